@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: the whole program with
+# its Qt front end, then the layers below Qt again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then the file readers' fuzz targets over their seeds.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+jobs=$(nproc)
+bash "$top/scripts/setup.sh"
+
+echo "== build and test"
+bash "$top/scripts/build.sh" "$top/build"
+QT_QPA_PLATFORM=offscreen ctest --test-dir "$top/build" --output-on-failure -j "$jobs"
+
+echo "== sanitizers (layers below Qt)"
+CC=clang CXX=clang++ bash "$top/scripts/build.sh" "$top/build-san" -DQUANDOR_WITH_QT=OFF -DQUANDOR_SANITIZE=ON -DQUANDOR_FUZZ=ON
+ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  ctest --test-dir "$top/build-san" --output-on-failure -j "$jobs"

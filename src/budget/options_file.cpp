@@ -1,0 +1,90 @@
+// The twelve option boxes and their file "QD3_Options.txt" in the program's folder.
+#include "app/new_mainform.h"
+#include "budget/shared_helpers.h"
+#include "core/line_text.h"
+#include "core/settings_files.h"
+
+namespace quandor {
+
+namespace {
+constexpr const char* kOptionsFile = "QD3_Options.txt";
+
+enum class Options_Outcome { Read, Missing, Unreadable };
+
+// Reads the file into the boxes; an early end unticks the normalisation box.
+Options_Outcome read_options(New_MainForm& form) {
+  forms::LineFiles& files = form.app().files;
+  forms::FileError error = forms::FileError::None;
+  std::optional<std::string> bytes = files.read_all(kOptionsFile, &error);
+  files.close_all();
+  if (!bytes) return error == forms::FileError::FileNotFound ? Options_Outcome::Missing : Options_Outcome::Unreadable;
+  const core::Options_Read read = core::Read_Options_Lines(core::split_lines(*bytes));
+  auto boxes = form.Option_Settings();
+  for (int n = 0; n < read.lines_read; ++n)
+    boxes[static_cast<std::size_t>(n)]->set_value(read.values[static_cast<std::size_t>(n)] ? 1 : 0);
+  if (read.ended_early()) form.Check_Normalize.set_value(0);
+  return Options_Outcome::Read;
+}
+}  // namespace
+
+void New_MainForm::Get_Options_Defaults() {
+  forms::Application& a = app();
+  a.files.change_drive(a.state.App_Dir);
+  a.files.change_folder(a.state.App_Dir);
+  switch (read_options(*this)) {
+    case Options_Outcome::Read:
+      break;
+    case Options_Outcome::Missing:
+      a.message(
+          "Quandor has not found Options file (QD3_Options.txt), in its application directory.\r\n\r\n"
+          "Please see Options (Tab Menu) for saving Quandor option settings to this file.");
+      break;
+    case Options_Outcome::Unreadable:
+      // A file that is there but cannot be read leaves the defaults, and says so.
+      a.message("Quandor Options file: QD3_Options.txt, could not be read.");
+      break;
+  }
+}
+
+void New_MainForm::Command_Options_Open_Click() {
+  forms::Application& a = app();
+  a.files.change_drive(a.state.App_Dir);
+  a.files.change_folder(a.state.App_Dir);
+  Busy_Pause(a);
+  if (read_options(*this) != Options_Outcome::Read) {
+    a.message("Quandor Options file: QD3_Options.txt, not found in Quandor application directory.");
+    return;
+  }
+  a.set_focus(Check_Equation);
+}
+
+void New_MainForm::Command_Options_Save_Click() {
+  forms::Application& a = app();
+  a.beep();
+  Busy_Pause(a);
+  a.do_events();
+  a.files.close_all();
+  a.files.change_drive(a.state.App_Dir);
+  a.files.change_folder(a.state.App_Dir);
+  std::array<bool, core::Options_Count> values{};
+  auto boxes = Option_Settings();
+  for (std::size_t n = 0; n < values.size(); ++n) values[n] = boxes[n]->value() == 1;
+
+  bool saved = false;
+  forms::OpenResult out = a.files.open(kOptionsFile, forms::FileMode::Output);
+  if (out.ok()) {
+    saved = true;
+    for (const std::string& line : core::Options_File_Lines(values))
+      if (a.files.write_line(out.file_number, line) != forms::FileError::None) saved = false;
+    if (a.files.close(out.file_number) != forms::FileError::None) saved = false;
+  }
+  a.files.close_all();
+  a.do_events();
+  if (!saved) {
+    a.message("Quandor Options file: QD3_Options.txt, could not be saved in Quandor application directory.");
+    return;
+  }
+  a.set_focus(Check_Equation);
+}
+
+}  // namespace quandor

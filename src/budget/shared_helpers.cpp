@@ -1,0 +1,53 @@
+#include "budget/shared_helpers.h"
+
+#include "core/layout_record.h"
+#include "core/number_text.h"
+#include "forms/forms.h"
+
+namespace quandor {
+
+void Center_Form(forms::Form& form) {
+  forms::Desktop& d = form.app().desktop();
+  form.move(core::Center_Offset(d.screen_width(), form.width()), core::Center_Offset(d.screen_height(), form.height()));
+}
+
+void Busy_Pause(forms::Application& app) {
+  app.set_pointer(forms::Pointer::Hourglass);
+  app.desktop().pause(0.5);
+  app.set_pointer(forms::Pointer::Arrow);
+}
+
+int Numeric_Key_Filter(forms::TextBox& box, int key, core::Key_Filter filter, const std::string& reset_text,
+                       const std::function<void()>& on_enter) {
+  forms::Application& app = box.form().app();
+  switch (core::numeric_key_verdict(key, filter)) {
+    case core::Key_Verdict::Accept:
+      return key;
+    case core::Key_Verdict::Enter:
+      if (filter == core::Key_Filter::Range && !core::in_percent_range(core::Leading_Number(box.text()))) {
+        app.beep();
+        app.message("Relative Uncertainty range is 0 (Infinity) to 100.");
+        box.set_text("");
+        return 0;
+      }
+      if (on_enter) on_enter();
+      return 0;
+    case core::Key_Verdict::Refuse:
+      break;
+  }
+  app.beep();
+  app.message(core::refused_key_message(key));
+  box.set_text(reset_text);
+  app.do_events();
+  return 0;
+}
+
+bool Check_Printer_Ready(forms::Application& app) {
+  if (app.ask("Is Windows default printer ready to print?")) {
+    if (app.desktop().printer_available()) return true;
+    app.message("No printer is installed: nothing was printed.");
+  }
+  return false;
+}
+
+}  // namespace quandor

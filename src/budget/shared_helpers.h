@@ -1,0 +1,33 @@
+#pragma once
+// Helpers every window shares: centring, the busy pause, the numeric key
+// filter and the printer question.
+#include <functional>
+#include <string>
+
+#include "core/key_filter.h"
+
+namespace forms {
+class Application;
+class Form;
+class TextBox;
+}  // namespace forms
+
+namespace quandor {
+
+/// Moves a window, keeping its size, to the centre of the screen.
+void Center_Form(forms::Form& form);
+
+/// Hourglass, half a second without handling input, arrow.
+void Busy_Pause(forms::Application& app);
+
+/// Applies the numeric key rule to a key typed into box. Returns the key to
+/// type, or 0 when it was dropped or was Enter (whose action on_enter ran).
+/// A refused key empties the box, or resets it to reset_text.
+int Numeric_Key_Filter(forms::TextBox& box, int key_ascii, core::Key_Filter filter,
+                       const std::string& reset_text, const std::function<void()>& on_enter);
+
+/// "Is Windows default printer ready to print?"; true on Yes. A desktop without
+/// a printer says so and answers false.
+bool Check_Printer_Ready(forms::Application& app);
+
+}  // namespace quandor

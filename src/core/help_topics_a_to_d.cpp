@@ -1,0 +1,245 @@
+// Help topic texts: ABOUT to DIVISOR.
+// Each text is a run of lines joined by CR LF, as the topic viewer shows it.
+#include "core/help_topic_parts.h"
+
+namespace core::help_parts {
+namespace {
+
+constexpr Topic_Entry topics[] = {
+    {"ABOUT",
+     "ABOUT\r\n"
+     "\r\n"
+     "Quandor3.2 (Win 2000) computes and expresses measurement uncertainty in a simple, straightforward manner.\r\n"
+     "\r\n"
+     "An uncertainty analysis holds up to 20 Type A and 20 Type B uncertainty components. Each component is entered on the\r\n"
+     "Active Line with its description, uncertainty value, units, correlation, sensitivity coefficient, distribution,\r\n"
+     "degrees of freedom and divisor; Quandor computes its standard uncertainty and variance.\r\n"
+     "\r\n"
+     "The components are combined by root-sum-square into the combined standard uncertainty, which is multiplied by the\r\n"
+     "coverage factor (k) to give the expanded uncertainty. The effective degrees of freedom are computed by the\r\n"
+     "Welch-Satterthwaite method.\r\n"
+     "\r\n"
+     "Header information, a model equation and remarks document the analysis; reports, summary files and plots present it.\r\n"
+     "The evaluation follows the recommendations of the publications listed under REFERENCES.\r\n"
+     "\r\n"
+     "See On-Line Manual for more detailed information."},
+    {"AUTO SEQUENCE ENTRIES (ENTERING DATA)",
+     "ENTERING DATA (Auto Sequence ON) - The following is the automatic screen sequence for entering data.\r\n"
+     "\r\n"
+     "1. Select the Active Line type (Type A or Type B) and number (1 - 20), or click a line of the Type A or Type B grid.\r\n"
+     "2. Enter the Uncert Description, press Enter.\r\n"
+     "3. Enter the Uncert Value, or an asterisk followed by the Std Uncert (ex. *0.035), press Enter.\r\n"
+     "4. Select or enter the Uncert Units on the units screen, press Enter (or click OK).\r\n"
+     "5. On the Distribution screen select the distribution type, click 'Compute Dist. Divisor', then click OK.\r\n"
+     "6. Repeat steps 1 - 5 for each Type A and Type B uncertainty component.\r\n"
+     "7. If applicable, compute the Effective Degrees of Freedom (Screens menu, F6).\r\n"
+     "8. Select the Coverage Factor (k) (Screens menu, F5).\r\n"
+     "9. Click 'Compute Expanded Uncert' (F4).\r\n"
+     "\r\n"
+     "Initial option defaults (Options tab):\r\n"
+     "   - The Correlation and Sensitivity screens are skipped and their defaults are used (N/A and 1). To include them in the\r\n"
+     "     sequence, turn off the option 'Skip Correlation and Sensitivity Screens (use defaults)'.\r\n"
+     "   - The Active Line is computed after OK on the Distribution screen.\r\n"
+     "\r\n"
+     "NOTE: With 'Auto Sequence Entries' OFF (unchecked), data are typed directly into the entry fields; click a shaded\r\n"
+     "entry header box (above an entry field) to bring up its entry screen."},
+    {"BAYESIAN METHOD",
+     "BAYESIAN METHOD\r\n"
+     "\r\n"
+     "When only a few measurements are made, the Bayesian method may be used to evaluate the combined standard uncertainty\r\n"
+     "as an alternative to the t-distribution (Student's distribution):\r\n"
+     "\r\n"
+     "    Standard Uncertainty = Sqrt [(n-1)/(n-3)] * [s/(Sqrt n)]\r\n"
+     "\r\n"
+     "where:\r\n"
+     "    n = number of measurements (n must be greater than 3)\r\n"
+     "    s = sample standard deviation of the n measurements\r\n"
+     "\r\n"
+     "A Bayesian pre-processing worksheet comes with Quandor3.2 and is installed in Quandor's application directory;\r\n"
+     "open it with 'Open' on the Pre-Processing Worksheet."},
+    {"CALCULATOR % AND dB FORMULAS",
+     "CALCULATOR % AND dB FORMULAS\r\n"
+     "\r\n"
+     "Y percent of X = (X * Y) / 100\r\n"
+     "Y to X percent change = ((Y - X) / X) * 100\r\n"
+     "Y as X percent of total = (Y / X) * 100\r\n"
+     "Power dB to % = (10^(X / 10) - 1) * 100\r\n"
+     "Power % to dB = 10 * Log10(ABS(1 + X / 100))\r\n"
+     "Voltage dB to % = (10^(X / 20) - 1) * 100\r\n"
+     "Voltage % to dB = 20 * Log10(ABS(1 + X / 100))\r\n"
+     "dB to Numeric = 10^(X / 20)\r\n"
+     "dB to 1 - Numeric = 1 - 10^(X / 20)\r\n"
+     "Numeric to dB = 20 * Log10(X)\r\n"
+     "1 - Numeric to dB = 20 * Log10(ABS(1 - X))\r\n"
+     "1 + Numeric to dB = 20 * Log10(ABS(1 + X))\r\n"
+     "\r\n"
+     "X and Y are the entries of the % and dB Calculator (Y only for the three percentage formulas); neither may be zero.\r\n"
+     "The numeric entry of Numeric to dB, 1 - Numeric to dB and 1 + Numeric to dB must be positive."},
+    {"COEFFICIENT OF VARIATION",
+     "COEFFICIENT OF VARIATION\r\n"
+     "\r\n"
+     "The coefficient of variation is the sample standard deviation expressed as a percentage of the mean:\r\n"
+     "\r\n"
+     "    Coefficient of Variation % = (s / X_Mean) * 100\r\n"
+     "\r\n"
+     "where:\r\n"
+     "    s = Sample Std Deviation @ n-1\r\n"
+     "    X_Mean = Mean of the measurements\r\n"
+     "\r\n"
+     "Being relative to its own mean, it lets standard deviations from different populations (different measurands,\r\n"
+     "ranges or units) be compared.\r\n"
+     "\r\n"
+     "The Sample Statistics screen computes it from the Mean and Sample Std Deviation it displays."},
+    {"COLUMN CHANGES",
+     "COLUMN CHANGES\r\n"
+     "\r\n"
+     "The Column Changes tool enters or changes one column for all Type A or all Type B lines at once: Uncert Description,\r\n"
+     "Correlation, Uncert Units or Distribution. It is reached by Edit -> Column Changes or from the Edit tab\r\n"
+     "('Change Column Data').\r\n"
+     "\r\n"
+     "1. Select Type A or Type B.\r\n"
+     "2. Select the column to change.\r\n"
+     "3. Enter the new entry under 'Change To:' (Correlation: N/A, 1, -1, .5 or -.5 only).\r\n"
+     "4. Click OK.\r\n"
+     "\r\n"
+     "Type A lines that have a description and Type B lines that have been computed are changed. The changes are\r\n"
+     "non-computational: re-compute the lines and the expanded uncertainty where needed."},
+    {"COMBINED RESULTS",
+     "COMBINED RESULTS\r\n"
+     "\r\n"
+     "The combined standard uncertainty is the uncertainty of the analysis, obtained from the Type A and Type B\r\n"
+     "computations: the root-sum-square of the standard uncertainties of all components, with the correlation term of\r\n"
+     "a correlated pair.\r\n"
+     "\r\n"
+     "Multiplied by the coverage factor (k), it gives the expanded uncertainty:\r\n"
+     "\r\n"
+     "    Expanded Uncert = k * Combined Std Uncert\r\n"
+     "\r\n"
+     "The Combined column of the results grid shows the root-sum-square of the uncertainty values (UNCERT), the\r\n"
+     "combined standard uncertainty (STD UNCERT) and its square (VARIANCE)."},
+    {"COMPUTE ACTIVE LINE",
+     "COMPUTE ACTIVE LINE\r\n"
+     "\r\n"
+     "Computes individual Type 'A' or 'B' Std Uncert. and their associated\r\n"
+     "variances and copies entries and results to appropriate grid (Type A or Type B)."},
+    {"COMPUTE EXPANDED UNCERT",
+     "COMPUTE EXPANDED UNCERT\r\n"
+     "\r\n"
+     "Once the Type A and Type B components are computed, 'Compute Expanded Uncert' (Compute menu, F4) combines them in\r\n"
+     "the results grid and multiplies the combined standard uncertainty by the selected coverage factor (k):\r\n"
+     "\r\n"
+     "    Expanded Uncert = k * Combined Std Uncert\r\n"
+     "\r\n"
+     "When no coverage factor has been selected yet, the Coverage Factor (k) screen comes up: select k, click OK and\r\n"
+     "compute again. At most one pair of components may be correlated.\r\n"
+     "\r\n"
+     "The results are not updated automatically: compute again after any change of a line."},
+    {"COMPUTING EFF. DEG. OF FREEDOM VIA WELCH-SATTERTHWAITE METHOD",
+     "STEPS FOR COMPUTING EFFECTIVE DEGREES OF FREEDOM VIA WELCH-SATTERTHWAITE METHOD\r\n"
+     "\r\n"
+     "#1  Select the uncertainty to compute under 'Uncert to Compute': Type A, Type B or Combined.\r\n"
+     "\r\n"
+     "#2  Select the 'Deg. Freedom Format': N-1 (Sample) or N (Population).\r\n"
+     "\r\n"
+     "#3  Type B: select where to copy the relative uncertainty under 'Copy Rel. Uncert % to': All Type B Rows or Highlighted Rows.\r\n"
+     "\r\n"
+     "#4  Type B: enter the 'Relative Uncert %' without the % sign (enter 25 for 25%).\r\n"
+     "\r\n"
+     "#5  Type B: highlight the rows on the Welch-Satterthwaite grid, unless All Type B Rows was selected.\r\n"
+     "\r\n"
+     "#6  Click OK (under 'Relative Uncert %').\r\n"
+     "\r\n"
+     "#7  Click the 'Compute Effective Deg' button."},
+    {"COPY / PASTING A LINE",
+     "COPY / PASTING A LINE\r\n"
+     "\r\n"
+     "1) Highlight the Type A or Type B grid line(s) to copy from.\r\n"
+     "2) Select Copy from the Edit menu (Highlighted Lines -> Copy) or press F11.\r\n"
+     "3) Highlight the grid line(s) to copy to.\r\n"
+     "4) Select Paste from the Edit menu (Highlighted Lines -> Paste) or press F12.\r\n"
+     "\r\n"
+     "Both highlighted areas should be the same size. The 'Copy' and 'Paste' pictures of the Edit tab do the same.\r\n"
+     "Pasted lines are not re-computed. The copied lines are also put on the Windows Clipboard as tab delimited text."},
+    {"COPY UNCERTAINTY DESCRIPTIONS",
+     "COPY UNCERTAINTY DESCRIPTIONS\r\n"
+     "\r\n"
+     "The 'Copy' button under 'Copy Descriptions' on the Remarks / Scratch Pad screen puts the description of the\r\n"
+     "component designator shown in the list (A1..A20, B1..B20) on the Windows Clipboard, preceded by its designator.\r\n"
+     "With 'All' checked, the descriptions of all Type A and Type B lines are copied, one per line.\r\n"
+     "\r\n"
+     "Paste them into the Remarks or the Scratch Pad (right mouse click) without leaving the screen."},
+    {"CORRELATED COEFFICIENTS",
+     "CORRELATED COEFFICIENTS\r\n"
+     "\r\n"
+     "The Correlation screen offers simplified correlation coefficient choices. Picture a plot of X and Y points, where X\r\n"
+     "and Y are the values of two uncertainty components:\r\n"
+     "\r\n"
+     "     1     Y generally increases as X increases.\r\n"
+     "    -1     Y generally decreases as X increases.\r\n"
+     "    N/A    Y neither increases nor decreases with X (not correlated; the default).\r\n"
+     "     .5    Between N/A and 1.\r\n"
+     "    -.5    Between N/A and -1.\r\n"
+     "\r\n"
+     "At most one pair of components may be correlated, both with the same coefficient.\r\n"
+     "\r\n"
+     "See On-Line Manual for more detailed information."},
+    {"COVERAGE FACTOR",
+     "COVERAGE FACTOR\r\n"
+     "\r\n"
+     "Coverage factor (k): a numerical factor used as a multiplier of the combined standard uncertainty in order to\r\n"
+     "obtain an expanded uncertainty; k is typically in the range 2 to 3 (NCSL RP-12, 04/1995, 4.5).\r\n"
+     "\r\n"
+     "The expanded uncertainty U = k * uc defines an interval, y - U to y + U, about the measurement result y within\r\n"
+     "which the value of the measurand Y is believed to lie.\r\n"
+     "\r\n"
+     "k is selected on the Coverage Factor (k) screen (Screens menu, F5) from a distribution type, a confidence level and\r\n"
+     "the degrees of freedom, which may be the computed effective degrees of freedom; k may also be entered directly.\r\n"
+     "\r\n"
+     "A common default is k = 2 (95.45 % confidence, 2 sigma), endorsed by NIST Technical Note 1297 (Jan. 1993)."},
+    {"DEGREES OF FREEDOM",
+     "DEGREES OF FREEDOM\r\n"
+     "\r\n"
+     "In general, the number of terms in a sum minus the number of constraints on the terms of the sum\r\n"
+     "(ANSI/NCSL Z540-2-1997, C.2.31).\r\n"
+     "\r\n"
+     "For a standard deviation computed from a sample of N readings, the degrees of freedom are normally N-1: the\r\n"
+     "sample N is taken to reflect the whole population, and its mean is one constraint.\r\n"
+     "\r\n"
+     "The degrees of freedom of the components give the effective degrees of freedom, from which the coverage factor\r\n"
+     "is chosen."},
+    {"DETERMINE AN UNCERTAINTY FROM A STD UNCERTAINTY",
+     "DETERMINE AN UNCERTAINTY FROM A STD UNCERTAINTY\r\n"
+     "\r\n"
+     "The 'Determine Uncert Value from Std Uncert' screen (Tools -> Determine an Uncertainty Value) turns a standard\r\n"
+     "uncertainty back into an uncertainty value:\r\n"
+     "\r\n"
+     "    Uncertainty Value = Divisor * (Std Uncertainty / Sensitivity Coefficient)\r\n"
+     "    (divisor treated as a multiplier: Std Uncertainty / (Sensitivity Coefficient * Divisor))\r\n"
+     "\r\n"
+     "1. Compute or enter the Distribution Divisor associated with the uncertainty.\r\n"
+     "2. Enter the Standard Uncertainty's value.\r\n"
+     "3. Enter the uncertainty's Sensitivity Coefficient (normally 1).\r\n"
+     "4. Select the Distribution Divisor treatment ('Treat Distribution Divisor as a Multiplier', used with Standard Deviations).\r\n"
+     "5. Click Compute.\r\n"
+     "\r\n"
+     "'Copy' puts the entries and the Computed Uncertainty Value on the Windows Clipboard."},
+    {"DIVISOR",
+     "DIVISOR\r\n"
+     "\r\n"
+     "The distribution divisor turns an uncertainty value into a standard uncertainty:\r\n"
+     "\r\n"
+     "    Std Uncert = (Uncert Value * Sensitivity) / Divisor\r\n"
+     "\r\n"
+     "so that uncertainties quoted in different ways (ppm, percentages, standard deviations, limits) can be combined\r\n"
+     "alike. The divisor follows from the distribution assumed for the quoted uncertainty: for a normal distribution the\r\n"
+     "coverage factor of its confidence level, rectangular SQRT(3), triangular SQRT(6), U-shaped SQRT(2).\r\n"
+     "\r\n"
+     "For the unit StdDev the divisor is treated as a multiplier by default (Std Uncert = Uncert Value * Sensitivity *\r\n"
+     "Divisor); this is changed with the option 'Treat StdDev Distribution Divisors as Multipliers' on the Options tab."},
+};
+
+}  // namespace
+
+std::span<const Topic_Entry> topics_a_to_d() { return topics; }
+
+}  // namespace core::help_parts

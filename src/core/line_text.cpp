@@ -1,0 +1,58 @@
+#include "core/line_text.h"
+
+namespace core {
+
+Next_Line read_line_at(std::string_view bytes, std::size_t pos) {
+  Next_Line out;
+  std::size_t end = pos;
+  while (end < bytes.size() && bytes[end] != '\r') ++end;
+  out.text.assign(bytes.substr(pos, end - pos));
+  if (end < bytes.size()) {
+    ++end;  // the CR
+    if (end < bytes.size() && bytes[end] == '\n') ++end;
+  }
+  out.next = end;
+  return out;
+}
+
+std::vector<std::string> split_lines(std::string_view bytes) {
+  std::vector<std::string> lines;
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    Next_Line l = read_line_at(bytes, pos);
+    lines.push_back(std::move(l.text));
+    pos = l.next;
+  }
+  return lines;
+}
+
+std::string join_lines(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const auto& l : lines) {
+    out += l;
+    out += "\r\n";
+  }
+  return out;
+}
+
+std::string folder_of(std::string_view path) {
+  auto slash = path.find_last_of('/');
+  if (slash == std::string_view::npos) return std::string();
+  if (slash == 0) return "/";
+  return std::string(path.substr(0, slash));
+}
+
+std::string file_name_of(std::string_view path) {
+  auto slash = path.find_last_of('/');
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::string join_path(std::string_view folder, std::string_view name) {
+  if (!name.empty() && name.front() == '/') return std::string(name);
+  std::string out(folder);
+  if (out.empty() || out.back() != '/') out += '/';
+  out += name;
+  return out;
+}
+
+}  // namespace core

@@ -1,0 +1,33 @@
+#pragma once
+// How the program's text files are cut into lines and written back: a line
+// ends at CR LF, at a lone CR, or at the end of the file; a written line is
+// ended by CR LF. A lone LF is part of the line, as the desktop reads it.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace core {
+
+/// The line that starts at pos, and the position where the next one starts
+/// (bytes.size() at the end). The caller stops when pos reaches the end.
+struct Next_Line {
+  std::string text;
+  std::size_t next = 0;
+};
+Next_Line read_line_at(std::string_view bytes, std::size_t pos);
+
+/// Every line of a file's bytes; a last line without its ending still counts,
+/// an ending at the very end adds no empty line.
+std::vector<std::string> split_lines(std::string_view bytes);
+
+/// The bytes of lines as written: each ended by CR LF.
+std::string join_lines(const std::vector<std::string>& lines);
+
+/// Path pieces: the folder of a path ("/a/b/c.txt" -> "/a/b"), its file name,
+/// and a name joined to a folder.
+std::string folder_of(std::string_view path);
+std::string file_name_of(std::string_view path);
+std::string join_path(std::string_view folder, std::string_view name);
+
+}  // namespace core

@@ -1,0 +1,32 @@
+#include "core/settings_files.h"
+
+#include "core/number_text.h"
+
+namespace core {
+
+Options_Read Read_Options_Lines(const std::vector<std::string>& lines) {
+  Options_Read r;
+  for (int n = 0; n < Options_Count && n < static_cast<int>(lines.size()); ++n) {
+    r.values[static_cast<std::size_t>(n)] = Leading_Number(lines[static_cast<std::size_t>(n)]) != 0.0;
+    r.lines_read = n + 1;
+  }
+  return r;
+}
+
+std::vector<std::string> Options_File_Lines(const std::array<bool, Options_Count>& values) {
+  std::vector<std::string> lines;
+  for (bool v : values) lines.push_back(v ? " 1 " : " 0 ");
+  return lines;
+}
+
+System_Read Read_System_Lines(const std::vector<std::string>& lines) {
+  System_Read r;
+  for (std::size_t i = 0; i < lines.size() && i < static_cast<std::size_t>(System_Value_Count); ++i)
+    r.values.push_back(lines[i]);
+  return r;
+}
+
+std::string Default_Report_Header_1() { return std::string(44, ' ') + "Your Company"; }
+std::string Default_Report_Header_2() { return std::string(42, ' ') + "Your Department"; }
+
+}  // namespace core

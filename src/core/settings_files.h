@@ -1,0 +1,37 @@
+#pragma once
+// The two settings files in the application directory: the options file
+// (twelve check-box values) and the system file (22 values, one a line).
+#include <array>
+#include <string>
+#include <vector>
+
+namespace core {
+
+inline constexpr int Options_Count = 12;
+inline constexpr int System_Value_Count = 22;
+
+/// What the options file says, as far as it goes: a line ticks its box when
+/// its leading number is not 0. Lines after the twelfth are never read.
+struct Options_Read {
+  std::array<bool, Options_Count> values{};
+  int lines_read = 0;  // how many of the twelve the file had
+  bool ended_early() const { return lines_read < Options_Count; }
+};
+Options_Read Read_Options_Lines(const std::vector<std::string>& lines);
+
+/// The twelve lines as the program writes them: " 1 " for a ticked box, " 0 " else.
+std::vector<std::string> Options_File_Lines(const std::array<bool, Options_Count>& values);
+
+/// The system file's values as far as the file goes (at most 22); complete
+/// when all 22 were there.
+struct System_Read {
+  std::vector<std::string> values;
+  bool complete() const { return values.size() == static_cast<std::size_t>(System_Value_Count); }
+};
+System_Read Read_System_Lines(const std::vector<std::string>& lines);
+
+/// The report headings used when there is no system file.
+std::string Default_Report_Header_1();  // 44 blanks, "Your Company"
+std::string Default_Report_Header_2();  // 42 blanks, "Your Department"
+
+}  // namespace core

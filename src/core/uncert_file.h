@@ -1,0 +1,63 @@
+#pragma once
+// The budget file as lines of text (without line ends): the 86-line tagged
+// layout that the program writes and reads, and the older untagged layout that
+// it still reads. Opening, reading and writing the file itself belongs to the
+// line-file layer; texts are Windows-1252 bytes.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/budget_data.h"
+
+namespace core {
+
+inline constexpr std::string_view Uncert_File_Tag = "QD_3.0";
+inline constexpr int Uncert_File_Line_Count = 86;
+inline constexpr int Uncert_File_Remark_Lines = 40;
+// Lines 1 to 46 hold the budget; a tagged file without all of them is incomplete.
+inline constexpr int Uncert_File_Budget_Lines = 46;
+inline constexpr int Old_Uncert_File_Line_Count = 190;
+
+// A file whose first line is exactly the tag is in the tagged layout; any other
+// file (an empty one included) is in the older layout.
+bool Is_Tagged(std::string_view first_line);
+
+// The 86 lines of the tagged layout. Remarks are cut at LF into lines 47 to 86;
+// a remark line that the remarks do not reach is written as a single blank, and
+// remarks beyond the 40th line are not written. The budget passed in is never
+// changed, so saving twice writes the same file. A TAB, CR or LF inside a value
+// is written as a blank (a TAB inside the equation or a remark line stays, as
+// those lines are never split), so no value can move another one in the layout.
+std::vector<std::string> Uncert_File_Lines(const Budget_Data& budget);
+
+enum class Tagged_Read_Status {
+  Complete,         // lines 2 to 46 were read; the remarks are whatever follows
+  Ended_Early,      // the file ends before line 46
+  Too_Many_Fields,  // a split line holds more than ten fields
+};
+
+struct Tagged_Read_Result {
+  // Filled up to the line before the one where reading stopped; the rest empty.
+  Budget_Data data;
+  Tagged_Read_Status status = Tagged_Read_Status::Complete;
+  // 1-based: the first missing line, or the line of too many fields; 0 when complete.
+  int stopped_at_line = 0;
+
+  bool complete() const { return status == Tagged_Read_Status::Complete; }
+};
+
+// Reads a tagged file from its line 2 (line 1, the tag, is not looked at).
+// Short records leave their missing fields empty. Every line from 47 on is a
+// remark line; each is added to the remarks followed by an LF unless it already
+// ends with one.
+Tagged_Read_Result Read_Tagged_Uncert_File(const std::vector<std::string>& lines);
+
+// Reads the older layout: 190 lines of one value each (header, ten Type A and
+// ten Type B lines, three remark lines, the results) and any number of further
+// remark lines. A file that ends early reads each missing line as an empty text.
+// UNITS stays empty, COR is "N/A" for each line whose UNCERT line is not empty,
+// and an UNCERT of a lone "*" (blanks around it allowed) takes "*" followed by
+// the line's STD UNCERT. There is no equation, header units or results units.
+Budget_Data Read_Old_Uncert_File(const std::vector<std::string>& lines);
+
+}  // namespace core

@@ -1,0 +1,228 @@
+#include "forms/application.h"
+
+#include <algorithm>
+
+#include "forms/control.h"
+#include "forms/simple_controls.h"
+#include "forms/tab_strip.h"
+#include "forms/text_box.h"
+
+namespace forms {
+
+Application::Application(Desktop& desktop, std::string app_dir)
+    : files(app_dir), desktop_(desktop), app_dir_(std::move(app_dir)) {}
+
+Application::~Application() { destroy_all(); }
+
+void Application::destroy_all() {
+  focused_ = nullptr;
+  modal_stack_.clear();
+  shown_order_.clear();
+  // Later windows first: a window may refer to the one that opened it.
+  while (!forms_.empty()) forms_.pop_back();
+  unloaded_.clear();
+}
+
+Application::Dispatch::~Dispatch() {
+  if (--app_.dispatch_depth_ == 0) app_.purge_unloaded();
+}
+
+void Application::purge_unloaded() { unloaded_.clear(); }
+
+Form* Application::find_form(const std::string& name) const {
+  for (const auto& f : forms_)
+    if (f->name() == name) return f.get();
+  return nullptr;
+}
+
+std::vector<Form*> Application::loaded_forms() const {
+  std::vector<Form*> out;
+  for (const auto& f : forms_) out.push_back(f.get());
+  return out;
+}
+
+bool Application::is_loaded(const Form& form) const {
+  return std::any_of(forms_.begin(), forms_.end(), [&](const auto& f) { return f.get() == &form; });
+}
+
+void Application::adopt(std::unique_ptr<Form> form) {
+  Dispatch guard(*this);
+  Form& ref = *form;
+  ref.loaded_ = true;
+  forms_.push_back(std::move(form));
+  desktop_.form_loaded(ref);
+  ref.Form_Load();
+}
+
+void Application::show(Form& form) {
+  Dispatch guard(*this);
+  if (!is_loaded(form)) return;
+  const bool first = !form.visible_;
+  form.visible_ = true;
+  shown_order_.erase(std::remove(shown_order_.begin(), shown_order_.end(), &form), shown_order_.end());
+  shown_order_.push_back(&form);
+  if (first && (form.start_maximized || form.window_state() == WindowState::Maximized)) {
+    form.state_ = WindowState::Maximized;
+    form.move(0, 0, desktop_.screen_width(), desktop_.screen_height());
+  }
+  desktop_.form_shown(form);
+  if (!is_loaded(form)) return;
+  if (first) form.Form_Resize();
+  if (!is_loaded(form) || !form.visible_) return;
+  form.Form_Activate();
+  if (!is_loaded(form) || !form.visible_ || active_form() != &form) return;
+  // The focus goes to the control the window last had, else to its first tab stop.
+  if (form.active_control_ && can_take_focus(*form.active_control_)) {
+    set_focus(*form.active_control_);
+  } else if (!focused_ || &focused_->form() != &form) {
+    std::vector<Control*> order(form.controls_);
+    std::stable_sort(order.begin(), order.end(), [](Control* a, Control* b) { return a->tab_index < b->tab_index; });
+    for (Control* c : order)
+      if (c->tab_stop && can_take_focus(*c) && set_focus(*c)) break;
+  }
+}
+
+void Application::show_modal(Form& form) {
+  Dispatch guard(*this);
+  if (!is_loaded(form) || (form.visible_ && form.modal_)) return;
+  Form* opener = active_form();
+  Control* opener_focus = focused_;
+  modal_stack_.push_back(&form);
+  form.modal_ = true;
+  show(form);
+  if (is_loaded(form) && form.visible_) desktop_.run_modal(form);
+  modal_stack_.erase(std::remove(modal_stack_.begin(), modal_stack_.end(), &form), modal_stack_.end());
+  form.modal_ = false;
+  if (ended_) return;
+  // Back on the window below: its control that had the focus gets it again.
+  Form* below = active_form();
+  if (!below) return;
+  Control* back = below->active_control_;
+  if (below == opener && !back) back = opener_focus;
+  if (back && can_take_focus(*back)) {
+    focused_ = back;
+    desktop_.focus_changed(back);
+  }
+}
+
+void Application::hide(Form& form) {
+  if (!form.visible_) return;
+  form.visible_ = false;
+  shown_order_.erase(std::remove(shown_order_.begin(), shown_order_.end(), &form), shown_order_.end());
+  if (focused_ && &focused_->form() == &form) focused_ = nullptr;
+  desktop_.form_hidden(form);
+}
+
+bool Application::unload(Form& form) {
+  if (!is_loaded(form)) return true;
+  Dispatch guard(*this);
+  bool cancel = false;
+  form.Form_QueryUnload(cancel);
+  if (cancel || ended_) return ended_;
+  form.Form_Unload(cancel);
+  if (cancel || ended_) return ended_;
+  hide(form);
+  form.loaded_ = false;
+  desktop_.form_unloading(form);
+  auto it = std::find_if(forms_.begin(), forms_.end(), [&](const auto& f) { return f.get() == &form; });
+  if (it != forms_.end()) {
+    unloaded_.push_back(std::move(*it));
+    forms_.erase(it);
+  }
+  return true;
+}
+
+Form* Application::active_form() const {
+  if (!modal_stack_.empty()) return modal_stack_.back();
+  for (auto it = shown_order_.rbegin(); it != shown_order_.rend(); ++it)
+    if ((*it)->visible_) return *it;
+  return nullptr;
+}
+
+void Application::end() {
+  if (ended_) return;
+  ended_ = true;
+  files.close_all();
+  for (Form* f : loaded_forms()) {
+    f->visible_ = false;
+    f->loaded_ = false;
+  }
+  modal_stack_.clear();
+  shown_order_.clear();
+  focused_ = nullptr;
+  desktop_.quit();
+}
+
+bool Application::can_take_focus(const Control& c) const {
+  const Form& form = c.form();
+  return form.loaded_ && form.visible_ && c.can_focus() && c.enabled() && c.visible_on_form();
+}
+
+bool Application::set_focus(Control& control) {
+  if (!can_take_focus(control)) return false;
+  Form& form = control.form();
+  if (&form != active_form()) {
+    // A window under a modal one keeps the choice for when it is on top again.
+    form.active_control_ = &control;
+    return true;
+  }
+  if (focused_ == &control) return true;
+  Dispatch guard(*this);
+  Control* previous = focused_;
+  focused_ = &control;
+  form.active_control_ = &control;
+  desktop_.focus_changed(&control);
+  if (previous && previous->on_lost_focus) previous->on_lost_focus();
+  if (focused_ == &control && control.on_got_focus) control.on_got_focus();
+  return true;
+}
+
+namespace {
+// A control on a hidden tab page, or inside a frame that is, stands parked far left.
+bool parked(const Control& c) {
+  for (const Control* x = &c; x; x = x->container())
+    if (x->left() < -TabStrip::kParkOffset / 2) return true;
+  return false;
+}
+
+// Of an option group only the selected button is a tab stop.
+bool unselected_option(const Control& c) {
+  if (c.kind() != ControlKind::OptionButton || static_cast<const OptionButton&>(c).value()) return false;
+  for (Control* other : c.form().controls())
+    if (other->kind() == ControlKind::OptionButton && other->container() == c.container() &&
+        static_cast<OptionButton*>(other)->value())
+      return true;
+  return false;
+}
+}  // namespace
+
+void Application::send_tab() {
+  Form* form = active_form();
+  if (!form) return;
+  std::vector<Control*> order;
+  for (Control* c : form->controls_)
+    if (c->tab_stop && can_take_focus(*c) && !parked(*c) && !unselected_option(*c)) order.push_back(c);
+  if (order.empty()) return;
+  std::stable_sort(order.begin(), order.end(), [](Control* a, Control* b) { return a->tab_index < b->tab_index; });
+  Control* from = focused_ && &focused_->form() == form ? focused_ : nullptr;
+  Control* next = order.front();
+  if (from) {
+    // The first stop after the current control's place in the order, wrapping round.
+    auto after = std::find_if(order.begin(), order.end(), [&](Control* c) {
+      return c->tab_index > from->tab_index || (c->tab_index == from->tab_index && c != from &&
+                                                  std::find(form->controls_.begin(), form->controls_.end(), c) >
+                                                      std::find(form->controls_.begin(), form->controls_.end(), from));
+    });
+    next = after != order.end() ? *after : order.front();
+  }
+  if (set_focus(*next) && next->kind() == ControlKind::TextBox) {
+    auto* box = static_cast<TextBox*>(next);
+    box->set_selection(0, static_cast<int>(box->text().size()));
+  }
+}
+
+void Application::control_destroyed(Control& control) {
+  if (focused_ == &control) focused_ = nullptr;
+}
+
+}  // namespace forms

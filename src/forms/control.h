@@ -1,0 +1,139 @@
+#pragma once
+// The base of every control of a window: name, array index, geometry in
+// twips, tag, visibility, tab order, colours, container and the common events.
+#include <functional>
+#include <string>
+
+#include "forms/color.h"
+
+namespace forms {
+
+class Form;
+class Control;
+
+enum class ControlKind {
+  Label, TextBox, ComboBox, CheckBox, OptionButton, CommandButton, Frame,
+  PictureBox, Image, ListBox, DriveListBox, DirListBox, FileListBox, Grid,
+  RichTextBox, Chart, TabStrip, Menu
+};
+
+/// What changed in a control, so a front end can bring its widget in step.
+enum class Change {
+  Geometry, Text, Value, Items, ListIndex, Visible, Enabled, Colors, Cells,
+  Layout, Selection, TopRow, Picture, Other
+};
+
+/// A front end's view of one control; told of every change made to the model.
+class ControlObserver {
+ public:
+  virtual ~ControlObserver() = default;
+  virtual void model_changed(Control& control, Change what) = 0;
+};
+
+/// Mouse pointer shapes the program uses.
+enum class Pointer { Default, Arrow, Hourglass, ArrowQuestion };
+
+/// Key codes of the keys the program reacts to (character keys use their code).
+namespace keys {
+inline constexpr int kBackspace = 8;
+inline constexpr int kTab = 9;
+inline constexpr int kEnter = 13;
+inline constexpr int kEscape = 27;
+inline constexpr int kF1 = 112;  // F1..F12 are kF1 + 0..11
+}  // namespace keys
+
+enum class Alignment { Left, Right, Center };
+
+class Control {
+ public:
+  /// Registers the control with its window, in declaration order.
+  Control(Form& form, std::string name, int index = -1);
+  virtual ~Control();
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  virtual ControlKind kind() const = 0;
+  /// Whether the control can hold the focus at all (labels, frames and images cannot).
+  virtual bool can_focus() const { return true; }
+
+  const std::string& name() const { return name_; }
+  int index() const { return index_; }
+  Form& form() const { return form_; }
+  /// "Name" or "Name(3)", as messages and scripts show it.
+  std::string display_name() const;
+
+  int left() const { return left_; }
+  int top() const { return top_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  /// Moves and sizes the control; a control that cannot change its height
+  /// (a drop-down list) keeps its own.
+  virtual void move(int left, int top, int width, int height);
+  void move(int left, int top, int width) { move(left, top, width, height_); }
+  void move(int left, int top) { move(left, top, width_, height_); }
+  void set_geometry(int left, int top, int width, int height) { move(left, top, width, height); }
+
+  std::string tag;
+  std::string tool_tip;
+
+  bool visible() const { return visible_; }
+  void set_visible(bool v);
+  bool enabled() const { return enabled_; }
+  void set_enabled(bool e);
+
+  int tab_index = 0;
+  bool tab_stop = true;
+
+  Color fore_color() const { return fore_; }
+  Color back_color() const { return back_; }
+  void set_fore_color(Color c);
+  void set_back_color(Color c);
+
+  /// The frame, picture or tab page the control stands in; null for the window itself.
+  Control* container() const { return container_; }
+  /// The tab page (of the container tab strip) the control stands on, or -1.
+  int tab_page() const { return tab_page_; }
+  void place_in(Control& container, int tab_page = -1);
+
+  /// Font: the family the design names and its size in points.
+  std::string font_name = "MS Sans Serif";
+  double font_size = 8.25;
+  bool font_bold = false;
+
+  // Events common to most controls; a window wires the ones it handles.
+  std::function<void()> on_click;
+  std::function<void()> on_dbl_click;
+  std::function<void()> on_got_focus;
+  std::function<void()> on_lost_focus;
+  std::function<void(int& key_ascii)> on_key_press;
+  std::function<void(int& key_code, int shift)> on_key_down;
+  std::function<void(int& key_code, int shift)> on_key_up;
+  std::function<void(int button, int shift, int x, int y)> on_mouse_down;
+
+  /// Raises Click as the user's click does (a window calls this to "press" a button).
+  void raise_click() { if (on_click) on_click(); }
+
+  void set_observer(ControlObserver* observer) { observer_ = observer; }
+  ControlObserver* observer() const { return observer_; }
+
+  /// Whether the control and every container up to the window are visible.
+  bool visible_on_form() const;
+
+ protected:
+  void notify(Change what);
+
+ private:
+  Form& form_;
+  std::string name_;
+  int index_;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  bool visible_ = true;
+  bool enabled_ = true;
+  Color fore_ = kWindowText;
+  Color back_ = kWhite;
+  Control* container_ = nullptr;
+  int tab_page_ = -1;
+  ControlObserver* observer_ = nullptr;
+};
+
+}  // namespace forms

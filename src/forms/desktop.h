@@ -1,0 +1,93 @@
+#pragma once
+// The desktop services a window may use: message boxes, beep, pointer, clock,
+// clipboard, printer, file dialogs, outside programs, and the modal loop.
+// The headless backend logs and scripts them; the Qt backend makes them real.
+#include <string>
+#include <vector>
+
+#include "forms/control.h"
+
+namespace forms {
+
+class Form;
+
+enum class MessageKind { Ok, YesNoQuestion };
+enum class Answer { Ok, Yes, No };
+
+struct FileDialogRequest {
+  bool save = false;
+  std::string title;
+  std::string filter;        // "Text (*.txt)|*.txt|All Files (*.*)|*.*"
+  int filter_index = 1;
+  std::string initial_dir;
+  std::string file_name;
+  bool overwrite_prompt = false;
+};
+
+struct FileDialogResult {
+  bool cancelled = true;
+  std::string path;
+  int filter_index = 1;
+};
+
+struct LaunchRequest {
+  std::string program;              // full path of the program
+  std::vector<std::string> args;
+  std::string working_dir;
+};
+
+enum class LaunchStatus { Started, ProgramNotFound, FolderNotFound, Failed };
+
+class Desktop {
+ public:
+  virtual ~Desktop() = default;
+
+  /// Shows a message box titled "Quandor"; Ok boxes answer Ok.
+  virtual Answer message_box(const std::string& text, MessageKind kind) = 0;
+  virtual void beep() = 0;
+  virtual void set_pointer(Pointer p) = 0;
+
+  /// Seconds on a monotonic clock, and a pause that handles no input meanwhile.
+  virtual double clock_seconds() = 0;
+  virtual void pause(double seconds) = 0;
+  /// Today's date in the system's short format.
+  virtual std::string short_date() = 0;
+  /// The screen's size in twips.
+  virtual int screen_width() = 0;
+  virtual int screen_height() = 0;
+
+  virtual void clipboard_clear() = 0;
+  virtual void clipboard_set_text(const std::string& text) = 0;
+  virtual std::string clipboard_text() = 0;
+  /// The chart copies itself as a picture; the picture is given as PNG bytes.
+  virtual void clipboard_set_picture(const std::string& png_bytes) = 0;
+
+  /// False when there is no printer to print on (the caller says so).
+  virtual bool printer_available() = 0;
+  virtual void print_line(const std::string& line) = 0;
+  virtual void end_document() = 0;
+
+  virtual FileDialogResult file_dialog(const FileDialogRequest& request) = 0;
+
+  virtual LaunchStatus launch(const LaunchRequest& request) = 0;
+  /// Brings a top-level window of another program to the front by its title.
+  virtual bool activate_window(const std::string& title) = 0;
+  /// Sends keystrokes to the active window of another program.
+  virtual void send_keys(const std::string& keys, bool wait) = 0;
+
+  /// Runs until the form is hidden or unloaded (the window shown modally).
+  virtual void run_modal(Form& form) = 0;
+  /// Lets pending window events run.
+  virtual void do_events() = 0;
+  /// A window was loaded, shown, hidden or is about to be destroyed.
+  virtual void form_loaded(Form&) {}
+  virtual void form_shown(Form&) {}
+  virtual void form_hidden(Form&) {}
+  virtual void form_unloading(Form&) {}
+  /// The focus moved to a control (null: no control of the program has it).
+  virtual void focus_changed(Control*) {}
+  /// The program ends.
+  virtual void quit() {}
+};
+
+}  // namespace forms

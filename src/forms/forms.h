@@ -1,0 +1,13 @@
+#pragma once
+// Everything a window of the program needs from the forms runtime.
+#include "forms/application.h"
+#include "forms/control.h"
+#include "forms/desktop.h"
+#include "forms/form.h"
+#include "forms/grid.h"
+#include "forms/line_files.h"
+#include "forms/list_controls.h"
+#include "forms/menu.h"
+#include "forms/simple_controls.h"
+#include "forms/tab_strip.h"
+#include "forms/text_box.h"

@@ -1,0 +1,85 @@
+#pragma once
+// The desktop without a display, for tests: every message box, beep, pointer
+// change, clipboard write, printed line, launch and keystroke is logged; the
+// clock is virtual; modal windows, message boxes and file dialogs are handed
+// to a driver (the scenario runner, or a test) that answers them.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "forms/desktop.h"
+
+namespace forms {
+
+class HeadlessDriver {
+ public:
+  virtual ~HeadlessDriver() = default;
+  virtual Answer on_message_box(const std::string& text, MessageKind kind) = 0;
+  virtual FileDialogResult on_file_dialog(const FileDialogRequest& request) = 0;
+  /// Drives the program until the modal window is hidden or unloaded.
+  virtual void on_run_modal(Form& form) = 0;
+};
+
+struct LoggedMessage {
+  std::string text;
+  MessageKind kind;
+  Answer answer;
+};
+
+class HeadlessDesktop : public Desktop {
+ public:
+  HeadlessDesktop();
+  void set_driver(HeadlessDriver* driver) { driver_ = driver; }
+
+  Answer message_box(const std::string& text, MessageKind kind) override;
+  void beep() override { ++beeps; }
+  void set_pointer(Pointer p) override { pointer = p; pointers.push_back(p); }
+  double clock_seconds() override { return clock; }
+  void pause(double seconds) override { clock += seconds; }
+  std::string short_date() override { return date; }
+  int screen_width() override { return screen_width_px * 15; }
+  int screen_height() override { return screen_height_px * 15; }
+
+  void clipboard_clear() override { clipboard.clear(); clipboard_picture.clear(); }
+  void clipboard_set_text(const std::string& text) override { clipboard = text; }
+  std::string clipboard_text() override { return clipboard; }
+  void clipboard_set_picture(const std::string& png) override { clipboard_picture = png; }
+
+  bool printer_available() override { return has_printer; }
+  void print_line(const std::string& line) override { printed.push_back(line); }
+  void end_document() override { ++documents; }
+
+  FileDialogResult file_dialog(const FileDialogRequest& request) override;
+  LaunchStatus launch(const LaunchRequest& request) override;
+  bool activate_window(const std::string& title) override;
+  void send_keys(const std::string& keys, bool) override { sent_keys.push_back(keys); }
+
+  void run_modal(Form& form) override;
+  void do_events() override {}
+
+  // ---- the log, read by tests ----
+  int beeps = 0;
+  Pointer pointer = Pointer::Default;
+  std::vector<Pointer> pointers;
+  double clock = 0;
+  std::string date = "12/14/2026";
+  int screen_width_px = 800;
+  int screen_height_px = 600;
+  std::string clipboard;
+  std::string clipboard_picture;
+  bool has_printer = true;
+  std::vector<std::string> printed;
+  int documents = 0;
+  std::vector<LoggedMessage> messages;
+  std::vector<LaunchRequest> launches;
+  std::vector<std::string> activated;
+  std::vector<std::string> sent_keys;
+  /// Titles of other programs' windows that pretend to be open.
+  std::set<std::string> open_windows;
+  std::vector<FileDialogRequest> dialogs;
+
+ private:
+  HeadlessDriver* driver_ = nullptr;
+};
+
+}  // namespace forms

@@ -1,0 +1,228 @@
+#include "forms/user_input.h"
+
+#include "forms/application.h"
+#include "forms/grid.h"
+#include "forms/list_controls.h"
+#include "forms/menu.h"
+#include "forms/simple_controls.h"
+#include "forms/tab_strip.h"
+#include "forms/text_box.h"
+
+namespace forms {
+
+namespace {
+bool usable(const Control& c) { return c.enabled() && c.visible_on_form(); }
+
+bool menu_usable(const Menu& m) {
+  for (const Menu* x = &m; x; x = x->parent())
+    if (!x->enabled() || !x->visible()) return false;
+  return true;
+}
+}  // namespace
+
+void UserInput::click(Control& control) {
+  Application::Dispatch guard(app_);
+  switch (control.kind()) {
+    case ControlKind::Menu: {
+      auto& menu = static_cast<Menu&>(control);
+      if (menu_usable(menu)) menu.raise_click();
+      return;
+    }
+    case ControlKind::CheckBox: {
+      if (!usable(control)) return;
+      app_.set_focus(control);
+      auto& box = static_cast<CheckBox&>(control);
+      box.set_value(box.value() == 1 ? 0 : 1);
+      return;
+    }
+    case ControlKind::OptionButton: {
+      if (!usable(control)) return;
+      app_.set_focus(control);
+      static_cast<OptionButton&>(control).set_value(true);
+      return;
+    }
+    case ControlKind::TabStrip: {
+      if (!usable(control)) return;
+      control.raise_click();
+      return;
+    }
+    default:
+      if (!usable(control)) return;
+      if (control.can_focus()) app_.set_focus(control);
+      control.raise_click();
+  }
+}
+
+void UserInput::dbl_click(Control& control) {
+  Application::Dispatch guard(app_);
+  if (!usable(control)) return;
+  if (control.can_focus()) app_.set_focus(control);
+  if (control.on_dbl_click) control.on_dbl_click();
+}
+
+void UserInput::click_cell(Grid& grid, int row, int col) {
+  Application::Dispatch guard(app_);
+  if (!usable(grid)) return;
+  app_.set_focus(grid);
+  grid.set_current(row, col);
+  if (grid.on_enter_cell) grid.on_enter_cell();
+  grid.raise_click();
+}
+
+void UserInput::dbl_click_cell(Grid& grid, int row, int col) {
+  Application::Dispatch guard(app_);
+  click_cell(grid, row, col);
+  if (grid.on_dbl_click) grid.on_dbl_click();
+}
+
+void UserInput::select_block(Grid& grid, int row1, int col1, int row2, int col2) {
+  Application::Dispatch guard(app_);
+  click_cell(grid, row1, col1);
+  grid.set_selection_end(row2, col2);
+}
+
+void UserInput::scroll(Grid& grid, int top_row) {
+  Application::Dispatch guard(app_);
+  if (!usable(grid)) return;
+  const int before = grid.top_row();
+  grid.set_top_row(top_row);
+  if (grid.top_row() != before && grid.on_scroll) grid.on_scroll();
+}
+
+void UserInput::focus(Control& control) {
+  Application::Dispatch guard(app_);
+  app_.set_focus(control);
+}
+
+void UserInput::type(Control& control, const std::string& text) {
+  Application::Dispatch guard(app_);
+  if (app_.focused() != &control) {
+    if (!app_.set_focus(control)) return;
+    // Clicking into a box puts the caret after its text.
+    if (control.kind() == ControlKind::TextBox) {
+      auto& box = static_cast<TextBox&>(control);
+      box.set_selection(static_cast<int>(box.text().size()), 0);
+    }
+  }
+  for (char c : text) {
+    Control* target = app_.focused();
+    if (!target) return;
+    press(*target, static_cast<unsigned char>(c));
+  }
+}
+
+void UserInput::key(Control& control, int key_code) {
+  Application::Dispatch guard(app_);
+  if (app_.focused() != &control && control.can_focus()) app_.set_focus(control);
+  Control* target = app_.focused() ? app_.focused() : &control;
+  press(*target, key_code);
+}
+
+void UserInput::press(Control& control, int key_code) {
+  Form& form = control.form();
+  // Function keys are the menu shortcuts of the window on top.
+  if (key_code >= keys::kF1 && key_code <= keys::kF1 + 11) {
+    if (Form* active = app_.active_form()) {
+      for (Menu* m : active->menus())
+        if (m->shortcut == key_code && menu_usable(*m)) {
+          m->raise_click();
+          return;
+        }
+    }
+  }
+  if (key_code == keys::kTab) {
+    app_.send_tab();
+    return;
+  }
+  if (key_code == keys::kEnter && control.kind() != ControlKind::CommandButton) {
+    if (CommandButton* def = form.default_button(); def && usable(*def)) {
+      click(*def);
+      return;
+    }
+  }
+  if (key_code == keys::kEscape) {
+    if (CommandButton* cancel = form.cancel_button(); cancel && usable(*cancel)) {
+      click(*cancel);
+      return;
+    }
+  }
+  const bool is_char = key_code >= 32 && key_code < 256 && !(key_code >= keys::kF1 && key_code <= keys::kF1 + 11);
+  int down = is_char && key_code >= 'a' && key_code <= 'z' ? key_code - 32 : key_code;
+  if (form.key_preview) {
+    form.Form_KeyDown(down, 0);
+    if (down == 0) return;
+  }
+  if (control.on_key_down) {
+    control.on_key_down(down, 0);
+    if (down == 0) return;
+  }
+  if (!is_char && key_code != keys::kEnter && key_code != keys::kBackspace && key_code != keys::kEscape) return;
+  int ascii = key_code;
+  if (control.on_key_press) control.on_key_press(ascii);
+  if (ascii == 0 || !app_.is_loaded(form)) return;
+  switch (control.kind()) {
+    case ControlKind::TextBox: {
+      auto& box = static_cast<TextBox&>(control);
+      if (ascii == keys::kBackspace) box.backspace();
+      else if (ascii >= 32 || (box.multi_line && ascii == keys::kEnter)) box.insert_typed(static_cast<char>(ascii));
+      break;
+    }
+    case ControlKind::ComboBox: {
+      auto& combo = static_cast<ComboBox&>(control);
+      if (ascii == keys::kBackspace) combo.backspace();
+      else if (ascii >= 32) combo.insert_typed(static_cast<char>(ascii));
+      break;
+    }
+    case ControlKind::CommandButton:
+      if (ascii == keys::kEnter || ascii == ' ') control.raise_click();
+      break;
+    case ControlKind::CheckBox:
+      if (ascii == ' ') click(control);
+      break;
+    default:
+      break;
+  }
+}
+
+void UserInput::paste(Control& control, const std::string& text) {
+  Application::Dispatch guard(app_);
+  if (control.can_focus()) app_.set_focus(control);
+  if (control.kind() == ControlKind::TextBox) {
+    auto& box = static_cast<TextBox&>(control);
+    if (!box.locked) box.set_text(text);
+  } else if (control.kind() == ControlKind::ComboBox) {
+    static_cast<ComboBox&>(control).set_text(text);
+  }
+}
+
+void UserInput::choose(Control& control, int index) {
+  Application::Dispatch guard(app_);
+  if (!usable(control)) return;
+  app_.set_focus(control);
+  if (control.kind() == ControlKind::ComboBox) static_cast<ComboBox&>(control).set_list_index(index);
+  else if (control.kind() == ControlKind::ListBox) static_cast<ListBox&>(control).set_list_index(index);
+}
+
+bool UserInput::choose(Control& control, const std::string& item) {
+  int index = -1;
+  if (control.kind() == ControlKind::ComboBox) {
+    auto& combo = static_cast<ComboBox&>(control);
+    for (int i = 0; i < combo.list_count(); ++i)
+      if (combo.list(i) == item) index = i;
+  } else if (control.kind() == ControlKind::ListBox) {
+    auto& list = static_cast<ListBox&>(control);
+    for (int i = 0; i < list.list_count(); ++i)
+      if (list.list(i) == item) index = i;
+  }
+  if (index < 0) return false;
+  choose(control, index);
+  return true;
+}
+
+void UserInput::close(Form& form) {
+  Application::Dispatch guard(app_);
+  if (!form.control_box) return;
+  app_.unload(form);
+}
+
+}  // namespace forms

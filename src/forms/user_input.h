@@ -1,0 +1,48 @@
+#pragma once
+// What the user does with the mouse and the keyboard, turned into the events
+// the platform raises. The scenario runner and the Qt front end both act
+// through these calls, so a script drives a window exactly as a person does.
+#include <string>
+
+namespace forms {
+
+class Application;
+class Control;
+class Form;
+class Grid;
+
+class UserInput {
+ public:
+  explicit UserInput(Application& app) : app_(app) {}
+
+  /// A click: a button or box takes the focus first, a check box toggles,
+  /// an option button is selected, a menu item runs.
+  void click(Control& control);
+  void dbl_click(Control& control);
+  /// Clicks a grid cell: the cell becomes current, then Click.
+  void click_cell(Grid& grid, int row, int col);
+  void dbl_click_cell(Grid& grid, int row, int col);
+  /// Highlights a block: click on the first cell, shift-click on the second.
+  void select_block(Grid& grid, int row1, int col1, int row2, int col2);
+  /// Scrolls a grid to a top row (raises Scroll).
+  void scroll(Grid& grid, int top_row);
+
+  /// Focuses the control and types each character as a key press.
+  void type(Control& control, const std::string& text);
+  /// One key (a character code or keys::k...) on the focused control.
+  void key(Control& control, int key_code);
+  /// Replaces the text as a paste does (no key filter).
+  void paste(Control& control, const std::string& text);
+  /// Picks an item of a list or combo.
+  void choose(Control& control, int index);
+  bool choose(Control& control, const std::string& item);
+  void focus(Control& control);
+  /// Closes a window by its frame.
+  void close(Form& form);
+
+ private:
+  void press(Control& control, int key_code);
+  Application& app_;
+};
+
+}  // namespace forms

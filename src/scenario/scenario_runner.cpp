@@ -1,0 +1,540 @@
+#include "scenario/scenario_runner.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/program.h"
+#include "core/codepage.h"
+#include "forms/application.h"
+#include "forms/grid.h"
+#include "forms/list_controls.h"
+#include "forms/menu.h"
+#include "forms/simple_controls.h"
+#include "forms/tab_strip.h"
+#include "forms/text_box.h"
+#include "forms/user_input.h"
+
+namespace fs = std::filesystem;
+
+namespace scenario {
+
+namespace {
+
+struct Abort {
+  std::string message;
+};
+
+std::string quoted_utf8(const std::string& cp1252) {
+  std::string out = "\"";
+  for (char c : core::cp1252_to_utf8(cp1252)) {
+    switch (c) {
+      case '\t': out += "\\t"; break;
+      case '\r': out += "\\r"; break;
+      case '\n': out += "\\n"; break;
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      default: out += c;
+    }
+  }
+  return out + "\"";
+}
+
+bool parse_int(const std::string& s, int& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  long v = std::strtol(s.c_str(), &end, 10);
+  if (*end != '\0' || v < -1000000000L || v > 1000000000L) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+int key_code(const std::string& name, bool quoted) {
+  if (quoted) return name.size() == 1 ? static_cast<unsigned char>(name[0]) : -1;
+  if (name == "ENTER") return forms::keys::kEnter;
+  if (name == "ESC") return forms::keys::kEscape;
+  if (name == "TAB") return forms::keys::kTab;
+  if (name == "BACKSPACE") return forms::keys::kBackspace;
+  if (name.size() >= 2 && name[0] == 'F') {
+    int n = 0;
+    if (parse_int(name.substr(1), n) && n >= 1 && n <= 12) return forms::keys::kF1 + n - 1;
+  }
+  return -1;
+}
+
+std::string make_temp_dir() {
+  std::string pattern = (fs::temp_directory_path() / "quandor-scenario-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
+  return pattern;
+}
+
+std::string color_text(forms::Color c) {
+  return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
+}
+
+const char* pointer_name(forms::Pointer p) {
+  switch (p) {
+    case forms::Pointer::Default: return "default";
+    case forms::Pointer::Arrow: return "arrow";
+    case forms::Pointer::Hourglass: return "hourglass";
+    case forms::Pointer::ArrowQuestion: return "arrowquestion";
+  }
+  return "default";
+}
+
+}  // namespace
+
+Scenario_Result Scenario_Runner::run_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {false, {path + ":0: cannot read the script"}};
+  std::ostringstream text;
+  text << in.rdbuf();
+  return run_text(text.str(), path);
+}
+
+Scenario_Result Scenario_Runner::run_text(const std::string& text, const std::string& name) {
+  std::vector<std::string> errors;
+  std::vector<Script_Line> lines = parse_script(text, errors);
+  if (!errors.empty()) {
+    Scenario_Result r{false, {}};
+    for (auto& e : errors) r.failures.push_back(name + ": " + e);
+    return r;
+  }
+  const std::string dir = make_temp_dir();
+  Scenario_Result result;
+  {
+    Scenario_Runner runner(name, dir);
+    result = runner.run(lines);
+  }
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+  return result;
+}
+
+Scenario_Runner::Scenario_Runner(std::string name, std::string app_dir)
+    : name_(std::move(name)), app_dir_(std::move(app_dir)) {
+  desktop_.set_driver(this);
+}
+
+Scenario_Runner::~Scenario_Runner() {
+  app_.reset();
+}
+
+Scenario_Result Scenario_Runner::run(const std::vector<Script_Line>& lines) {
+  lines_ = &lines;
+  next_ = 0;
+  try {
+    while (const Script_Line* line = next_line()) execute(*line);
+    if (app_ && !app_->modal_stack().empty())
+      throw Abort{name_ + ":" + std::to_string(lines.empty() ? 0 : lines.back().number) +
+                  ": the script ended while " + app_->modal_stack().back()->name() + " is still open"};
+  } catch (const Abort& a) {
+    return {false, {a.message}};
+  } catch (const std::exception& e) {
+    return {false, {name_ + ": " + e.what()}};
+  }
+  return {true, {}};
+}
+
+const Script_Line* Scenario_Runner::next_line() {
+  if (next_ >= lines_->size()) return nullptr;
+  return &(*lines_)[next_++];
+}
+
+void Scenario_Runner::fail(const Script_Line& line, const std::string& what) {
+  throw Abort{name_ + ":" + std::to_string(line.number) + ": " + what};
+}
+
+std::string Scenario_Runner::path_in_app_dir(const std::string& name) const {
+  return name.empty() || name[0] != '/' ? app_dir_ + "/" + name : name;
+}
+
+forms::Answer Scenario_Runner::on_message_box(const std::string& text, forms::MessageKind kind) {
+  const Script_Line* line = next_line();
+  const std::string shown = (kind == forms::MessageKind::Ok ? "message box " : "question ") + quoted_utf8(text);
+  if (!line) throw Abort{name_ + ": end of script: unexpected " + shown};
+  const auto& w = line->words;
+  const std::string& cmd = w[0].text;
+  if (kind == forms::MessageKind::Ok) {
+    if (cmd != "msgbox" || w.size() != 2) fail(*line, "unexpected " + shown);
+    if (core::utf8_to_cp1252(w[1].text) != text) fail(*line, "the message box says " + quoted_utf8(text));
+    return forms::Answer::Ok;
+  }
+  if (cmd != "ask" || w.size() != 3) fail(*line, "unexpected " + shown);
+  if (core::utf8_to_cp1252(w[1].text) != text) fail(*line, "the question is " + quoted_utf8(text));
+  if (w[2].text == "yes") return forms::Answer::Yes;
+  if (w[2].text == "no") return forms::Answer::No;
+  fail(*line, "answer yes or no");
+}
+
+forms::FileDialogResult Scenario_Runner::on_file_dialog(const forms::FileDialogRequest& request) {
+  const Script_Line* line = next_line();
+  if (!line) throw Abort{name_ + ": end of script: unexpected file dialog"};
+  const auto& w = line->words;
+  if (w[0].text != "dialog" || w.size() != 2) fail(*line, "unexpected file dialog");
+  forms::FileDialogResult r;
+  r.filter_index = request.filter_index;
+  if (!w[1].quoted && w[1].text == "cancel") return r;
+  r.cancelled = false;
+  r.path = path_in_app_dir(core::utf8_to_cp1252(w[1].text));
+  return r;
+}
+
+void Scenario_Runner::on_run_modal(forms::Form& form) {
+  while (app_->is_loaded(form) && form.visible() && !app_->ended()) {
+    const Script_Line* line = next_line();
+    if (!line)
+      throw Abort{name_ + ": the script ended while " + form.name() + " is still open"};
+    execute(*line);
+  }
+}
+
+forms::Form& Scenario_Runner::form_named(const Script_Line& line, const std::string& name) {
+  if (!app_) fail(line, "the program has not been started");
+  forms::Form* f = app_->find_form(name);
+  if (!f) fail(line, "window " + name + " is not loaded");
+  return *f;
+}
+
+forms::Control& Scenario_Runner::control_named(const Script_Line& line, const std::string& ref_text) {
+  auto ref = parse_control_ref(ref_text);
+  if (!ref) fail(line, "not a control: " + ref_text);
+  forms::Form& f = form_named(line, ref->form);
+  forms::Control* c = f.find(ref->control, ref->index);
+  if (!c) fail(line, "window " + ref->form + " has no control " + ref_text.substr(ref->form.size() + 1));
+  return *c;
+}
+
+std::string Scenario_Runner::text_of(const Script_Line& line, const std::string& ref) {
+  if (ref.find('.') == std::string::npos) return form_named(line, ref).caption();
+  forms::Control& c = control_named(line, ref);
+  switch (c.kind()) {
+    case forms::ControlKind::Label: return static_cast<forms::Label&>(c).caption();
+    case forms::ControlKind::TextBox: return static_cast<forms::TextBox&>(c).text();
+    case forms::ControlKind::CommandButton: return static_cast<forms::CommandButton&>(c).caption();
+    case forms::ControlKind::Frame: return static_cast<forms::Frame&>(c).caption();
+    case forms::ControlKind::CheckBox: return static_cast<forms::CheckBox&>(c).caption();
+    case forms::ControlKind::OptionButton: return static_cast<forms::OptionButton&>(c).caption();
+    case forms::ControlKind::ComboBox: return static_cast<forms::ComboBox&>(c).text();
+    case forms::ControlKind::ListBox: return static_cast<forms::ListBox&>(c).text();
+    case forms::ControlKind::Menu: return static_cast<forms::Menu&>(c).caption();
+    case forms::ControlKind::TabStrip: {
+      auto& t = static_cast<forms::TabStrip&>(c);
+      return t.caption(t.current_tab());
+    }
+    case forms::ControlKind::Grid: {
+      auto& g = static_cast<forms::Grid&>(c);
+      return g.text(g.row(), g.col());
+    }
+    default: fail(line, ref + " has no text");
+  }
+}
+
+void Scenario_Runner::execute(const Script_Line& line) {
+  const auto& w = line.words;
+  const std::string& cmd = w[0].text;
+  auto need = [&](std::size_t n) {
+    if (w.size() != n) fail(line, cmd + " takes " + std::to_string(n - 1) + " argument(s)");
+  };
+  auto number = [&](std::size_t i) {
+    int v = 0;
+    if (i >= w.size() || !parse_int(w[i].text, v)) fail(line, "a whole number is needed");
+    return v;
+  };
+  auto str = [&](std::size_t i) {
+    if (i >= w.size() || !w[i].quoted) fail(line, "a quoted text is needed");
+    return core::utf8_to_cp1252(w[i].text);
+  };
+  auto yes_no = [&](std::size_t i) {
+    if (i < w.size() && w[i].text == "yes") return true;
+    if (i < w.size() && w[i].text == "no") return false;
+    fail(line, "yes or no is needed");
+  };
+  auto grid_named = [&](const std::string& ref) -> forms::Grid& {
+    forms::Control& c = control_named(line, ref);
+    if (c.kind() != forms::ControlKind::Grid) fail(line, ref + " is not a grid");
+    return static_cast<forms::Grid&>(c);
+  };
+  auto started = [&] {
+    if (!app_) fail(line, "the program has not been started");
+    if (app_->ended()) fail(line, "the program has ended");
+  };
+
+  if (cmd == "file") {
+    need(3);
+    const std::string path = path_in_app_dir(str(1));
+    std::error_code ec;
+    fs::create_directories(fs::path(path).parent_path(), ec);
+    std::ofstream out(path, std::ios::binary);
+    const std::string content = str(2);
+    out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    if (!out) fail(line, "cannot write " + path);
+  } else if (cmd == "folder") {
+    need(2);
+    std::error_code ec;
+    fs::create_directories(path_in_app_dir(str(1)), ec);
+  } else if (cmd == "screen") {
+    need(3);
+    desktop_.screen_width_px = number(1);
+    desktop_.screen_height_px = number(2);
+  } else if (cmd == "printer") {
+    need(2);
+    desktop_.has_printer = yes_no(1);
+  } else if (cmd == "date") {
+    need(2);
+    desktop_.date = str(1);
+  } else if (cmd == "window") {
+    need(2);
+    desktop_.open_windows.insert(str(1));
+  } else if (cmd == "start") {
+    need(1);
+    if (app_) fail(line, "the program is already running");
+    app_ = std::make_unique<forms::Application>(desktop_, app_dir_);
+    forms::Application::Dispatch guard(*app_);
+    quandor::Start_Program(*app_);
+  } else if (cmd == "click" || cmd == "dblclick") {
+    started();
+    forms::UserInput in(*app_);
+    if (w.size() == 4) {
+      forms::Grid& g = grid_named(w[1].text);
+      if (cmd == "click") in.click_cell(g, number(2), number(3));
+      else in.dbl_click_cell(g, number(2), number(3));
+    } else {
+      need(2);
+      forms::Control& c = control_named(line, w[1].text);
+      if (cmd == "click") in.click(c);
+      else in.dbl_click(c);
+    }
+  } else if (cmd == "type") {
+    need(3);
+    started();
+    forms::UserInput(*app_).type(control_named(line, w[1].text), str(2));
+  } else if (cmd == "key") {
+    need(3);
+    started();
+    const int code = key_code(w[2].quoted ? str(2) : w[2].text, w[2].quoted);
+    if (code < 0) fail(line, "unknown key " + w[2].text);
+    forms::UserInput(*app_).key(control_named(line, w[1].text), code);
+  } else if (cmd == "set") {
+    need(3);
+    started();
+    forms::UserInput(*app_).paste(control_named(line, w[1].text), str(2));
+  } else if (cmd == "choose") {
+    need(3);
+    started();
+    forms::Control& c = control_named(line, w[1].text);
+    forms::UserInput in(*app_);
+    if (w[2].quoted) {
+      if (!in.choose(c, str(2))) fail(line, w[1].text + " has no item " + quoted_utf8(str(2)));
+    } else {
+      in.choose(c, number(2));
+    }
+  } else if (cmd == "select") {
+    need(6);
+    started();
+    forms::UserInput(*app_).select_block(grid_named(w[1].text), number(2), number(3), number(4), number(5));
+  } else if (cmd == "scroll") {
+    need(3);
+    started();
+    forms::UserInput(*app_).scroll(grid_named(w[1].text), number(2));
+  } else if (cmd == "focus") {
+    need(2);
+    started();
+    forms::UserInput(*app_).focus(control_named(line, w[1].text));
+  } else if (cmd == "close") {
+    need(2);
+    started();
+    forms::UserInput(*app_).close(form_named(line, w[1].text));
+  } else if (cmd == "resize") {
+    need(4);
+    started();
+    forms::Form& f = form_named(line, w[1].text);
+    forms::Application::Dispatch guard(*app_);
+    f.move(f.left(), f.top(), number(2), number(3));
+    f.Form_Resize();
+  } else if (cmd == "msgbox" || cmd == "ask") {
+    fail(line, "no message box is open");
+  } else if (cmd == "dialog") {
+    fail(line, "no file dialog is open");
+  } else if (cmd == "expect") {
+    expect(line);
+  } else {
+    fail(line, "unknown command " + cmd);
+  }
+}
+
+void Scenario_Runner::expect(const Script_Line& line) {
+  const auto& w = line.words;
+  if (w.size() < 2) fail(line, "expect what?");
+  const std::string& what = w[1].text;
+  auto need = [&](std::size_t n) {
+    if (w.size() != n) fail(line, "expect " + what + " takes " + std::to_string(n - 2) + " argument(s)");
+  };
+  auto number = [&](std::size_t i) {
+    int v = 0;
+    if (i >= w.size() || !parse_int(w[i].text, v)) fail(line, "a whole number is needed");
+    return v;
+  };
+  auto str = [&](std::size_t i) {
+    if (i >= w.size() || !w[i].quoted) fail(line, "a quoted text is needed");
+    return core::utf8_to_cp1252(w[i].text);
+  };
+  auto same = [&](const std::string& actual, const std::string& expected, const std::string& of) {
+    if (actual != expected) fail(line, of + " is " + quoted_utf8(actual) + ", not " + quoted_utf8(expected));
+  };
+  auto yes_no = [&](std::size_t i) {
+    if (i < w.size() && w[i].text == "yes") return true;
+    if (i < w.size() && w[i].text == "no") return false;
+    fail(line, "yes or no is needed");
+  };
+  auto grid_named = [&](const std::string& ref) -> forms::Grid& {
+    forms::Control& c = control_named(line, ref);
+    if (c.kind() != forms::ControlKind::Grid) fail(line, ref + " is not a grid");
+    return static_cast<forms::Grid&>(c);
+  };
+
+  if (what == "text") {
+    need(4);
+    same(text_of(line, w[2].text), str(3), "the text of " + w[2].text);
+  } else if (what == "value") {
+    need(4);
+    forms::Control& c = control_named(line, w[2].text);
+    int actual = 0;
+    switch (c.kind()) {
+      case forms::ControlKind::CheckBox: actual = static_cast<forms::CheckBox&>(c).value(); break;
+      case forms::ControlKind::OptionButton: actual = static_cast<forms::OptionButton&>(c).value() ? 1 : 0; break;
+      case forms::ControlKind::ComboBox: actual = static_cast<forms::ComboBox&>(c).list_index(); break;
+      case forms::ControlKind::ListBox: actual = static_cast<forms::ListBox&>(c).list_index(); break;
+      case forms::ControlKind::TabStrip: actual = static_cast<forms::TabStrip&>(c).current_tab(); break;
+      case forms::ControlKind::Menu: actual = static_cast<forms::Menu&>(c).checked() ? 1 : 0; break;
+      default: fail(line, w[2].text + " has no value");
+    }
+    const int expected = number(3);
+    if (actual != expected)
+      fail(line, "the value of " + w[2].text + " is " + std::to_string(actual) + ", not " + std::to_string(expected));
+  } else if (what == "cell") {
+    need(6);
+    forms::Grid& g = grid_named(w[2].text);
+    same(g.text(number(3), number(4)), str(5), "cell (" + w[3].text + "," + w[4].text + ") of " + w[2].text);
+  } else if (what == "cellback" || what == "cellfore") {
+    need(6);
+    forms::Grid& g = grid_named(w[2].text);
+    const forms::Color c = what == "cellback" ? g.cell_back(number(3), number(4)) : g.cell_fore(number(3), number(4));
+    same(color_text(c), str(5), "the colour of cell (" + w[3].text + "," + w[4].text + ")");
+  } else if (what == "colwidth") {
+    need(5);
+    forms::Grid& g = grid_named(w[2].text);
+    same(std::to_string(g.col_width(number(3))), w[4].text, "the width of column " + w[3].text);
+  } else if (what == "toprow") {
+    need(4);
+    same(std::to_string(grid_named(w[2].text).top_row()), w[3].text, "the top row of " + w[2].text);
+  } else if (what == "current") {
+    need(5);
+    forms::Grid& g = grid_named(w[2].text);
+    same(std::to_string(g.row()) + " " + std::to_string(g.col()), w[3].text + " " + w[4].text,
+         "the current cell of " + w[2].text);
+  } else if (what == "items") {
+    need(4);
+    forms::Control& c = control_named(line, w[2].text);
+    std::vector<std::string> items;
+    if (c.kind() == forms::ControlKind::ComboBox) items = static_cast<forms::ComboBox&>(c).items();
+    else if (c.kind() == forms::ControlKind::ListBox) items = static_cast<forms::ListBox&>(c).items();
+    else fail(line, w[2].text + " has no items");
+    std::string joined;
+    for (std::size_t i = 0; i < items.size(); ++i) joined += (i ? "\n" : "") + items[i];
+    same(joined, str(3), "the items of " + w[2].text);
+  } else if (what == "focus") {
+    need(3);
+    if (!app_) fail(line, "the program has not been started");
+    forms::Control& c = control_named(line, w[2].text);
+    forms::Control* f = app_->focused();
+    if (f != &c)
+      fail(line, "the focus is on " + (f ? f->form().name() + "." + f->display_name() : std::string("nothing")));
+  } else if (what == "shown") {
+    need(4);
+    const bool expected = yes_no(3);
+    forms::Form* f = app_ ? app_->find_form(w[2].text) : nullptr;
+    const bool actual = f && f->visible() && !app_->ended();
+    if (actual != expected) fail(line, w[2].text + (actual ? " is shown" : " is not shown"));
+  } else if (what == "enabled" || what == "visible") {
+    need(4);
+    forms::Control& c = control_named(line, w[2].text);
+    const bool actual = what == "enabled" ? c.enabled() : c.visible();
+    if (actual != yes_no(3)) fail(line, w[2].text + (actual ? " is " : " is not ") + what);
+  } else if (what == "geometry") {
+    need(7);
+    std::string actual;
+    if (w[2].text.find('.') == std::string::npos) {
+      forms::Form& f = form_named(line, w[2].text);
+      actual = std::to_string(f.left()) + " " + std::to_string(f.top()) + " " + std::to_string(f.width()) + " " +
+               std::to_string(f.height());
+    } else {
+      forms::Control& c = control_named(line, w[2].text);
+      actual = std::to_string(c.left()) + " " + std::to_string(c.top()) + " " + std::to_string(c.width()) + " " +
+               std::to_string(c.height());
+    }
+    same(actual, w[3].text + " " + w[4].text + " " + w[5].text + " " + w[6].text, "the geometry of " + w[2].text);
+  } else if (what == "state") {
+    need(4);
+    if (!app_) fail(line, "the program has not been started");
+    auto v = app_->state.get(w[2].text);
+    if (!v) fail(line, "no state member " + w[2].text);
+    same(*v, str(3), w[2].text);
+  } else if (what == "clipboard") {
+    need(3);
+    same(desktop_.clipboard, str(2), "the clipboard");
+  } else if (what == "printed") {
+    need(3);
+    std::string joined;
+    for (std::size_t i = 0; i < desktop_.printed.size(); ++i) joined += (i ? "\n" : "") + desktop_.printed[i];
+    same(joined, str(2), "the printout");
+  } else if (what == "documents") {
+    need(3);
+    same(std::to_string(desktop_.documents), w[2].text, "the number of printed documents");
+  } else if (what == "file") {
+    need(4);
+    std::ifstream in(path_in_app_dir(str(2)), std::ios::binary);
+    if (!in) fail(line, "there is no file " + w[2].text);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    same(bytes.str(), str(3), "the file " + w[2].text);
+  } else if (what == "nofile") {
+    need(3);
+    std::error_code ec;
+    if (fs::exists(path_in_app_dir(str(2)), ec)) fail(line, "the file " + w[2].text + " exists");
+  } else if (what == "launched") {
+    need(3);
+    if (desktop_.launches.empty()) fail(line, "no program was started");
+    const auto& l = desktop_.launches.back();
+    std::string actual = l.program;
+    for (const auto& a : l.args) actual += " " + a;
+    same(actual, str(2), "the last program started");
+  } else if (what == "nolaunch") {
+    need(2);
+    if (!desktop_.launches.empty()) fail(line, "a program was started: " + desktop_.launches.back().program);
+  } else if (what == "keys") {
+    need(3);
+    std::string joined;
+    for (std::size_t i = 0; i < desktop_.sent_keys.size(); ++i) joined += (i ? "\n" : "") + desktop_.sent_keys[i];
+    same(joined, str(2), "the keystrokes sent");
+  } else if (what == "beeps") {
+    need(3);
+    const int expected = number(2);
+    const int actual = desktop_.beeps - beeps_seen_;
+    beeps_seen_ = desktop_.beeps;
+    if (actual != expected)
+      fail(line, std::to_string(actual) + " beep(s) since the last check, not " + std::to_string(expected));
+  } else if (what == "pointer") {
+    need(3);
+    same(pointer_name(desktop_.pointer), w[2].text, "the mouse pointer");
+  } else if (what == "ended") {
+    need(3);
+    const bool actual = app_ && app_->ended();
+    if (actual != yes_no(2)) fail(line, actual ? "the program has ended" : "the program is running");
+  } else {
+    fail(line, "unknown expectation " + what);
+  }
+}
+
+}  // namespace scenario

@@ -1,0 +1,92 @@
+#include "scenario/script_line.h"
+
+namespace scenario {
+
+Parsed_Line parse_script_line(const std::string& line) {
+  Parsed_Line out;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    const char c = line[i];
+    if (c == ' ' || c == '\t' || c == '\r') {
+      ++i;
+    } else if (c == '#') {
+      break;
+    } else if (c == '"') {
+      Word w{"", true};
+      ++i;
+      bool closed = false;
+      while (i < line.size()) {
+        char d = line[i++];
+        if (d == '"') {
+          closed = true;
+          break;
+        }
+        if (d == '\\') {
+          if (i >= line.size()) break;
+          char e = line[i++];
+          switch (e) {
+            case 't': w.text += '\t'; break;
+            case 'r': w.text += '\r'; break;
+            case 'n': w.text += '\n'; break;
+            case '"': w.text += '"'; break;
+            case '\\': w.text += '\\'; break;
+            default: out.error = std::string("unknown escape \\") + e; return out;
+          }
+        } else {
+          w.text += d;
+        }
+      }
+      if (!closed) {
+        out.error = "unterminated string";
+        return out;
+      }
+      out.words.push_back(std::move(w));
+    } else {
+      Word w;
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') w.text += line[i++];
+      out.words.push_back(std::move(w));
+    }
+  }
+  return out;
+}
+
+std::vector<Script_Line> parse_script(const std::string& text, std::vector<std::string>& errors) {
+  std::vector<Script_Line> lines;
+  int number = 0;
+  std::size_t pos = 0;
+  while (pos <= text.size()) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string::npos) end = text.size();
+    ++number;
+    Parsed_Line p = parse_script_line(text.substr(pos, end - pos));
+    if (!p.error.empty()) errors.push_back("line " + std::to_string(number) + ": " + p.error);
+    else if (!p.words.empty()) lines.push_back({number, std::move(p.words)});
+    pos = end + 1;
+  }
+  return lines;
+}
+
+std::optional<Control_Ref> parse_control_ref(const std::string& word) {
+  const auto dot = word.find('.');
+  if (dot == std::string::npos || dot == 0 || dot + 1 >= word.size()) return std::nullopt;
+  Control_Ref ref;
+  ref.form = word.substr(0, dot);
+  std::string rest = word.substr(dot + 1);
+  const auto open = rest.find('(');
+  if (open != std::string::npos) {
+    if (rest.back() != ')' || open == 0) return std::nullopt;
+    const std::string digits = rest.substr(open + 1, rest.size() - open - 2);
+    if (digits.empty() || digits.size() > 4) return std::nullopt;
+    int n = 0;
+    for (char c : digits) {
+      if (c < '0' || c > '9') return std::nullopt;
+      n = n * 10 + (c - '0');
+    }
+    ref.index = n;
+    rest = rest.substr(0, open);
+  }
+  ref.control = rest;
+  return ref;
+}
+
+}  // namespace scenario

@@ -1,0 +1,74 @@
+#include "core/codepage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using core::cp1252_to_utf8;
+using core::utf8_to_cp1252;
+
+struct PairRow {
+  std::string cp1252;
+  std::string utf8;
+};
+
+class CodePagePairTest : public testing::TestWithParam<PairRow> {};
+
+TEST_P(CodePagePairTest, ConvertsBothWays) {
+  const PairRow& row = GetParam();
+  EXPECT_EQ(cp1252_to_utf8(row.cp1252), row.utf8);
+  EXPECT_EQ(utf8_to_cp1252(row.utf8), row.cp1252);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Characters, CodePagePairTest,
+    testing::Values(
+        PairRow{"", ""}, PairRow{"Uncert 0.5 mm\r\n\t", "Uncert 0.5 mm\r\n\t"},
+        PairRow{std::string("a\0b", 3), std::string("a\0b", 3)},
+        PairRow{"\x80", "\u20AC"}, PairRow{"\x82", "\u201A"}, PairRow{"\x8A", "\u0160"},
+        PairRow{"\x92", "\u2019"}, PairRow{"\x96", "\u2013"}, PairRow{"\x99", "\u2122"},
+        PairRow{"\x9F", "\u0178"}, PairRow{"\xA0", "\u00A0"}, PairRow{"\xB0", "\u00B0"},
+        PairRow{"\xB5", "\u00B5"}, PairRow{"\xE9", "\u00E9"}, PairRow{"\xFF", "\u00FF"},
+        // The five undefined bytes keep their C1 code points.
+        PairRow{"\x81", "\xC2\x81"}, PairRow{"\x8D", "\xC2\x8D"}, PairRow{"\x8F", "\xC2\x8F"},
+        PairRow{"\x90", "\xC2\x90"}, PairRow{"\x9D", "\xC2\x9D"},
+        PairRow{"25 \xB0" "C \xB1 0.5", "25 \u00B0C \u00B1 0.5"}));
+
+TEST(CodePage, EveryByteSurvivesTheRoundTrip) {
+  std::string all;
+  for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+  const std::string utf8 = cp1252_to_utf8(all);
+  EXPECT_EQ(utf8_to_cp1252(utf8), all);
+}
+
+struct OutsideRow {
+  const char* name;
+  std::string utf8;
+  std::string cp1252;
+};
+
+class CodePageOutsideTest : public testing::TestWithParam<OutsideRow> {};
+
+TEST_P(CodePageOutsideTest, BecomesQuestionMarks) {
+  EXPECT_EQ(utf8_to_cp1252(GetParam().utf8), GetParam().cp1252) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Utf8, CodePageOutsideTest,
+    testing::Values(
+        OutsideRow{"CJK", "a\u4E2Db", "a?b"}, OutsideRow{"emoji", "\U0001F600!", "?!"},
+        OutsideRow{"Greek", "\u03C3=1", "?=1"},
+        OutsideRow{"C1 control whose byte is the euro sign", "\xC2\x80", "?"},
+        OutsideRow{"stray continuation", "a\x80z", "a?z"},
+        OutsideRow{"truncated at the end", "a\xE2\x82", "a?"},
+        OutsideRow{"truncated before ASCII", "\xE2\x82z", "?z"},
+        OutsideRow{"overlong", "\xC0\xAF", "??"},
+        OutsideRow{"overlong three bytes", "\xE0\x80\xAF", "???"},
+        OutsideRow{"surrogate", "\xED\xA0\x80", "???"},
+        OutsideRow{"above U+10FFFF", "\xF4\x90\x80\x80", "????"},
+        OutsideRow{"invalid lead", "\xFF\xFE", "??"},
+        OutsideRow{"lead then lead", "\xC3\xC3\xA9", "?\xE9"}));
+
+}  // namespace
