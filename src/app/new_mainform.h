@@ -175,6 +175,21 @@ class New_MainForm : public forms::Form {
   void Form_QueryUnload(bool& cancel) override;
   void Menu_Exit_Click();
 
+  // ==== Line evaluation, expanded uncertainty, entry line, line tools, shell ====
+  /// Computes the active line from the entry line into its grid row.
+  void Compute_Active_Line();
+  /// "Compute Expanded Uncert": combines the lines into the results.
+  void Command_Calculate_Click();
+  // (declarations of the main window's budget commands go here)
+
+  // ==== Entry screens: openers used by the entry line and the sequence ====
+  /// Opens the distribution screen that fits the active line, modally.
+  void Show_Divisor_Screen();
+  // (declarations of the entry-screen openers go here)
+
+  // ==== Budget files and header information ====
+  // (declarations of the file commands and their openers go here)
+
  private:
   std::vector<std::unique_ptr<forms::Control>> statics_;  // captions and notes without events
   forms::Label& add_label(forms::Control* container, int page, const std::string& caption, int left, int top,
@@ -185,6 +200,10 @@ class New_MainForm : public forms::Form {
   void set_tab_order();
   void lay_out_grids();
   void wire_events();
+  // Each concern wires its own controls.
+  void wire_budget_events();
+  void wire_entry_events();
+  void wire_file_events();
 };
 
 }  // namespace quandor

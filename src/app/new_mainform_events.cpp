@@ -19,6 +19,10 @@ void New_MainForm::wire_events() {
   Menu_Info_Help.on_click = [this] { Menu_Info_Help_Click(); };
 
   Menu_Exit.on_click = [this] { Menu_Exit_Click(); };
+
+  wire_budget_events();
+  wire_entry_events();
+  wire_file_events();
 }
 
 }  // namespace quandor
