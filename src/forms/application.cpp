@@ -133,7 +133,10 @@ bool Application::unload(Form& form) {
 }
 
 Form* Application::active_form() const {
-  if (!modal_stack_.empty()) return modal_stack_.back();
+  // A modal window that its own command has just closed is no longer on top,
+  // though its modal call returns only when that command has finished.
+  for (auto it = modal_stack_.rbegin(); it != modal_stack_.rend(); ++it)
+    if ((*it)->visible_) return *it;
   for (auto it = shown_order_.rbegin(); it != shown_order_.rend(); ++it)
     if ((*it)->visible_) return *it;
   return nullptr;

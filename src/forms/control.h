@@ -39,7 +39,10 @@ inline constexpr int kBackspace = 8;
 inline constexpr int kTab = 9;
 inline constexpr int kEnter = 13;
 inline constexpr int kEscape = 27;
-inline constexpr int kF1 = 112;  // F1..F12 are kF1 + 0..11
+/// Function keys stand apart from the character codes: F1..F12 are kF1 + 0..11.
+inline constexpr int kFunction = 0x10000;
+inline constexpr int kF1 = kFunction + 112;
+inline constexpr bool is_function_key(int code) { return code >= kF1 && code <= kF1 + 11; }
 }  // namespace keys
 
 enum class Alignment { Left, Right, Center };

@@ -27,7 +27,10 @@ class ListItems {
 class ComboBox : public Control {
  public:
   enum class Style { DropDownCombo, DropDownList };
-  using Control::Control;
+  /// A drop-down list's height follows its font: 315 twips.
+  ComboBox(Form& form, std::string name, int index = -1) : Control(form, std::move(name), index) {
+    Control::move(0, 0, 0, 315);
+  }
   ControlKind kind() const override { return ControlKind::ComboBox; }
   /// A drop-down list keeps its own height.
   void move(int left, int top, int width, int height) override;

@@ -121,7 +121,7 @@ void UserInput::key(Control& control, int key_code) {
 void UserInput::press(Control& control, int key_code) {
   Form& form = control.form();
   // Function keys are the menu shortcuts of the window on top.
-  if (key_code >= keys::kF1 && key_code <= keys::kF1 + 11) {
+  if (keys::is_function_key(key_code)) {
     if (Form* active = app_.active_form()) {
       for (Menu* m : active->menus())
         if (m->shortcut == key_code && menu_usable(*m)) {
@@ -146,8 +146,11 @@ void UserInput::press(Control& control, int key_code) {
       return;
     }
   }
-  const bool is_char = key_code >= 32 && key_code < 256 && !(key_code >= keys::kF1 && key_code <= keys::kF1 + 11);
-  int down = is_char && key_code >= 'a' && key_code <= 'z' ? key_code - 32 : key_code;
+  const bool is_char = key_code >= 32 && key_code < 256;
+  // Key-down events see the desktop's key codes: upper-case letters, F1 as 112.
+  int down = is_char && key_code >= 'a' && key_code <= 'z' ? key_code - 32
+             : keys::is_function_key(key_code)           ? key_code - keys::kFunction
+                                                          : key_code;
   if (form.key_preview) {
     form.Form_KeyDown(down, 0);
     if (down == 0) return;
@@ -207,11 +210,11 @@ bool UserInput::choose(Control& control, const std::string& item) {
   int index = -1;
   if (control.kind() == ControlKind::ComboBox) {
     auto& combo = static_cast<ComboBox&>(control);
-    for (int i = 0; i < combo.list_count(); ++i)
+    for (int i = 0; i < combo.list_count() && index < 0; ++i)
       if (combo.list(i) == item) index = i;
   } else if (control.kind() == ControlKind::ListBox) {
     auto& list = static_cast<ListBox&>(control);
-    for (int i = 0; i < list.list_count(); ++i)
+    for (int i = 0; i < list.list_count() && index < 0; ++i)
       if (list.list(i) == item) index = i;
   }
   if (index < 0) return false;

@@ -94,6 +94,10 @@ Scenario_Result Scenario_Runner::run_file(const std::string& path) {
 }
 
 Scenario_Result Scenario_Runner::run_text(const std::string& text, const std::string& name) {
+  return run_text(text, name, [](forms::Application& app) { quandor::Start_Program(app); });
+}
+
+Scenario_Result Scenario_Runner::run_text(const std::string& text, const std::string& name, const Starter& start) {
   std::vector<std::string> errors;
   std::vector<Script_Line> lines = parse_script(text, errors);
   if (!errors.empty()) {
@@ -104,7 +108,7 @@ Scenario_Result Scenario_Runner::run_text(const std::string& text, const std::st
   const std::string dir = make_temp_dir();
   Scenario_Result result;
   {
-    Scenario_Runner runner(name, dir);
+    Scenario_Runner runner(name, dir, start);
     result = runner.run(lines);
   }
   std::error_code ec;
@@ -112,8 +116,8 @@ Scenario_Result Scenario_Runner::run_text(const std::string& text, const std::st
   return result;
 }
 
-Scenario_Runner::Scenario_Runner(std::string name, std::string app_dir)
-    : name_(std::move(name)), app_dir_(std::move(app_dir)) {
+Scenario_Runner::Scenario_Runner(std::string name, std::string app_dir, Starter start)
+    : name_(std::move(name)), app_dir_(std::move(app_dir)), start_(std::move(start)) {
   desktop_.set_driver(this);
 }
 
@@ -292,7 +296,7 @@ void Scenario_Runner::execute(const Script_Line& line) {
     if (app_) fail(line, "the program is already running");
     app_ = std::make_unique<forms::Application>(desktop_, app_dir_);
     forms::Application::Dispatch guard(*app_);
-    quandor::Start_Program(*app_);
+    start_(*app_);
   } else if (cmd == "click" || cmd == "dblclick") {
     started();
     forms::UserInput in(*app_);

@@ -2,6 +2,7 @@
 // Runs scenario scripts against the program on the headless desktop. A modal
 // window or message box that opens while a line runs consumes the following
 // lines until it closes, so a script reads in the order a person acts.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,8 +30,11 @@ class Scenario_Runner : public forms::HeadlessDriver {
   static Scenario_Result run_file(const std::string& path);
   /// Runs a script's text (UTF-8) likewise; name labels the failures.
   static Scenario_Result run_text(const std::string& text, const std::string& name);
+  /// The same with another program to start (tests of the runner use small windows of their own).
+  using Starter = std::function<void(forms::Application&)>;
+  static Scenario_Result run_text(const std::string& text, const std::string& name, const Starter& start);
 
-  Scenario_Runner(std::string name, std::string app_dir);
+  Scenario_Runner(std::string name, std::string app_dir, Starter start);
   ~Scenario_Runner() override;
 
   forms::Answer on_message_box(const std::string& text, forms::MessageKind kind) override;
@@ -50,6 +54,7 @@ class Scenario_Runner : public forms::HeadlessDriver {
 
   std::string name_;
   std::string app_dir_;
+  Starter start_;
   forms::HeadlessDesktop desktop_;
   std::unique_ptr<forms::Application> app_;
   const std::vector<Script_Line>* lines_ = nullptr;

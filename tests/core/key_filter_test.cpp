@@ -1,0 +1,47 @@
+#include "core/key_filter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using core::Key_Filter;
+using core::Key_Verdict;
+
+struct Key_Case {
+  int key;
+  Key_Verdict plain, range, digits;
+};
+
+class NumericKeys : public testing::TestWithParam<Key_Case> {};
+
+TEST_P(NumericKeys, EachVariantTakesItsOwnKeys) {
+  const auto& c = GetParam();
+  EXPECT_EQ(core::numeric_key_verdict(c.key, Key_Filter::Plain), c.plain);
+  EXPECT_EQ(core::numeric_key_verdict(c.key, Key_Filter::Range), c.range);
+  EXPECT_EQ(core::numeric_key_verdict(c.key, Key_Filter::Digits), c.digits);
+}
+
+constexpr auto A = Key_Verdict::Accept;
+constexpr auto E = Key_Verdict::Enter;
+constexpr auto R = Key_Verdict::Refuse;
+
+INSTANTIATE_TEST_SUITE_P(Keys, NumericKeys,
+                         testing::Values(Key_Case{'5', A, A, A}, Key_Case{'0', A, A, A}, Key_Case{8, A, A, A},
+                                         Key_Case{'*', A, A, R}, Key_Case{'-', A, A, R}, Key_Case{'.', A, A, R},
+                                         Key_Case{'E', A, R, R}, Key_Case{'e', A, R, R}, Key_Case{13, E, E, R},
+                                         Key_Case{',', R, R, R}, Key_Case{'x', R, R, R}, Key_Case{' ', R, R, R},
+                                         Key_Case{'+', R, R, R}, Key_Case{'>', R, R, R}));
+
+TEST(NumericKeys, TheRefusalNamesTheKeyBetweenFourBlanks) {
+  EXPECT_EQ(core::refused_key_message(','), "Valid # required:    ,    key was pressed.");
+  EXPECT_EQ(core::refused_key_message(13), "Valid # required:    \r    key was pressed.");
+}
+
+TEST(NumericKeys, TheRangeIsZeroToAHundred) {
+  EXPECT_TRUE(core::in_percent_range(0));
+  EXPECT_TRUE(core::in_percent_range(100));
+  EXPECT_FALSE(core::in_percent_range(100.5));
+  EXPECT_FALSE(core::in_percent_range(-1));
+}
+
+}  // namespace

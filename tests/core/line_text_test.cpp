@@ -1,0 +1,41 @@
+#include "core/line_text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Split_Case {
+  std::string bytes;
+  std::vector<std::string> lines;
+};
+
+class SplitLines : public testing::TestWithParam<Split_Case> {};
+
+TEST_P(SplitLines, EndsLinesAtCrLfAtLoneCrAndAtTheEnd) {
+  EXPECT_EQ(core::split_lines(GetParam().bytes), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, SplitLines,
+    testing::Values(Split_Case{"", {}}, Split_Case{"a\r\nb\r\n", {"a", "b"}}, Split_Case{"a\r\nb", {"a", "b"}},
+                    Split_Case{"a\rb\r", {"a", "b"}}, Split_Case{"\r\n\r\n", {"", ""}},
+                    // A lone LF does not end a line: a file of LF ends is one long line.
+                    Split_Case{"a\nb\nc\n", {"a\nb\nc\n"}}, Split_Case{std::string("a\0b\r\nc", 6), {std::string("a\0b", 3), "c"}},
+                    Split_Case{"a\r\r\nb", {"a", "", "b"}}));
+
+TEST(JoinLines, EndsEveryLineWithCrLf) {
+  EXPECT_EQ(core::join_lines({"a", "", "b"}), "a\r\n\r\nb\r\n");
+  EXPECT_EQ(core::split_lines(core::join_lines({"x", "y"})), (std::vector<std::string>{"x", "y"}));
+}
+
+TEST(PathPieces, SplitAndJoinFoldersAndNames) {
+  EXPECT_EQ(core::folder_of("/a/b/c.unc"), "/a/b");
+  EXPECT_EQ(core::folder_of("/c.unc"), "/");
+  EXPECT_EQ(core::folder_of("c.unc"), "");
+  EXPECT_EQ(core::file_name_of("/a/b/c.unc"), "c.unc");
+  EXPECT_EQ(core::join_path("/a/b", "c.unc"), "/a/b/c.unc");
+  EXPECT_EQ(core::join_path("/a/b/", "c.unc"), "/a/b/c.unc");
+  EXPECT_EQ(core::join_path("/a/b", "/x/y.unc"), "/x/y.unc");
+}
+
+}  // namespace

@@ -1,0 +1,245 @@
+// The forms runtime's own rules: events raised from code, option groups,
+// focus and tab order, hidden tab pages, grids, and the line-file layer.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "forms/forms.h"
+#include "forms/headless/headless_desktop.h"
+#include "forms/user_input.h"
+
+namespace {
+
+class Quiet_Driver : public forms::HeadlessDriver {
+ public:
+  forms::Answer on_message_box(const std::string&, forms::MessageKind) override { return forms::Answer::Yes; }
+  forms::FileDialogResult on_file_dialog(const forms::FileDialogRequest&) override { return {}; }
+  void on_run_modal(forms::Form&) override {}
+};
+
+class Sample : public forms::Form {
+ public:
+  explicit Sample(forms::Application& app)
+      : forms::Form(app, "Sample"),
+        Tabs(*this, "Tabs", {"One", "Two"}),
+        Frame1(*this, "Frame1"),
+        Frame2(*this, "Frame2"),
+        Text1(*this, "Text1"),
+        Text2(*this, "Text2"),
+        Check1(*this, "Check1"),
+        OptionA(*this, "OptionA"),
+        OptionB(*this, "OptionB"),
+        OptionC(*this, "OptionC"),
+        Combo1(*this, "Combo1"),
+        Hidden(*this, "Hidden"),
+        Grid1(*this, "Grid1", 4, 3) {
+    move(0, 0, 6000, 4000);
+    Tabs.move(0, 0, 5000, 3000);
+    Text1.place_in(Tabs, 0);
+    Text1.move(100, 100, 1000, 300);
+    Frame1.place_in(Tabs, 1);
+    Frame1.move(100, 500, 2000, 1000);
+    Text2.place_in(Frame1);
+    Text2.move(100, 200, 1000, 300);
+    Frame2.move(3000, 3100, 2000, 800);
+    OptionA.place_in(Frame2);
+    OptionB.place_in(Frame2);
+    Check1.on_click = [this] { ++check_clicks; };
+    OptionB.on_click = [this] { ++option_clicks; };
+    Combo1.on_click = [this] { ++combo_clicks; };
+    Text1.on_change = [this] { ++changes; };
+    Hidden.set_visible(false);
+    Tabs.set_current_tab(0);
+  }
+  forms::TabStrip Tabs;
+  forms::Frame Frame1, Frame2;
+  forms::TextBox Text1, Text2;
+  forms::CheckBox Check1;
+  forms::OptionButton OptionA, OptionB, OptionC;
+  forms::ComboBox Combo1;
+  forms::TextBox Hidden;
+  forms::Grid Grid1;
+  int check_clicks = 0, option_clicks = 0, combo_clicks = 0, changes = 0;
+};
+
+class FormsRuntime : public testing::Test {
+ protected:
+  FormsRuntime() : app(desktop, std::filesystem::temp_directory_path().string()) { desktop.set_driver(&driver); }
+  Quiet_Driver driver;
+  forms::HeadlessDesktop desktop;
+  forms::Application app;
+};
+
+TEST_F(FormsRuntime, ValuesSetFromCodeRaiseTheUsersEvents) {
+  Sample& f = app.load<Sample>();
+  f.Check1.set_value(1);
+  f.Check1.set_value(1);  // no change, no Click
+  EXPECT_EQ(f.check_clicks, 1);
+  f.OptionA.set_value(true);
+  f.OptionB.set_value(true);
+  EXPECT_FALSE(f.OptionA.value());
+  EXPECT_EQ(f.option_clicks, 1);
+  // An option in another container is a group of its own.
+  f.OptionC.set_value(true);
+  EXPECT_TRUE(f.OptionB.value());
+  f.Combo1.add_item("N/A");
+  f.Combo1.add_item("1");
+  f.Combo1.set_list_index(1);
+  EXPECT_EQ(f.combo_clicks, 1);
+  EXPECT_EQ(f.Combo1.text(), "1");
+  f.Text1.set_text("a");
+  f.Text1.set_text("a");
+  EXPECT_EQ(f.changes, 1);
+}
+
+TEST_F(FormsRuntime, HiddenTabPagesAreParkedFarLeft) {
+  Sample& f = app.load<Sample>();
+  EXPECT_EQ(f.Text1.left(), 100);
+  EXPECT_EQ(f.Frame1.left(), 100 - 75000);
+  // Controls inside a parked frame keep their own place; the frame carries them.
+  EXPECT_EQ(f.Text2.left(), 100);
+  f.Tabs.set_current_tab(1);
+  EXPECT_EQ(f.Frame1.left(), 100);
+  EXPECT_EQ(f.Text1.left(), 100 - 75000);
+}
+
+TEST_F(FormsRuntime, FocusAndTabOrderSkipWhatCannotTakeTheFocus) {
+  Sample& f = app.load<Sample>();
+  EXPECT_FALSE(app.set_focus(f.Text1)) << "a window not yet shown gives no focus";
+  app.show(f);
+  ASSERT_TRUE(app.set_focus(f.Text1));
+  EXPECT_FALSE(app.set_focus(f.Hidden));
+  EXPECT_EQ(app.focused(), &f.Text1);
+  f.Check1.set_enabled(false);
+  // Text2 sits on the hidden page and Check1 is disabled: the next stop is an option.
+  app.send_tab();
+  EXPECT_EQ(app.focused(), &f.OptionA);
+  f.OptionA.set_value(true);
+  app.send_tab();  // OptionB is of the same group and not selected
+  EXPECT_EQ(app.focused(), &f.OptionC);
+}
+
+TEST_F(FormsRuntime, TypingRespectsTheLimitAndTheKeyPressHandler) {
+  Sample& f = app.load<Sample>();
+  app.show(f);
+  f.Text1.max_length = 3;
+  f.Text1.on_key_press = [](int& key) {
+    if (key == 'x') key = 0;
+  };
+  forms::UserInput(app).type(f.Text1, "1x2345");
+  EXPECT_EQ(f.Text1.text(), "123");
+  forms::UserInput(app).key(f.Text1, forms::keys::kBackspace);
+  EXPECT_EQ(f.Text1.text(), "12");
+  // Text set from code may be longer than the typing limit.
+  f.Text1.set_text("12345");
+  EXPECT_EQ(f.Text1.text(), "12345");
+}
+
+TEST_F(FormsRuntime, GridBlocksTravelAsTabAndCrText) {
+  Sample& f = app.load<Sample>();
+  forms::Grid& g = f.Grid1;
+  g.set_text(1, 1, "a");
+  g.set_text(1, 2, "b");
+  g.set_text(2, 1, "c");
+  g.set_current(1, 1);
+  g.set_selection_end(2, 2);
+  EXPECT_EQ(g.clip(), "a\tb\rc\t");
+  g.set_current(2, 1);
+  g.set_selection_end(3, 2);
+  g.set_clip("x\ty\rz");
+  EXPECT_EQ(g.text(2, 1), "x");
+  EXPECT_EQ(g.text(2, 2), "y");
+  EXPECT_EQ(g.text(3, 1), "z");
+  // Outside the grid nothing is read or written.
+  g.set_text(9, 9, "q");
+  EXPECT_EQ(g.text(9, 9), "");
+  EXPECT_EQ(g.text(-1, 0), "");
+}
+
+TEST_F(FormsRuntime, UnloadingAWindowInsideItsOwnEventIsSafe) {
+  Sample& f = app.load<Sample>();
+  app.show(f);
+  bool ran_after = false;
+  f.Check1.on_click = [&] {
+    app.unload(f);
+    ran_after = f.Check1.value() == 1;  // the window object lives until the event returns
+  };
+  forms::UserInput(app).click(f.Check1);
+  EXPECT_TRUE(ran_after);
+  EXPECT_EQ(app.find<Sample>(), nullptr);
+}
+
+class LineFilesTest : public testing::Test {
+ protected:
+  LineFilesTest() {
+    dir = std::filesystem::temp_directory_path() / ("line-files-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "sub");
+    files = std::make_unique<forms::LineFiles>(dir.string());
+  }
+  ~LineFilesTest() override { std::filesystem::remove_all(dir); }
+  std::filesystem::path dir;
+  std::unique_ptr<forms::LineFiles> files;
+};
+
+TEST_F(LineFilesTest, ErrorsKeepMissingFilesAndFoldersApart) {
+  EXPECT_EQ(files->open("none.txt", forms::FileMode::Input).error, forms::FileError::FileNotFound);
+  EXPECT_EQ(files->open("nofolder/x.txt", forms::FileMode::Input).error, forms::FileError::PathNotFound);
+  EXPECT_EQ(files->open("nofolder/x.txt", forms::FileMode::Output).error, forms::FileError::PathNotFound);
+  EXPECT_EQ(files->change_folder("nofolder"), forms::FileError::PathNotFound);
+  EXPECT_EQ(files->change_drive("Not Entered"), forms::FileError::PathNotFound);
+  EXPECT_EQ(files->open("sub", forms::FileMode::Input).error, forms::FileError::AccessDenied);
+}
+
+TEST_F(LineFilesTest, LinesAreWrittenWithCrLfAndReadPastTheEndIsAnError) {
+  auto out = files->open("a.txt", forms::FileMode::Output);
+  ASSERT_TRUE(out.ok());
+  files->write_line(out.file_number, "one");
+  files->write_line(out.file_number, "");
+  EXPECT_EQ(files->close(out.file_number), forms::FileError::None);
+  EXPECT_EQ(*files->read_all("a.txt"), "one\r\n\r\n");
+  auto in = files->open("a.txt", forms::FileMode::Input);
+  EXPECT_EQ(files->read_line(in.file_number).line, "one");
+  EXPECT_FALSE(files->eof(in.file_number));
+  EXPECT_EQ(files->read_line(in.file_number).line, "");
+  EXPECT_TRUE(files->eof(in.file_number));
+  EXPECT_EQ(files->read_line(in.file_number).error, forms::FileError::InputPastEnd);
+  files->close_all();
+  EXPECT_EQ(files->open_count(), 0);
+}
+
+TEST_F(LineFilesTest, BareNamesResolveAgainstTheProgramsOwnCurrentFolder) {
+  ASSERT_EQ(files->change_folder("sub"), forms::FileError::None);
+  auto out = files->open("b.txt", forms::FileMode::Output);
+  files->close(out.file_number);
+  EXPECT_TRUE(std::filesystem::exists(dir / "sub" / "b.txt"));
+  EXPECT_TRUE(files->exists((dir / "sub" / "b.txt").string()));
+  EXPECT_EQ(files->remove("b.txt"), forms::FileError::None);
+  EXPECT_EQ(files->remove("b.txt"), forms::FileError::FileNotFound);
+}
+
+TEST_F(LineFilesTest, AFullDiskIsReportedNotPassedOffAsSaved) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  auto out = files->open("/dev/full", forms::FileMode::Output);
+  ASSERT_TRUE(out.ok());
+  files->write_line(out.file_number, std::string(100000, 'x'));
+  EXPECT_EQ(files->close(out.file_number), forms::FileError::WriteFailed);
+}
+
+TEST(AppState, MembersAreReachableByName) {
+  forms::AppState s;
+  s.Remarks_Text = "r";
+  s.System.Data_Path = "/data/";
+  s.Header_Ancillary[3] = "probe";
+  s.Field_Buffer[10] = "last";
+  s.Resolution_Index = 7;
+  EXPECT_EQ(*s.get("Remarks_Text"), "r");
+  EXPECT_EQ(*s.get("Data_Path"), "/data/");
+  EXPECT_EQ(*s.get("Header_Ancillary(3)"), "probe");
+  EXPECT_EQ(*s.get("Field_Buffer(10)"), "last");
+  EXPECT_EQ(*s.get("Resolution_Index"), "7");
+  EXPECT_FALSE(s.get("Header_Ancillary(7)"));
+  EXPECT_FALSE(s.get("Nothing"));
+}
+
+}  // namespace
