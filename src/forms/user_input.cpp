@@ -1,6 +1,7 @@
 #include "forms/user_input.h"
 
 #include "forms/application.h"
+#include "forms/file_lists.h"
 #include "forms/grid.h"
 #include "forms/list_controls.h"
 #include "forms/menu.h"
@@ -57,6 +58,8 @@ void UserInput::dbl_click(Control& control) {
   Application::Dispatch guard(app_);
   if (!usable(control)) return;
   if (control.can_focus()) app_.set_focus(control);
+  // A double click in a folder list opens the folder it chose.
+  if (control.kind() == ControlKind::DirListBox) static_cast<DirListBox&>(control).open_selected();
   if (control.on_dbl_click) control.on_dbl_click();
 }
 
@@ -204,6 +207,8 @@ void UserInput::choose(Control& control, int index) {
   app_.set_focus(control);
   if (control.kind() == ControlKind::ComboBox) static_cast<ComboBox&>(control).set_list_index(index);
   else if (control.kind() == ControlKind::ListBox) static_cast<ListBox&>(control).set_list_index(index);
+  else if (control.kind() == ControlKind::TabStrip) static_cast<TabStrip&>(control).set_current_tab(index);
+  else if (auto* files = dynamic_cast<FileSystemList*>(&control)) files->set_list_index(index);
 }
 
 bool UserInput::choose(Control& control, const std::string& item) {
@@ -216,6 +221,14 @@ bool UserInput::choose(Control& control, const std::string& item) {
     auto& list = static_cast<ListBox&>(control);
     for (int i = 0; i < list.list_count() && index < 0; ++i)
       if (list.list(i) == item) index = i;
+  }
+  else if (control.kind() == ControlKind::TabStrip) {
+    auto& tabs = static_cast<TabStrip&>(control);
+    for (int i = 0; i < tabs.tab_count() && index < 0; ++i)
+      if (tabs.caption(i) == item) index = i;
+  }
+  else if (auto* files = dynamic_cast<FileSystemList*>(&control)) {
+    index = files->find(item);
   }
   if (index < 0) return false;
   choose(control, index);

@@ -33,7 +33,7 @@ class UserInput {
   void key(Control& control, int key_code);
   /// Replaces the text as a paste does (no key filter).
   void paste(Control& control, const std::string& text);
-  /// Picks an item of a list or combo.
+  /// Picks an item of a list or combo, or a page of a tab strip.
   void choose(Control& control, int index);
   bool choose(Control& control, const std::string& item);
   void focus(Control& control);

@@ -8,6 +8,7 @@
 #include "app/program.h"
 #include "core/codepage.h"
 #include "forms/application.h"
+#include "forms/file_lists.h"
 #include "forms/grid.h"
 #include "forms/list_controls.h"
 #include "forms/menu.h"
@@ -222,6 +223,9 @@ std::string Scenario_Runner::text_of(const Script_Line& line, const std::string&
     case forms::ControlKind::OptionButton: return static_cast<forms::OptionButton&>(c).caption();
     case forms::ControlKind::ComboBox: return static_cast<forms::ComboBox&>(c).text();
     case forms::ControlKind::ListBox: return static_cast<forms::ListBox&>(c).text();
+    case forms::ControlKind::DriveListBox:
+    case forms::ControlKind::DirListBox:
+    case forms::ControlKind::FileListBox: return static_cast<forms::FileSystemList&>(c).text();
     case forms::ControlKind::Menu: return static_cast<forms::Menu&>(c).caption();
     case forms::ControlKind::TabStrip: {
       auto& t = static_cast<forms::TabStrip&>(c);
@@ -273,6 +277,15 @@ void Scenario_Runner::execute(const Script_Line& line) {
     std::ofstream out(path, std::ios::binary);
     const std::string content = str(2);
     out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    if (!out) fail(line, "cannot write " + path);
+  } else if (cmd == "bigfile") {
+    // bigfile "NAME" "TEXT" N: the text N times over, for files too large to spell out.
+    need(4);
+    const std::string path = path_in_app_dir(str(1));
+    const std::string piece = str(2);
+    const int times = number(3);
+    std::ofstream out(path, std::ios::binary);
+    for (int i = 0; i < times && out; ++i) out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
     if (!out) fail(line, "cannot write " + path);
   } else if (cmd == "folder") {
     need(2);
@@ -410,6 +423,9 @@ void Scenario_Runner::expect(const Script_Line& line) {
       case forms::ControlKind::OptionButton: actual = static_cast<forms::OptionButton&>(c).value() ? 1 : 0; break;
       case forms::ControlKind::ComboBox: actual = static_cast<forms::ComboBox&>(c).list_index(); break;
       case forms::ControlKind::ListBox: actual = static_cast<forms::ListBox&>(c).list_index(); break;
+      case forms::ControlKind::DriveListBox:
+      case forms::ControlKind::DirListBox:
+      case forms::ControlKind::FileListBox: actual = static_cast<forms::FileSystemList&>(c).list_index(); break;
       case forms::ControlKind::TabStrip: actual = static_cast<forms::TabStrip&>(c).current_tab(); break;
       case forms::ControlKind::Menu: actual = static_cast<forms::Menu&>(c).checked() ? 1 : 0; break;
       default: fail(line, w[2].text + " has no value");
@@ -444,6 +460,7 @@ void Scenario_Runner::expect(const Script_Line& line) {
     std::vector<std::string> items;
     if (c.kind() == forms::ControlKind::ComboBox) items = static_cast<forms::ComboBox&>(c).items();
     else if (c.kind() == forms::ControlKind::ListBox) items = static_cast<forms::ListBox&>(c).items();
+    else if (auto* files = dynamic_cast<forms::FileSystemList*>(&c)) items = files->items();
     else fail(line, w[2].text + " has no items");
     std::string joined;
     for (std::size_t i = 0; i < items.size(); ++i) joined += (i ? "\n" : "") + items[i];

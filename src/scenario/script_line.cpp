@@ -30,6 +30,7 @@ Parsed_Line parse_script_line(const std::string& line) {
             case 'n': w.text += '\n'; break;
             case '"': w.text += '"'; break;
             case '\\': w.text += '\\'; break;
+            case '0': w.text += '\0'; break;
             default: out.error = std::string("unknown escape \\") + e; return out;
           }
         } else {
