@@ -1,0 +1,39 @@
+#pragma once
+// The results block from the budget lines: root-sum-squares of the values and
+// the standard uncertainties per type and combined (with at most one
+// correlated pair), the variances and the expanded uncertainty.
+#include <array>
+#include <string>
+
+#include "core/budget_data.h"
+
+namespace core {
+
+enum class Expanded_Check {
+  Ok,
+  No_Lines,             // no line has a description
+  Only_One_Correlated,  // one summed line alone at `correlation`
+  More_Pairs_At,        // three or more summed lines at `correlation`
+  More_Pairs,           // more than one pair over all correlation values
+  No_Coverage_Factor,   // the k text is not a number
+  Out_Of_Range,         // a result is beyond a double
+};
+
+struct Expanded_Result {
+  Expanded_Check check = Expanded_Check::Ok;
+  /// The correlation value a refusal names: "1", "-1", "0.5" or "-0.5".
+  std::string correlation;
+  /// Rows UNCERT, STD UNCERT, VARIANCE by columns Type A, Type B, Combined:
+  /// cells[row - 1][col - 1] of the results grid, formatted.
+  std::array<std::array<std::string, 3>, 3> cells;
+  /// The expanded uncertainty, formatted.
+  std::string expanded;
+};
+
+/// Combines the lines of both budget grids. Only lines with an UNCERT take
+/// part; of them, the ones whose correlation reads 1, -1, 0.5 or -0.5 form
+/// the pair. A cell text that is not a number adds nothing to its sum.
+Expanded_Result Compute_Expanded_Uncertainty(const Budget_Lines& type_a, const Budget_Lines& type_b,
+                                             const std::string& k_text, bool normalize, int resolution_index);
+
+}  // namespace core

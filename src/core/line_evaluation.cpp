@@ -1,0 +1,81 @@
+#include "core/line_evaluation.h"
+
+#include <cmath>
+
+#include "core/format_mask.h"
+#include "core/number_text.h"
+
+namespace core {
+
+namespace {
+
+bool is_stddev(const std::string& units) {
+  static const char kStdDev[] = "STDDEV";
+  if (units.size() != sizeof(kStdDev) - 1) return false;
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    char c = units[i];
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    if (c != kStdDev[i]) return false;
+  }
+  return true;
+}
+
+Line_Evaluation refused(Line_Check check, Line_Field field = Line_Field::Description) {
+  Line_Evaluation e;
+  e.check = check;
+  e.field = field;
+  return e;
+}
+
+}  // namespace
+
+Line_Evaluation Evaluate_Line(const Line_Entries& line, bool stddev_multiplies, int resolution_index) {
+  const std::pair<const std::string*, Line_Field> required[] = {
+      {&line.description, Line_Field::Description}, {&line.uncert, Line_Field::Uncert},
+      {&line.sens, Line_Field::Sens},                {&line.dist, Line_Field::Dist},
+      {&line.deg, Line_Field::Deg},                  {&line.div, Line_Field::Div}};
+  for (const auto& [text, field] : required)
+    if (text->empty()) return refused(Line_Check::Required, field);
+
+  const bool direct = line.uncert[0] == '*';
+  if (direct) {
+    if (line.uncert.size() < 2) return refused(Line_Check::Star_Alone);
+    if (Leading_Number(std::string_view(line.uncert).substr(1)) == 0) return refused(Line_Check::Direct_Zero);
+  }
+  if (Leading_Number(line.sens) == 0) return refused(Line_Check::Sens_Zero);
+  if (Leading_Number(line.div) == 0) return refused(Line_Check::Div_Zero);
+  if (Leading_Number(line.deg) == 0 && line.deg[0] != '>') return refused(Line_Check::Deg_Zero);
+
+  Line_Evaluation e;
+  if (direct) {
+    // A direct value is already a standard uncertainty: it is never rounded.
+    const double s = Leading_Number(std::string_view(line.uncert).substr(1));
+    const double variance = s * s;
+    if (!std::isfinite(s) || !std::isfinite(variance)) return refused(Line_Check::Out_Of_Range);
+    e.std_uncert = Number_Text(s);
+    e.variance = Format_Resolution(variance, resolution_index);
+    return e;
+  }
+  const double u = Leading_Number(line.uncert);
+  const double c = Leading_Number(line.sens);
+  const double d = Leading_Number(line.div);
+  const double s = stddev_multiplies && is_stddev(line.units) ? (u * c) * d : (u * c) * (1 / d);
+  if (!std::isfinite(s)) return refused(Line_Check::Out_Of_Range);
+  e.std_uncert = Format_Resolution(s, resolution_index);
+  // The variance is the square of the value as shown, so later sums see what
+  // the user sees. A shown value without digits (a lone point) cannot be
+  // squared, and the variance then shows the same text.
+  const auto shown = Whole_Number(e.std_uncert);
+  if (!shown) {
+    e.variance = e.std_uncert;
+    return e;
+  }
+  const double variance = *shown * *shown;
+  if (!std::isfinite(variance)) return refused(Line_Check::Out_Of_Range);
+  e.variance = Format_Resolution(variance, resolution_index);
+  return e;
+}
+
+int Top_Row_For_Active_Line(int line_number) { return line_number <= 8 ? 1 : line_number - 1; }
+
+}  // namespace core

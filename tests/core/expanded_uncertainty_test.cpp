@@ -1,0 +1,187 @@
+#include "core/expanded_uncertainty.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using core::Budget_Lines;
+using core::Expanded_Check;
+
+struct Line {
+  int row;  // 1 to 20
+  std::string uncert, cor, div, std_uncert, description = "x";
+};
+
+Budget_Lines lines(const std::vector<Line>& given) {
+  Budget_Lines out;
+  for (const Line& l : given) {
+    auto& row = out[static_cast<std::size_t>(l.row - 1)];
+    row[0] = l.description;
+    row[1] = l.uncert;
+    row[3] = l.cor;
+    row[7] = l.div;
+    row[8] = l.std_uncert;
+  }
+  return out;
+}
+
+core::Expanded_Result compute(const std::vector<Line>& a, const std::vector<Line>& b, const std::string& k = "2",
+                              bool normalize = false, int resolution = 0) {
+  return core::Compute_Expanded_Uncertainty(lines(a), lines(b), k, normalize, resolution);
+}
+
+// ---- refusals -----------------------------------------------------------------
+
+struct RefusalRow {
+  const char* what;
+  std::vector<Line> a, b;
+  Expanded_Check check;
+  const char* correlation;
+};
+
+class ExpandedRefusalTest : public testing::TestWithParam<RefusalRow> {};
+
+TEST_P(ExpandedRefusalTest, RefusesBeforeAnySum) {
+  const RefusalRow& row = GetParam();
+  const auto r = compute(row.a, row.b);
+  EXPECT_EQ(r.check, row.check) << row.what;
+  EXPECT_EQ(r.correlation, row.correlation) << row.what;
+  EXPECT_TRUE(r.expanded.empty()) << row.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Budgets, ExpandedRefusalTest,
+    testing::Values(
+        RefusalRow{"no lines", {}, {}, Expanded_Check::No_Lines, ""},
+        RefusalRow{"values without descriptions", {{1, "1", "N/A", "2", ".5", ""}}, {}, Expanded_Check::No_Lines, ""},
+        RefusalRow{"one at 1", {{1, "1", "1", "2", ".5"}}, {}, Expanded_Check::Only_One_Correlated, "1"},
+        RefusalRow{"one at -1", {}, {{3, "1", "-1", "2", ".5"}}, Expanded_Check::Only_One_Correlated, "-1"},
+        RefusalRow{"one at .5 and one at -.5: the single counts go 1, -1, 0.5, -0.5",
+                   {{1, "1", "-.5", "2", ".5"}},
+                   {{1, "1", ".5", "2", ".5"}},
+                   Expanded_Check::Only_One_Correlated,
+                   "0.5"},
+        RefusalRow{"one at -.5", {{1, "1", "-.5", "2", ".5"}}, {}, Expanded_Check::Only_One_Correlated, "-0.5"},
+        // The partner has no value, so it takes no part in the sums and cannot pair.
+        RefusalRow{"a pair whose second line has no value",
+                   {{1, "1", "1", "2", ".5"}, {2, "", "1", "2", ".5"}},
+                   {},
+                   Expanded_Check::Only_One_Correlated,
+                   "1"},
+        RefusalRow{"three at 1",
+                   {{1, "1", "1", "2", ".5"}, {2, "1", "1", "2", ".5"}},
+                   {{1, "1", " 1 ", "2", ".5"}},
+                   Expanded_Check::More_Pairs_At,
+                   "1"},
+        RefusalRow{"three at -.5",
+                   {{1, "1", "-.5", "2", ".5"}, {2, "1", "-.5", "2", ".5"}, {3, "1", "-.5", "2", ".5"}},
+                   {},
+                   Expanded_Check::More_Pairs_At,
+                   "-0.5"},
+        RefusalRow{"two pairs",
+                   {{1, "1", "1", "2", ".5"}, {2, "1", "1", "2", ".5"}},
+                   {{1, "1", "-1", "2", ".5"}, {2, "1", "-1", "2", ".5"}},
+                   Expanded_Check::More_Pairs,
+                   ""}));
+
+TEST(ExpandedUncertainty, WithoutACoverageFactorThatIsANumberComputesNothing) {
+  for (const char* k : {"", "abc", "2x", "*2"}) {
+    const auto r = compute({{1, "1", "N/A", "2", ".5"}}, {}, k);
+    EXPECT_EQ(r.check, Expanded_Check::No_Coverage_Factor) << k;
+    EXPECT_TRUE(r.cells[1][2].empty()) << k;
+  }
+}
+
+TEST(ExpandedUncertainty, FillsTheResultsByTypeAndCombined) {
+  // A: 3 and 4 with standard uncertainties .3 and .4; B: a direct *1.2, and a
+  // line typed into the grid and never computed, which adds only its value.
+  const auto r = compute({{1, "3", "N/A", "10", ".3"}, {2, "4", "N/A", "10", ".4"}},
+                         {{1, "*1.2", "N/A", "1", "1.2"}, {5, "1.6", "", "1", ""}});
+  ASSERT_EQ(r.check, Expanded_Check::Ok);
+  // Value sums 25, 1.44 + 2.56 and 29; General writes sqrt(29) under its mask.
+  const char* expected[3][3] = {{"5", "2", "5.3852E00"}, {"0.5", "1.2", "1.3"}, {"0.25", "1.44", "1.69"}};
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col) EXPECT_EQ(r.cells[row][col], expected[row][col]) << row << "," << col;
+  EXPECT_EQ(r.expanded, "2.6");
+}
+
+TEST(ExpandedUncertainty, OneCorrelatedPairAddsTwiceRTimesTheProduct) {
+  struct Row {
+    const char* r;
+    const char* s2;
+    const char* u_c;
+    const char* expanded;
+  };
+  // S = .3^2 + s2^2; u_c = sqrt(S + 2 r .3 s2), at eight places; k = 2.
+  const Row rows[] = {{"1", ".4", ".7", "1.4"},
+                      {".5", ".4", ".60827625", "1.21655251"},
+                      {"-1", ".3", ".", "."},
+                      {"-.5", ".4", ".36055513", ".72111026"}};
+  for (const Row& row : rows) {
+    const auto r = compute({{1, "1", row.r, "2", ".3"}, {2, "1", "N/A", "2", ""}}, {{4, "1", row.r, "2", row.s2}},
+                           "2", false, 7);
+    ASSERT_EQ(r.check, Expanded_Check::Ok) << row.r;
+    EXPECT_EQ(r.cells[1][2], row.u_c) << row.r;
+    EXPECT_EQ(r.expanded, row.expanded) << row.r;
+  }
+}
+
+TEST(ExpandedUncertainty, APartnerWithoutAStandardUncertaintyAddsNoCorrelationTerm) {
+  // The pair's second line has a value but was never computed: S holds only
+  // .3^2, and without the partner's factor the term would be 2 x (-1) x .3.
+  const auto r = compute({{1, "1", "-1", "2", ".3"}, {2, "1", "-1", "2", ""}}, {});
+  ASSERT_EQ(r.check, Expanded_Check::Ok);
+  EXPECT_EQ(r.cells[1][2], "0.3");
+  EXPECT_EQ(r.expanded, "0.6");
+}
+
+TEST(ExpandedUncertainty, RoundingNoiseBelowZeroCountsAsZero) {
+  // Anti-correlated near-equal values: S - 2P rounds to -1.8E-15.
+  const auto r = compute({{1, "1", "-1", "2", "2.67"}}, {{1, "1", "-1", "2", "2.67000000048676"}});
+  ASSERT_EQ(r.check, Expanded_Check::Ok);
+  EXPECT_EQ(r.cells[1][2], "0");
+  EXPECT_EQ(r.cells[2][2], "0");
+  EXPECT_EQ(r.expanded, "0");
+}
+
+TEST(ExpandedUncertainty, NormalizingMultipliesTheTypeColumnsByTheDivisorOnly) {
+  const std::vector<Line> a = {{1, "1", "N/A", "2", ".5"}, {2, "1", "N/A", "oops", ".5"}};
+  const std::vector<Line> b = {{1, "3", "N/A", "3", "1"}};
+  const auto plain = compute(a, b, "2", false);
+  const auto normal = compute(a, b, "2", true);
+  ASSERT_EQ(normal.check, Expanded_Check::Ok);
+  // A: .5 x 2 = 1 and .5 unnormalised (its divisor is not a number): sqrt(1.25).
+  EXPECT_EQ(normal.cells[1][0], "1.1180E00");
+  EXPECT_EQ(normal.cells[2][0], "1.25");
+  EXPECT_EQ(normal.cells[1][1], "3");
+  EXPECT_EQ(normal.cells[2][1], "9");
+  EXPECT_EQ(plain.cells[1][1], "1");
+  for (int row = 0; row < 3; ++row) EXPECT_EQ(normal.cells[row][2], plain.cells[row][2]) << row;
+  EXPECT_EQ(normal.cells[0][0], plain.cells[0][0]);
+  EXPECT_EQ(normal.expanded, plain.expanded);
+}
+
+TEST(ExpandedUncertainty, VariancesSquareTheUnroundedRootSumSquares) {
+  // sqrt(.1^2 + .2^2) shows as 2.2361E-01; its variance is .05, not 2.2361E-01 squared.
+  const auto r = compute({{1, "1", "N/A", "1", ".1"}, {2, "1", "N/A", "1", ".2"}}, {});
+  ASSERT_EQ(r.check, Expanded_Check::Ok);
+  EXPECT_EQ(r.cells[1][0], "2.2361E-01");
+  EXPECT_EQ(r.cells[2][0], "0.05");
+}
+
+TEST(ExpandedUncertainty, ValuesThatAreNotNumbersAddNothing) {
+  const auto r = compute({{1, "1--2", "N/A", "1", "x"}, {2, "3", "N/A", "1", ".5"}, {3, "", "N/A", "1", "9"}}, {});
+  ASSERT_EQ(r.check, Expanded_Check::Ok);
+  EXPECT_EQ(r.cells[0][0], "3");
+  EXPECT_EQ(r.cells[1][0], "0.5");
+}
+
+TEST(ExpandedUncertainty, ResultsBeyondADoubleAreRefused) {
+  EXPECT_EQ(compute({{1, "1e300", "N/A", "1", ".5"}}, {}).check, Expanded_Check::Out_Of_Range);
+  EXPECT_EQ(compute({{1, "1", "N/A", "1", "1e200"}}, {}).check, Expanded_Check::Out_Of_Range);
+  EXPECT_EQ(compute({{1, "1", "N/A", "1", "10"}}, {}, "1e308").check, Expanded_Check::Out_Of_Range);
+}
+
+}  // namespace

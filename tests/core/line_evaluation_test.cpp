@@ -1,0 +1,124 @@
+#include "core/line_evaluation.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using core::Line_Check;
+using core::Line_Entries;
+using core::Line_Field;
+
+// A complete line: description "Cal", value 1, sensitivity 1, "Rec", ">100", divisor 2.
+Line_Entries line(std::string uncert = "1", std::string sens = "1", std::string div = "2", std::string units = "",
+                  std::string deg = ">100") {
+  return Line_Entries{"Cal", std::move(uncert), std::move(units), std::move(sens), "Rec", std::move(deg),
+                      std::move(div)};
+}
+
+// ---- computed lines ---------------------------------------------------------
+
+struct ComputedRow {
+  Line_Entries entries;
+  bool stddev_multiplies;
+  int resolution;
+  const char* std_uncert;
+  const char* variance;
+};
+
+class ComputedLineTest : public testing::TestWithParam<ComputedRow> {};
+
+TEST_P(ComputedLineTest, WritesTheShownStandardUncertaintyAndTheSquareOfIt) {
+  const ComputedRow& row = GetParam();
+  const auto e = core::Evaluate_Line(row.entries, row.stddev_multiplies, row.resolution);
+  ASSERT_EQ(e.check, Line_Check::Ok);
+  EXPECT_EQ(e.std_uncert, row.std_uncert);
+  EXPECT_EQ(e.variance, row.variance);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedLines, ComputedLineTest,
+    testing::Values(
+        ComputedRow{line(), true, 0, "0.5", "0.25"},
+        // The variance squares the shown 3.3333E-01, not the exact third.
+        ComputedRow{line("1", "1", "3"), true, 0, "3.3333E-01", "1.1111E-01"},
+        ComputedRow{line("5", "1", "1"), true, 1, "5.", "25."},
+        ComputedRow{line("1", "-2", "4"), true, 2, "-.5", ".25"},
+        ComputedRow{line("0"), true, 0, "0", "0"},
+        // A shown value without digits cannot be squared: the variance repeats it.
+        ComputedRow{line("0"), true, 1, ".", "."},
+        // A direct standard uncertainty is never rounded; its variance is.
+        ComputedRow{line("*0.035"), true, 0, "0.035", "0.001225"},
+        ComputedRow{line("*0.035"), true, 1, "0.035", "."},
+        ComputedRow{line("*-0.5", "9", "7"), true, 0, "-0.5", "0.25"},
+        // STDDEV units in any letter case make the divisor a multiplier, when the option says so.
+        ComputedRow{line("2", "1", "2", "stddev"), true, 0, "4", "16"},
+        ComputedRow{line("2", "1", "2", "StdDev"), true, 0, "4", "16"},
+        ComputedRow{line("2", "1", "2", "STDDEV"), true, 0, "4", "16"},
+        ComputedRow{line("2", "1", "2", "STDDEV"), false, 0, "1", "1"},
+        ComputedRow{line("2", "1", "2", "Std"), true, 0, "1", "1"},
+        // Negative degrees of freedom pass; blanks are an entry.
+        ComputedRow{line("1", "1", "2", "", "-3"), true, 0, "0.5", "0.25"},
+        ComputedRow{Line_Entries{" ", "1", "", "1", " ", "5", "2"}, true, 0, "0.5", "0.25"}));
+
+// ---- refusals -----------------------------------------------------------------
+
+struct RefusalRow {
+  Line_Entries entries;
+  Line_Check check;
+  Line_Field field;
+};
+
+class RefusedLineTest : public testing::TestWithParam<RefusalRow> {};
+
+TEST_P(RefusedLineTest, NamesTheFirstFailingCheck) {
+  const RefusalRow& row = GetParam();
+  const auto e = core::Evaluate_Line(row.entries, true, 0);
+  EXPECT_EQ(e.check, row.check);
+  if (row.check == Line_Check::Required) {
+    EXPECT_EQ(e.field, row.field);
+  }
+  EXPECT_TRUE(e.std_uncert.empty());
+  EXPECT_TRUE(e.variance.empty());
+}
+
+Line_Entries with(Line_Entries e, std::string Line_Entries::*member, std::string text) {
+  e.*member = std::move(text);
+  return e;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, RefusedLineTest,
+    testing::Values(
+        RefusalRow{with(line(), &Line_Entries::description, ""), Line_Check::Required, Line_Field::Description},
+        RefusalRow{with(with(line(), &Line_Entries::description, ""), &Line_Entries::div, ""), Line_Check::Required,
+                   Line_Field::Description},
+        RefusalRow{with(line(), &Line_Entries::uncert, ""), Line_Check::Required, Line_Field::Uncert},
+        RefusalRow{with(line(), &Line_Entries::sens, ""), Line_Check::Required, Line_Field::Sens},
+        RefusalRow{with(line(), &Line_Entries::dist, ""), Line_Check::Required, Line_Field::Dist},
+        RefusalRow{with(line(), &Line_Entries::deg, ""), Line_Check::Required, Line_Field::Deg},
+        RefusalRow{with(line(), &Line_Entries::div, ""), Line_Check::Required, Line_Field::Div},
+        RefusalRow{line("*"), Line_Check::Star_Alone, {}},
+        RefusalRow{line("*0"), Line_Check::Direct_Zero, {}},
+        RefusalRow{line("*."), Line_Check::Direct_Zero, {}},
+        RefusalRow{line("**5"), Line_Check::Direct_Zero, {}},
+        // The zero checks come in the order value, sensitivity, divisor, degrees.
+        RefusalRow{line("*0", "0", "0", "", "0"), Line_Check::Direct_Zero, {}},
+        RefusalRow{line("1", "0", "0", "", "0"), Line_Check::Sens_Zero, {}},
+        RefusalRow{line("1", ".", "2"), Line_Check::Sens_Zero, {}},
+        RefusalRow{line("1", "1", "0", "", "0"), Line_Check::Div_Zero, {}},
+        RefusalRow{line("1", "1", "2", "", "0"), Line_Check::Deg_Zero, {}},
+        RefusalRow{line("1", "1", "2", "", "."), Line_Check::Deg_Zero, {}},
+        // Values beyond a double, or whose square is, are refused instead of written.
+        RefusalRow{line("1e300", "1e300", "1"), Line_Check::Out_Of_Range, {}},
+        RefusalRow{line("1e200", "1", "1"), Line_Check::Out_Of_Range, {}},
+        RefusalRow{line("1", "1", "1e-320"), Line_Check::Out_Of_Range, {}},
+        RefusalRow{line("0", "1", "1e-320"), Line_Check::Out_Of_Range, {}},
+        RefusalRow{line("*1e999"), Line_Check::Out_Of_Range, {}},
+        RefusalRow{line("*1e200"), Line_Check::Out_Of_Range, {}}));
+
+TEST(TopRowForActiveLine, KeepsTheLineSecondFromTheTopPastLineEight) {
+  const std::pair<int, int> rows[] = {{1, 1}, {7, 1}, {8, 1}, {9, 8}, {12, 11}, {20, 19}};
+  for (auto [line_number, top] : rows) EXPECT_EQ(core::Top_Row_For_Active_Line(line_number), top) << line_number;
+}
+
+}  // namespace
