@@ -180,15 +180,101 @@ class New_MainForm : public forms::Form {
   void Compute_Active_Line();
   /// "Compute Expanded Uncert": combines the lines into the results.
   void Command_Calculate_Click();
-  // (declarations of the main window's budget commands go here)
+
+  // The active line.
+  /// The grid of the active type: Grid_Type_A for "Type A", else Grid_Type_B.
+  forms::Grid& Active_Grid();
+  /// The number shown in Combo_Active_Line (1 to 20).
+  int Active_Line_Number() const;
+  /// "A" or "B", the code of the active type for the entry screens.
+  std::string Active_Type_Code() const;
+
+  // The entry line: keys, clicks and double-clicks of its boxes.
+  void Text_Description_KeyPress(int& key_ascii);
+  void Text_Uncert_KeyPress(int& key_ascii);
+  void Text_Units_KeyPress(int& key_ascii);
+  void Combo_Cor_KeyPress(int& key_ascii);
+  void Text_Sens_KeyPress(int& key_ascii);
+  void Text_Dist_KeyPress(int& key_ascii);
+  void Text_Deg_KeyPress(int& key_ascii);
+  void Text_Div_KeyPress(int& key_ascii);
+  /// The key rule Text_Deg and Text_Div share.
+  void Divisor_Box_KeyPress(forms::TextBox& box, int& key_ascii);
+  void Text_Units_Click();
+  void Text_Sens_Click();
+  void Text_Dist_Click();
+  void Text_Deg_Click();
+  void Text_Div_Click();
+  /// A double-click empties a box; the sensitivity goes back to "1".
+  void Entry_Box_DblClick(forms::TextBox& box);
+  void Combo_Cor_Click();
+  void Check_Sequence_Click();
+  void Label_Header_Click(int index);
+  void Combo_Active_Line_Click();
+  void Command_Compute_Line_Click();
+  void Command_Edit_Line_Click();
+
+  // The grids.
+  void Grid_Results_Click();
+  void Budget_Grid_Click(forms::Grid& grid);
+  void Budget_Grid_GotFocus(forms::Grid& grid);
+  void Budget_Grid_Scroll(forms::Grid& grid);
+
+  // Line tools: the clear commands and their steps.
+  void Image_Clear_Grids_Click();
+  void Image_Clear_Entries_Click();
+  void Image_Clear_Header_Click();
+  void Image_Clear_Equation_Click();
+  void Image_Clear_All_Click();
+  void Menu_Clear_Remarks_Click();
+  /// Empties Header_Info and its copy, the units of the results (row 1, column 7).
+  void Clear_Header_Info();
+  /// Sets the type, line and correlation lists to their first items.
+  void Reset_Active_Line_Lists();
+  /// Empties the entry line; the sensitivity takes sens_text ("1", or "" for a file load).
+  void Clear_Entry_Boxes(const std::string& sens_text);
+  /// Empties rows 1 to 20 of both budget grids.
+  void Clear_Budget_Lines();
+  /// Empties rows 1 to 3, columns 1 to 7 of the results.
+  void Clear_Results();
+
+  // Line tools: highlighted lines and the column changes.
+  void Image_Highlight_Copy_Click();
+  void Image_Highlight_Paste_Click();
+  void Image_Hightlight_Delete_Click();
+  /// The budget grid the highlight commands act on, by Focus_Grid.
+  forms::Grid& Focus_Budget_Grid();
+  void Image_Column_Changes_Click();
+
+  // The equation writer.
+  void Image_Equation_Writer_Click();
 
   // ==== Entry screens: openers used by the entry line and the sequence ====
   /// Opens the distribution screen that fits the active line, modally.
   void Show_Divisor_Screen();
-  // (declarations of the entry-screen openers go here)
+  /// The units screen of the active line (first screen of the entry sequence).
+  void Open_Units_Screen();
+  /// The correlation screen of the active line.
+  void Open_Correlation_Screen();
+  /// The sensitivity-coefficient screen of the active line.
+  void Open_Sen_Screen();
+  /// The coverage-factor screen (F5 and "Compute Expanded Uncert" without k).
+  void Show_Coverage_Screen();
+  /// The tool that turns a standard uncertainty back into an uncertainty value.
+  void Open_Uncert_Value_Tool();
 
   // ==== Budget files and header information ====
-  // (declarations of the file commands and their openers go here)
+  /// The picture "Data" and File > "Data Files": the data-files screen.
+  void Image_Files_Click();
+  void Menu_Data_Files_Click();
+  /// The picture "Logistical Information" and Screens > "Header Information" (F7).
+  void Image_Header_Click();
+  void Menu_Screens_Header_Click();
+  /// "Save Active File": rewrites the Active File with the open budget.
+  void Command_Save_File_Click();
+  /// The folder of the Active File: where the data-files screen last opened or
+  /// saved it. "Save Active File" writes there, whatever folder is current.
+  std::string Active_File_Folder;
 
  private:
   std::vector<std::unique_ptr<forms::Control>> statics_;  // captions and notes without events

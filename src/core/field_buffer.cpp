@@ -4,10 +4,10 @@ namespace core {
 
 namespace {
 
-std::string Replace_With_Blank(std::string_view value, std::string_view breaks) {
+std::string Replace_With_Blank(std::string_view value, bool keep_tabs) {
   std::string text(value);
   for (char& c : text) {
-    if (breaks.find(c) != std::string_view::npos) c = ' ';
+    if (c == '\r' || c == '\n' || (c == '\t' && !keep_tabs)) c = ' ';
   }
   return text;
 }
@@ -39,11 +39,11 @@ std::string Join_Fields(std::span<const std::string> fields) {
 }
 
 std::string Single_Field_Text(std::string_view value) {
-  return Replace_With_Blank(value, std::string_view("\t\r\n", 3));
+  return Replace_With_Blank(value, false);
 }
 
 std::string Single_Line_Text(std::string_view value) {
-  return Replace_With_Blank(value, std::string_view("\r\n", 2));
+  return Replace_With_Blank(value, true);
 }
 
 }  // namespace core

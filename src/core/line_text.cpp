@@ -55,4 +55,10 @@ std::string join_path(std::string_view folder, std::string_view name) {
   return out;
 }
 
+std::string trim_blanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return std::string();
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
 }  // namespace core

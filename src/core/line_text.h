@@ -30,4 +30,8 @@ std::string folder_of(std::string_view path);
 std::string file_name_of(std::string_view path);
 std::string join_path(std::string_view folder, std::string_view name);
 
+/// The text without its leading and trailing blanks (other white space stays),
+/// as the desktop's Trim gives it.
+std::string trim_blanks(std::string_view text);
+
 }  // namespace core

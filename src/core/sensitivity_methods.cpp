@@ -1,6 +1,7 @@
 #include "core/sensitivity_methods.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/format_mask.h"
 #include "core/number_text.h"
@@ -192,7 +193,9 @@ std::optional<std::string> Sen_Entry_Check(std::string_view text) {
     return std::string(text);
 }
 
-Sen_Result Sen_Compute(Sen_Method method, const std::array<std::string, 4>& boxes) {
+namespace {
+
+Sen_Result Compute_Method(Sen_Method method, const std::array<std::string, 4>& boxes) {
     switch (method) {
         case Sen_Method::One: return {Sen_Error::None, "1", 0};
         case Sen_Method::Typed_Value:
@@ -216,10 +219,26 @@ Sen_Result Sen_Compute(Sen_Method method, const std::array<std::string, 4>& boxe
     return Refuse(Sen_Error::No_Finite_Result, 1);
 }
 
+}  // namespace
+
+Sen_Result Sen_Compute(Sen_Method method, const std::array<std::string, 4>& boxes) {
+    Sen_Result result = Compute_Method(method, boxes);
+    // No single box is to blame when the formula has no finite value; the user starts again at the first.
+    if (result.error == Sen_Error::No_Finite_Result) result.focus_box = 1;
+    return result;
+}
+
 std::string Format_Sensitivity(double value) {
-    std::string text = Number_Text(value);
-    if (text.size() <= Sensitivity_Width) return text;
-    return Format_Scientific(value, 2, 2);
+    std::string text = Format_Sen_Trash(value);
+    // The entry line's box keeps eight characters; a cut "-3.33E-01" would read
+    // ten times too large, so a longer text gives up its exponent's leading
+    // zero first, then decimals.
+    constexpr std::pair<int, int> Shorter[] = {{2, 1}, {1, 1}, {0, 1}};  // decimals, exponent digits
+    for (const auto& [decimals, exponent_digits] : Shorter) {
+        if (text.size() <= Sensitivity_Width) break;
+        text = Format_Scientific(value, decimals, exponent_digits);
+    }
+    return text;
 }
 
 }  // namespace core

@@ -91,7 +91,8 @@ struct Sen_Result {
 // then the coefficient's text (method 0 "1", method 1 Text1 as typed).
 Sen_Result Sen_Compute(Sen_Method method, const std::array<std::string, 4>& boxes);
 
-// A coefficient's text: its Number_Text up to 8 characters, else "0.00E-00".
+// A coefficient's text: its Number_Text up to 8 characters, else "0.00E-00",
+// shortened where that is still longer ("-3.33E-1", "1.2E-100"), so it fits the box.
 std::string Format_Sensitivity(double value);
 
 }  // namespace core

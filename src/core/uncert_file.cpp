@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/field_buffer.h"
+#include "core/line_text.h"
 
 namespace core {
 
@@ -17,12 +18,6 @@ namespace {
 void Append_Remark_Line(std::string& remarks, std::string_view line) {
   remarks += line;
   if (line.empty() || line.back() != '\n') remarks += '\n';
-}
-
-std::string_view Trim_Blanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 void Write_Remark_Lines(std::string_view remarks, std::vector<std::string>& out) {
@@ -146,7 +141,7 @@ void Read_Old_Budget_Line(const Old_Lines& line, std::size_t first,
   row[2] = "";
   row[3] = uncert.empty() ? "" : "N/A";
   for (std::size_t k = 0; k < 5; ++k) row[4 + k] = line(first + 2 + k);  // SENS .. STD UNCERT
-  if (Trim_Blanks(uncert) == "*") row[1] = "*" + row[8];
+  if (trim_blanks(uncert) == "*") row[1] = "*" + row[8];
   row[9] = line(first + 7);
 }
 

@@ -47,6 +47,7 @@ void Control::set_fore_color(Color c) {
 
 void Control::set_back_color(Color c) {
   back_ = c;
+  back_set_ = true;
   notify(Change::Colors);
 }
 

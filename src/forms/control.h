@@ -91,6 +91,9 @@ class Control {
   Color back_color() const { return back_; }
   void set_fore_color(Color c);
   void set_back_color(Color c);
+  /// Whether the window set a back colour; a front end shows the desktop's own
+  /// face colour for labels, frames, boxes and pictures that kept the default.
+  bool has_back_color() const { return back_set_; }
 
   /// The frame, picture or tab page the control stands in; null for the window itself.
   Control* container() const { return container_; }
@@ -134,6 +137,7 @@ class Control {
   bool enabled_ = true;
   Color fore_ = kWindowText;
   Color back_ = kWhite;
+  bool back_set_ = false;
   Control* container_ = nullptr;
   int tab_page_ = -1;
   ControlObserver* observer_ = nullptr;

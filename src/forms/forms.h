@@ -3,6 +3,7 @@
 #include "forms/application.h"
 #include "forms/control.h"
 #include "forms/desktop.h"
+#include "forms/file_lists.h"
 #include "forms/form.h"
 #include "forms/grid.h"
 #include "forms/line_files.h"

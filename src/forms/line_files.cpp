@@ -167,6 +167,8 @@ FileError LineFiles::remove(const std::string& name) {
   std::error_code ec;
   const std::string path = resolve(name);
   if (!fs::exists(path, ec)) return FileError::FileNotFound;
+  // Deleting takes files only; an (empty) folder of the name stays.
+  if (fs::is_directory(path, ec)) return FileError::AccessDenied;
   if (!fs::remove(path, ec)) return FileError::AccessDenied;
   return FileError::None;
 }

@@ -27,7 +27,7 @@ const Written_Row Written_Rows[] = {
     {Sen_Method::Repeatability, {"10", "", "", ""}, "3.16E-01"},
     {Sen_Method::Reproducibility, {"4", "", "", ""}, "0.5"},
     {Sen_Method::Reference_Standard, {"3", "1", "", ""}, "3.33E-01"},
-    {Sen_Method::Reference_Standard, {"-3", "1", "", ""}, "-3.33E-01"},
+    {Sen_Method::Reference_Standard, {"-3", "1", "", ""}, "-3.33E-1"},
     {Sen_Method::Experimental, {"1", "3", "2", "3"}, "0.5"},
     {Sen_Method::Experimental, {"5", "5", "7", "7"}, "1"},
     {Sen_Method::Experimental, {"2", "4", "1", "3"}, "1"},
@@ -81,23 +81,23 @@ const Refusal_Row Refusal_Rows[] = {
     {Sen_Method::Linear, {"0", "4", "", ""}, "X (Average Value) cannot equal zero.", 1},
     {Sen_Method::Square, {"2", "", "", ""}, "Value for N (# Measurements) needed.", 2},
     {Sen_Method::Exponential, {"2", "0", "", ""}, "N (# Measurements) value cannot equal zero.", 2},
-    // Inputs for which the formula has no finite real value.
-    {Sen_Method::Experimental, {"5", "5", "1", "2"}, "No finite Sensitivity Coefficient for these entries.", 2},
-    {Sen_Method::Experimental, {"-1e308", "1e308", "1", "2"}, "No finite Sensitivity Coefficient for these entries.", 2},
-    {Sen_Method::Experimental, {"1", "2", "-1e308", "1e308"}, "No finite Sensitivity Coefficient for these entries.", 4},
+    // Inputs for which the formula has no finite real value: the focus goes to the first box.
+    {Sen_Method::Experimental, {"5", "5", "1", "2"}, "No finite Sensitivity Coefficient for these entries.", 1},
+    {Sen_Method::Experimental, {"-1e308", "1e308", "1", "2"}, "No finite Sensitivity Coefficient for these entries.", 1},
+    {Sen_Method::Experimental, {"1", "2", "-1e308", "1e308"}, "No finite Sensitivity Coefficient for these entries.", 1},
     {Sen_Method::Experimental, {"1", "1.0000000000000002", "1", "1e300"},
-     "No finite Sensitivity Coefficient for these entries.", 2},
+     "No finite Sensitivity Coefficient for these entries.", 1},
     {Sen_Method::Reference_Standard, {"1e-300", "1e300", "", ""}, "No finite Sensitivity Coefficient for these entries.", 1},
     {Sen_Method::Ratio, {"-1", "4", "", ""}, "No finite Sensitivity Coefficient for these entries.", 1},
-    {Sen_Method::Linear, {"1", "-4", "", ""}, "No finite Sensitivity Coefficient for these entries.", 2},
-    {Sen_Method::Square, {"1", "-4", "", ""}, "No finite Sensitivity Coefficient for these entries.", 2},
-    {Sen_Method::Natural_Log, {"1", "-4", "", ""}, "No finite Sensitivity Coefficient for these entries.", 2},
-    {Sen_Method::Ratio, {"1", "-4", "", ""}, "No finite Sensitivity Coefficient for these entries.", 2},
-    {Sen_Method::Exponential, {"1", "-4", "", ""}, "No finite Sensitivity Coefficient for these entries.", 2},
+    {Sen_Method::Linear, {"1", "-4", "", ""}, "No finite Sensitivity Coefficient for these entries.", 1},
+    {Sen_Method::Square, {"1", "-4", "", ""}, "No finite Sensitivity Coefficient for these entries.", 1},
+    {Sen_Method::Natural_Log, {"1", "-4", "", ""}, "No finite Sensitivity Coefficient for these entries.", 1},
+    {Sen_Method::Ratio, {"1", "-4", "", ""}, "No finite Sensitivity Coefficient for these entries.", 1},
+    {Sen_Method::Exponential, {"1", "-4", "", ""}, "No finite Sensitivity Coefficient for these entries.", 1},
     // The square root model needs X >= 0 and N >= 0 each, not only their product.
     {Sen_Method::Square_Root, {"-4", "-4", "", ""}, "No finite Sensitivity Coefficient for these entries.", 1},
     {Sen_Method::Square_Root, {"-4", "4", "", ""}, "No finite Sensitivity Coefficient for these entries.", 1},
-    {Sen_Method::Square_Root, {"4", "-4", "", ""}, "No finite Sensitivity Coefficient for these entries.", 2},
+    {Sen_Method::Square_Root, {"4", "-4", "", ""}, "No finite Sensitivity Coefficient for these entries.", 1},
     // Values and intermediates beyond the double range.
     {Sen_Method::Exponential, {"1000", "4", "", ""}, "No finite Sensitivity Coefficient for these entries.", 1},
     {Sen_Method::Square, {"1e308", "1", "", ""}, "No finite Sensitivity Coefficient for these entries.", 1},
@@ -262,10 +262,10 @@ TEST(SenEntryCheck, TrimsBlanksAndRefusesOtherCharacters) {
     EXPECT_EQ(core::Sen_Message(Sen_Error::Invalid_Entry), "Valid # Required");
 }
 
-TEST(FormatSensitivity, ShortTextsStayLongOnesTakeTwoDecimalScientific) {
+TEST(FormatSensitivity, ShortTextsStayLongOnesGoScientificWithinEightCharacters) {
     const std::pair<double, std::string_view> rows[] = {
         {0.5, "0.5"}, {0.25, "0.25"}, {1 / std::sqrt(10.0), "3.16E-01"}, {2 * 5 / std::sqrt(2.0), "7.07E00"},
-        {-1.0 / 3, "-3.33E-01"}, {12345678, "12345678"}, {123456789, "1.23E08"}};
+        {-1.0 / 3, "-3.33E-1"}, {-1.0 / 30000, "-3.33E-5"}, {-1.0 / 3e12, "-3.3E-13"}, {1.234e-100, "1.2E-100"}, {-1.5e-100, "-2.E-100"}, {12345678, "12345678"}, {123456789, "1.23E08"}};
     for (const auto& [value, text] : rows) EXPECT_EQ(core::Format_Sensitivity(value), text) << value;
 }
 

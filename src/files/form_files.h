@@ -1,0 +1,78 @@
+#pragma once
+// The data-files screen: a drive, a folder and a file name, to save the open
+// budget as a budget file, open one, or delete a file; its other two modes
+// lead to the summary tables and their viewer.
+#include <string>
+#include <vector>
+
+#include "forms/forms.h"
+
+namespace quandor {
+
+class New_MainForm;
+
+class Form_files : public forms::Form {
+ public:
+  explicit Form_files(forms::Application& app);
+
+  forms::Frame Frame_File_Operations;
+  forms::OptionButton Option_file_uncert;
+  forms::OptionButton Option_Directory;
+  forms::OptionButton Option_Open_Summary;
+  forms::Image Image_Help2;
+  forms::CommandButton Command_Open;
+  forms::CommandButton Command_Save;
+  forms::CommandButton Command_Delete;
+  forms::Frame Frame_Current_File;
+  forms::TextBox Text_Filename;
+  forms::Frame Frame_Drive_Directory;
+  forms::DriveListBox Drive1;
+  forms::DirListBox Dir1;
+  forms::Frame Frame_Summary_Listing;
+  forms::FileListBox File2;
+  forms::Frame Frame_File_List;
+  forms::FileListBox File1;
+  forms::Menu Menu_Files;
+  forms::Menu Menu_Files_Open;
+  forms::Menu Menu_Files_Save;
+  forms::Menu Menu_Files_Delete;
+  forms::Menu Menu_File_Exit;
+  forms::Menu Menu_Separator1, Menu_Separator2, Menu_Separator3;
+
+  void Form_Load() override;
+  void Form_Resize() override;
+  void Option_file_uncert_Click();
+  void Option_Directory_Click();
+  void Option_Open_Summary_Click();
+  void Drive1_Change();
+  void Dir1_Change();
+  void File1_DblClick();
+  void File2_DblClick();
+  void Image_Help2_Click();
+  /// The Open command (also Files > Open): reads a budget file into the main window.
+  void Command_Open_Click();
+  /// The Save command (also Files > Save).
+  void Command_Save_Click();
+  /// The Delete command (also Files > Delete).
+  void Command_Delete_Click();
+  void Menu_File_Exit_Click();
+
+  /// Writes the open budget as a budget file to a file open for output, in the
+  /// folder of the lists, and closes all files. Only a file written completely
+  /// becomes the Active File (" " and the name); the first failure, else None.
+  forms::FileError Save_Uncert_File(int file_number);
+
+ private:
+  New_MainForm& main_window() const;
+  /// Beeps and says so when the name is too short to hold an extension.
+  bool Refuse_Short_Name();
+  /// Makes the drive and folder of the lists current; the first failure.
+  forms::FileError Change_To_Listed_Folder();
+  void Save_Summary_File(const std::string& name, forms::FileError folder_changed);
+  bool Budget_Has_Values() const;
+  /// Puts a tagged or older-layout file into the main window; false when a
+  /// tagged file ended before its budget did or had a line of too many fields.
+  bool Load_Budget(const std::vector<std::string>& lines);
+};
+
+}  // namespace quandor

@@ -1,0 +1,80 @@
+// The data-files screen's Open: checks the name against the file list, asks
+// before it erases a budget with values, and reads the file in either layout.
+#include "app/new_mainform.h"
+#include "budget/shared_helpers.h"
+#include "core/line_text.h"
+#include "core/uncert_file.h"
+#include "files/budget_transfer.h"
+#include "files/form_files.h"
+#include "files/uncert_file_io.h"
+
+namespace quandor {
+
+bool Form_files::Budget_Has_Values() const {
+  const New_MainForm& main = main_window();
+  for (const forms::Grid* grid : {&main.Grid_Type_A, &main.Grid_Type_B})
+    for (int row = 1; row <= core::Budget_Line_Count; ++row)
+      if (!grid->text(row, 2).empty()) return true;
+  return false;
+}
+
+void Form_files::Command_Open_Click() {
+  forms::Application& a = app();
+  // The summary-viewer mode hands over to the summary-file viewer: it checks
+  // no name and touches no budget.
+  if (Option_Open_Summary.value()) return;
+  const std::string name = Text_Filename.text();
+  if (Refuse_Short_Name()) return;
+  // The file is read whole before anything of the budget changes, so a file
+  // that is listed but cannot be opened (a name with a blank the list search
+  // ignores, a file removed since the list was read) leaves all as it was.
+  std::optional<std::vector<std::string>> lines;
+  if (File1.find(core::trim_blanks(name)) >= 0) lines = Read_Line_File(a.files, core::join_path(Dir1.path(), name));
+  if (!lines) {
+    a.beep();
+    a.message("File not Found.");
+    return;
+  }
+  if (Budget_Has_Values() &&
+      !a.ask("Opening a file will erase all existing entries and calculated results. Open File ?"))
+    return;
+
+  New_MainForm& main = main_window();
+  a.state.Remarks_Text.clear();
+  a.state.Model_Equation.clear();
+  main.Label_Header(17).set_caption(name);
+  main.Active_File_Folder = Dir1.path();
+  Busy_Pause(a);
+  Change_To_Listed_Folder();
+  a.files.close_all();
+
+  if (!Option_file_uncert.value()) {
+    // Summary-table mode (reached by Files > Open only) reads nothing.
+    Reset_Active_Line(main);
+  } else if (!Load_Budget(*lines)) {
+    // The fragment stays on screen to be looked at, but it is no Active File,
+    // so "Save Active File" cannot put it in the place of the whole file.
+    main.Label_Header(17).set_caption("");
+    main.Active_File_Folder.clear();
+    a.beep();
+    a.message("Data File is incomplete or damaged: " + name);
+  }
+  a.files.close_all();
+  a.unload(*this);
+}
+
+bool Form_files::Load_Budget(const std::vector<std::string>& lines) {
+  New_MainForm& main = main_window();
+  Clear_Budget(main);
+  if (!lines.empty() && core::Is_Tagged(lines.front())) {
+    const core::Tagged_Read_Result read = core::Read_Tagged_Uncert_File(lines);
+    Budget_To_Main(main, read.data);
+    if (!read.complete()) return false;
+  } else {
+    Budget_To_Main(main, core::Read_Old_Uncert_File(lines));
+  }
+  Reset_Active_Line(main);
+  return true;
+}
+
+}  // namespace quandor

@@ -1,0 +1,44 @@
+#include "files/uncert_file_io.h"
+
+#include "forms/application.h"
+
+namespace quandor {
+
+std::optional<std::vector<std::string>> Read_Line_File(forms::LineFiles& files, const std::string& name) {
+  files.close_all();
+  const forms::OpenResult opened = files.open(name, forms::FileMode::Input);
+  if (!opened.ok()) return std::nullopt;
+  std::vector<std::string> lines;
+  for (forms::ReadResult line = files.read_line(opened.file_number); line.ok();
+       line = files.read_line(opened.file_number))
+    lines.push_back(std::move(line.line));
+  files.close_all();
+  return lines;
+}
+
+forms::FileError Write_Lines(forms::LineFiles& files, int file_number, const std::vector<std::string>& lines) {
+  forms::FileError first = forms::FileError::None;
+  for (const std::string& line : lines) {
+    first = files.write_line(file_number, line);
+    if (first != forms::FileError::None) break;
+  }
+  const forms::FileError closed = files.close_all();
+  return first != forms::FileError::None ? first : closed;
+}
+
+forms::FileError Write_Line_File(forms::LineFiles& files, const std::string& name,
+                                 const std::vector<std::string>& lines) {
+  files.close_all();
+  const forms::OpenResult opened = files.open(name, forms::FileMode::Output);
+  if (!opened.ok()) return opened.error;
+  return Write_Lines(files, opened.file_number, lines);
+}
+
+void Report_Not_Saved(forms::Application& app, const std::string& name) {
+  app.files.close_all();
+  app.set_pointer(forms::Pointer::Arrow);
+  app.beep();
+  app.message("Data File could not be saved: " + name);
+}
+
+}  // namespace quandor

@@ -1,0 +1,35 @@
+#pragma once
+// Budget files on disk through the program's line-file layer: every line of a
+// file read at once, and lines written so that a failure is never passed off
+// as a save.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "forms/line_files.h"
+
+namespace forms {
+class Application;
+}
+
+namespace quandor {
+
+/// Every line of a file (by bare name or full path); nullopt when it cannot
+/// be opened. All files are closed afterwards.
+std::optional<std::vector<std::string>> Read_Line_File(forms::LineFiles& files, const std::string& name);
+
+/// Writes the lines to a file open for output, each ended by CR LF, then
+/// closes all files. The first failure (a line, or the close that flushes the
+/// file, could not be written), else None.
+forms::FileError Write_Lines(forms::LineFiles& files, int file_number, const std::vector<std::string>& lines);
+
+/// Creates the file (or empties it when it exists) and writes the lines as
+/// Write_Lines does; a file that cannot be created is the first failure.
+forms::FileError Write_Line_File(forms::LineFiles& files, const std::string& name,
+                                 const std::vector<std::string>& lines);
+
+/// A budget file that could not be saved: all files closed, the arrow
+/// pointer, a beep and "Data File could not be saved: " with the name.
+void Report_Not_Saved(forms::Application& app, const std::string& name);
+
+}  // namespace quandor

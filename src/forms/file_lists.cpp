@@ -1,0 +1,225 @@
+#include "forms/file_lists.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "core/list_sort.h"
+
+namespace fs = std::filesystem;
+
+namespace forms {
+
+namespace {
+
+// A full path without "." and ".." parts and without a trailing "/"; empty
+// for a relative path, which names no folder here.
+std::string normal_path(const std::string& path) {
+  if (path.empty() || path.front() != '/') return {};
+  std::string out = fs::path(path).lexically_normal().string();
+  while (out.size() > 1 && out.back() == '/') out.pop_back();
+  return out;
+}
+
+bool is_folder(const std::string& path) {
+  std::error_code ec;
+  return !path.empty() && fs::is_directory(path, ec);
+}
+
+bool hidden(const std::string& name) { return !name.empty() && name.front() == '.'; }
+
+void sort_names(std::vector<std::string>& names) {
+  std::sort(names.begin(), names.end(),
+            [](const std::string& a, const std::string& b) { return core::sorted_list_less(a, b); });
+}
+
+// The names of the folder's entries that pass the test; an unreadable folder lists nothing.
+template <class Keep>
+std::vector<std::string> entry_names(const std::string& folder, Keep keep) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    std::error_code kind_ec;
+    if (!hidden(name) && keep(*it, kind_ec)) names.push_back(name);
+  }
+  sort_names(names);
+  return names;
+}
+
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// "*" any run of characters, "?" any one; iterative, so no name can make it slow.
+bool glob_match(std::string_view pattern, std::string_view name) {
+  std::size_t p = 0, n = 0, star = std::string_view::npos, resume = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && pattern[p] == '*') {
+      star = p++;
+      resume = n;
+    } else if (p < pattern.size() && (pattern[p] == '?' || lower(pattern[p]) == lower(name[n]))) {
+      ++p;
+      ++n;
+    } else if (star != std::string_view::npos) {
+      p = star + 1;
+      n = ++resume;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+}  // namespace
+
+bool file_pattern_match(const std::string& pattern, const std::string& name) {
+  std::size_t start = 0;
+  while (start <= pattern.size()) {
+    std::size_t end = pattern.find(';', start);
+    if (end == std::string::npos) end = pattern.size();
+    std::string_view one(pattern.data() + start, end - start);
+    while (!one.empty() && one.front() == ' ') one.remove_prefix(1);
+    while (!one.empty() && one.back() == ' ') one.remove_suffix(1);
+    if (one == "*.*" || (!one.empty() && glob_match(one, name))) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+// ---- FileSystemList ----
+
+std::string FileSystemList::list(int index) const {
+  return index >= 0 && index < list_count() ? items_[static_cast<std::size_t>(index)] : std::string();
+}
+
+int FileSystemList::find(const std::string& text) const {
+  auto it = std::find(items_.begin(), items_.end(), text);
+  return it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
+}
+
+void FileSystemList::set_list_index(int index) {
+  if (index < -1 || index >= list_count()) return;
+  list_index_ = index;
+  notify(Change::ListIndex);
+  raise_click();
+}
+
+void FileSystemList::set_items(std::vector<std::string> items, int list_index) {
+  items_ = std::move(items);
+  list_index_ = list_index >= -1 && list_index < list_count() ? list_index : -1;
+  notify(Change::Items);
+}
+
+// ---- DriveListBox ----
+
+DriveListBox::DriveListBox(Form& form, std::string name, int index) : FileSystemList(form, std::move(name), index) {
+  set_items({drive_}, 0);
+}
+
+FileError DriveListBox::set_drive(const std::string& drive) {
+  if (!is_folder(normal_path(drive))) return FileError::PathNotFound;
+  // Every folder lies on the one drive, so the drive shown stays what it was.
+  return FileError::None;
+}
+
+void DriveListBox::set_list_index(int index) {
+  if (index < 0 || index >= list_count()) return;
+  set_drive(list(index));
+  FileSystemList::set_list_index(index);
+}
+
+// ---- DirListBox ----
+
+DirListBox::DirListBox(Form& form, std::string name, int index) : FileSystemList(form, std::move(name), index) {}
+
+FileError DirListBox::set_path(const std::string& path) {
+  const std::string folder = normal_path(path);
+  if (!is_folder(folder)) return FileError::PathNotFound;
+  const bool changed = folder != path_;
+  path_ = folder;
+  read_entries(-1);
+  notify(Change::Text);
+  if (changed && on_change) on_change();
+  return FileError::None;
+}
+
+FileError DirListBox::open_selected() {
+  if (list_index() < 0) return FileError::None;
+  return set_path(entry_path(list_index()));
+}
+
+void DirListBox::refresh() {
+  if (!path_.empty()) read_entries(list_index());
+}
+
+void DirListBox::read_entries(int list_index) {
+  parents_.clear();
+  for (fs::path p = path_;; p = p.parent_path()) {
+    parents_.push_back(p.string());
+    if (p == p.parent_path()) break;
+  }
+  std::reverse(parents_.begin(), parents_.end());
+  subfolders_.clear();
+  std::vector<std::string> shown;
+  for (const std::string& parent : parents_) {
+    const std::string name = fs::path(parent).filename().string();
+    shown.push_back(name.empty() ? parent : name);
+  }
+  for (const std::string& name : entry_names(path_, [](const fs::directory_entry& e, std::error_code& ec) {
+         return e.is_directory(ec);
+       })) {
+    subfolders_.push_back(path_ == "/" ? "/" + name : path_ + "/" + name);
+    shown.push_back(name);
+  }
+  const int count = static_cast<int>(shown.size());
+  set_items(std::move(shown), list_index >= 0 && list_index < count ? list_index : path_index());
+}
+
+std::string DirListBox::entry_path(int index) const {
+  if (index < 0) return {};
+  const auto i = static_cast<std::size_t>(index);
+  if (i < parents_.size()) return parents_[i];
+  return i - parents_.size() < subfolders_.size() ? subfolders_[i - parents_.size()] : std::string();
+}
+
+int DirListBox::entry_depth(int index) const {
+  if (index < 0 || index >= list_count()) return 0;
+  return std::min(index, path_index() + 1);
+}
+
+bool DirListBox::entry_is_open(int index) const { return index >= 0 && index <= path_index(); }
+
+// ---- FileListBox ----
+
+FileListBox::FileListBox(Form& form, std::string name, int index) : FileSystemList(form, std::move(name), index) {}
+
+FileError FileListBox::set_path(const std::string& path) {
+  const std::string folder = normal_path(path);
+  if (!is_folder(folder)) return FileError::PathNotFound;
+  path_ = folder;
+  set_items({}, -1);
+  refresh();
+  notify(Change::Text);
+  return FileError::None;
+}
+
+void FileListBox::set_pattern(std::string pattern) {
+  pattern_ = std::move(pattern);
+  refresh();
+  notify(Change::Text);
+}
+
+void FileListBox::refresh() {
+  if (path_.empty()) return;
+  const std::string chosen = file_name();
+  std::vector<std::string> names =
+      entry_names(path_, [this](const fs::directory_entry& e, std::error_code& ec) {
+        return e.is_regular_file(ec) && file_pattern_match(pattern_, e.path().filename().string());
+      });
+  const auto at = chosen.empty() ? names.end() : std::find(names.begin(), names.end(), chosen);
+  const int index = at == names.end() ? -1 : static_cast<int>(at - names.begin());
+  set_items(std::move(names), index);
+}
+
+}  // namespace forms

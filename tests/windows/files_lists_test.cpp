@@ -1,0 +1,133 @@
+// The drive, folder and file lists over a real folder tree.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "files_test_fixture.h"
+#include "forms/forms.h"
+#include "forms/headless/headless_desktop.h"
+
+namespace files_test {
+namespace {
+
+class Lists : public forms::Form {
+ public:
+  explicit Lists(forms::Application& app)
+      : forms::Form(app, "Lists"), Drive1(*this, "Drive1"), Dir1(*this, "Dir1"), File1(*this, "File1") {}
+  forms::DriveListBox Drive1;
+  forms::DirListBox Dir1;
+  forms::FileListBox File1;
+};
+
+class File_Lists_Test : public testing::Test {
+ protected:
+  File_Lists_Test() : root(Make_Temp_Dir()), app(desktop, root), lists(app.load<Lists>()) {
+    desktop.set_driver(&driver);
+    for (const char* folder : {"b-folder", "A folder", "c", ".hidden", "c/deeper"}) fs::create_directory(root + "/" + folder);
+    for (const char* file : {"b.unc", "A.UNC", "a-c.unc", "notes.txt", ".secret.unc", "c/in.unc"})
+      std::ofstream(root + "/" + file) << "x";
+    fs::create_directory(root + "/folder.unc");
+  }
+  ~File_Lists_Test() override {
+    std::error_code ec;
+    fs::remove_all(root, ec);
+  }
+  std::string root;
+  Recording_Driver driver;
+  forms::HeadlessDesktop desktop;
+  forms::Application app;
+  Lists& lists;
+};
+
+TEST_F(File_Lists_Test, TheDriveListHasTheOneDrive) {
+  forms::DriveListBox& d = lists.Drive1;
+  int changes = 0;
+  d.on_change = [&] { ++changes; };
+  EXPECT_EQ(d.items(), std::vector<std::string>{"/"});
+  EXPECT_EQ(d.list_index(), 0);
+  EXPECT_EQ(d.set_drive(root), forms::FileError::None);
+  EXPECT_EQ(d.set_drive("Not Entered"), forms::FileError::PathNotFound);
+  EXPECT_EQ(d.set_drive(root + "/notes.txt"), forms::FileError::PathNotFound);
+  EXPECT_EQ(d.drive(), "/");
+  EXPECT_EQ(changes, 0);
+}
+
+TEST_F(File_Lists_Test, TheFolderListShowsParentsThenSortedSubfolders) {
+  forms::DirListBox& dir = lists.Dir1;
+  int changes = 0;
+  dir.on_change = [&] { ++changes; };
+  ASSERT_EQ(dir.set_path(root + "/"), forms::FileError::None);
+  EXPECT_EQ(dir.path(), root);
+  const int at = dir.path_index();
+  EXPECT_EQ(dir.list(0), "/");
+  EXPECT_EQ(dir.entry_path(at), root);
+  EXPECT_EQ(dir.list_index(), at);
+  EXPECT_TRUE(dir.entry_is_open(at));
+  // "-" is passed over and case does not count, as in the desktop's sorted lists.
+  EXPECT_EQ(std::vector<std::string>(dir.items().begin() + at + 1, dir.items().end()),
+            (std::vector<std::string>{"A folder", "b-folder", "c", "folder.unc"}));
+  EXPECT_EQ(dir.entry_path(at + 3), root + "/c");
+  EXPECT_EQ(dir.entry_depth(at + 3), at + 1);
+  EXPECT_FALSE(dir.entry_is_open(at + 3));
+  EXPECT_EQ(changes, 1);
+
+  dir.set_list_index(at + 3);
+  EXPECT_EQ(dir.path(), root);  // a click only chooses
+  ASSERT_EQ(dir.open_selected(), forms::FileError::None);
+  EXPECT_EQ(dir.path(), root + "/c");
+  EXPECT_EQ(dir.items().back(), "deeper");
+  EXPECT_EQ(changes, 2);
+
+  EXPECT_EQ(dir.set_path(root + "/missing"), forms::FileError::PathNotFound);
+  EXPECT_EQ(dir.set_path("c"), forms::FileError::PathNotFound);
+  EXPECT_EQ(dir.set_path(root + "/c/../c"), forms::FileError::None);
+  EXPECT_EQ(dir.path(), root + "/c");
+  EXPECT_EQ(changes, 2);
+}
+
+TEST_F(File_Lists_Test, TheFileListShowsTheFilesOfItsPattern) {
+  forms::FileListBox& f = lists.File1;
+  f.set_pattern("*.unc");
+  ASSERT_EQ(f.set_path(root), forms::FileError::None);
+  EXPECT_EQ(f.items(), (std::vector<std::string>{"A.UNC", "a-c.unc", "b.unc"}));
+  EXPECT_EQ(f.list_index(), -1);
+  EXPECT_EQ(f.file_name(), "");
+  f.set_list_index(2);
+  EXPECT_EQ(f.file_name(), "b.unc");
+  // Read again: the chosen name stays chosen while it is there.
+  std::ofstream(root + "/0.unc") << "x";
+  f.refresh();
+  EXPECT_EQ(f.file_name(), "b.unc");
+  fs::remove(root + "/b.unc");
+  f.refresh();
+  EXPECT_EQ(f.list_index(), -1);
+  f.set_pattern("*.txt;*.UNC");
+  EXPECT_EQ(f.items(), (std::vector<std::string>{"0.unc", "A.UNC", "a-c.unc", "notes.txt"}));
+  EXPECT_EQ(f.set_path(root + "/nowhere"), forms::FileError::PathNotFound);
+  EXPECT_EQ(f.path(), root);
+}
+
+struct Pattern_Case {
+  const char* pattern;
+  const char* name;
+  bool matches;
+};
+
+class File_Pattern_Test : public testing::TestWithParam<Pattern_Case> {};
+
+TEST_P(File_Pattern_Test, MatchesAsTheDesktopMatchesNames) {
+  EXPECT_EQ(forms::file_pattern_match(GetParam().pattern, GetParam().name), GetParam().matches);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, File_Pattern_Test,
+    testing::Values(Pattern_Case{"*.unc", "a.unc", true}, Pattern_Case{"*.unc", "A.UNC", true},
+                    Pattern_Case{"*.unc", "a.unc.bak", false}, Pattern_Case{"*.unc", ".unc", true},
+                    Pattern_Case{"*.unc", "aunc", false}, Pattern_Case{"*.*", "README", true},
+                    Pattern_Case{"a?.sum", "ab.sum", true}, Pattern_Case{"a?.sum", "a.sum", false},
+                    Pattern_Case{"*x*y*", "axxbyc", true}, Pattern_Case{"*.sum; *.unc", "t.unc", true},
+                    Pattern_Case{"", "a", false}, Pattern_Case{"*a*a*a*a*a*b", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", false}));
+
+}  // namespace
+}  // namespace files_test

@@ -1,0 +1,291 @@
+// Opening a budget file through the data-files screen: both layouts, the
+// round trip with the writer, and files that are cut short or damaged.
+#include "files_test_fixture.h"
+
+#include "files/budget_transfer.h"
+
+namespace files_test {
+namespace {
+
+using Open_Test = Files_Window_Test;
+
+const std::string kDamaged = "Data File is incomplete or damaged: ";
+
+std::vector<std::string> Lines_Of(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    const std::size_t end = bytes.find("\r\n", start);
+    lines.push_back(bytes.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
+TEST_F(Open_Test, SaveClearOpenGivesBackTheWholeBudget) {
+  Fill_Distinct_Budget(40);
+  Save_As("round.unc");
+  // A different budget, active line, tab and entry line in the meantime.
+  forms::AppState& s = app->state;
+  main->Grid_Type_B.set_text(20, 2, "0.5");
+  main->Grid_Results.set_text(1, 7, "other");
+  s.Header_Units = "other";
+  main->Text_Equation.set_caption("other");
+  s.Model_Equation = "writer's copy";
+  s.Scratch_Pad_Text = "pad";
+  main->Combo_Uncert_Type.set_list_index(1);
+  main->Combo_Active_Line.set_list_index(7);
+  main->SSTab1.set_current_tab(3);
+  main->Text_Sens.set_text("1");
+  main->Grid_Type_A.set_top_row(9);
+  driver.answers = {forms::Answer::Yes};
+
+  Open("round.unc");
+  EXPECT_EQ(Messages(), std::vector<std::string>{
+                            "Opening a file will erase all existing entries and calculated results. Open File ?"});
+  EXPECT_FALSE(Screen_Open());
+  for (int r = 1; r <= 20; ++r)
+    for (int c = 1; c <= 10; ++c) {
+      EXPECT_EQ(main->Grid_Type_A.text(r, c), Cell('A', r, c));
+      EXPECT_EQ(main->Grid_Type_B.text(r, c), Cell('B', r, c));
+    }
+  for (int r = 1; r <= 3; ++r)
+    for (int c = 1; c <= 7; ++c)
+      EXPECT_EQ(main->Grid_Results.text(r, c), r == 1 || c <= 3 ? Cell('R', r, c) : "") << r << "," << c;
+  EXPECT_EQ(s.Header_Name, "Name");
+  EXPECT_EQ(s.Header_Units, "Units");
+  EXPECT_EQ(s.Header_Ancillary[6], "Anc 6");
+  EXPECT_EQ(main->Text_Equation.caption(), "Y = X1 + X2");
+  EXPECT_EQ(s.Model_Equation, "Y = X1 + X2");
+  std::string remarks;
+  for (int j = 1; j <= 40; ++j) remarks += "remark " + std::to_string(j) + "\n";
+  EXPECT_EQ(s.Remarks_Text, remarks);
+  EXPECT_EQ(s.Scratch_Pad_Text, "pad");
+  EXPECT_EQ(main->Label_Header(17).caption(), "round.unc");
+  EXPECT_EQ(main->Combo_Uncert_Type.list_index(), 0);
+  EXPECT_EQ(main->Combo_Active_Line.list_index(), 0);
+  EXPECT_EQ(main->Combo_Cor.text(), "N/A");
+  EXPECT_EQ(main->Text_Sens.text(), "");
+  EXPECT_EQ(main->SSTab1.current_tab(), 0);
+  EXPECT_EQ(main->Grid_Type_A.top_row(), 1);
+  EXPECT_EQ(app->files.current_folder(), data);
+  EXPECT_EQ(app->files.open_count(), 0);
+  // Written back unchanged.
+  const std::string saved = Read_File(data + "/round.unc");
+  main->Command_Save_File_Click();
+  EXPECT_EQ(Read_File(data + "/round.unc"), saved);
+}
+
+// The older layout as its line map lays it out: one value a line, ten lines
+// of each type in blocks of eight, three remark lines, then the results.
+std::vector<std::string> Old_Layout_File() {
+  std::vector<std::string> f = {"Name", "Parameter", "Nominal", "Primary", "Personnel", "Date", "x7", "x8", "x9"};
+  for (int i = 1; i <= 6; ++i) f.push_back("Anc " + std::to_string(i));
+  for (char type : {'A', 'B'})
+    for (int n = 1; n <= 10; ++n) {
+      const std::string id = std::string(1, type) + std::to_string(n);
+      const std::string uncert = id == "A3" ? " * " : id == "B10" ? "" : "0.0" + std::to_string(n);
+      for (const std::string& v : std::vector<std::string>{"desc " + id, uncert, "sens " + id, "Rec", "deg " + id, "div " + id,
+                                   id == "A3" ? std::string("0.25") : "std " + id, "var " + id})
+        f.push_back(v);
+    }
+  for (const char* v : {"remark 1", "", "remark 3", "uA", "sA", "vA", "uB", "sB", "vB", "uC", "sC", "vC", "2.00",
+                        "0.12", ">100"})
+    f.push_back(v);
+  return f;
+}
+
+TEST_F(Open_Test, TheOlderLayoutFillsWhatItHolds) {
+  std::vector<std::string> lines = Old_Layout_File();
+  ASSERT_EQ(lines.size(), 190u);
+  lines.push_back("remark 191");
+  Write_File(data + "/old.unc", Cr_Lf(lines));
+  app->state.Header_Units = "before";
+  main->Grid_Type_A.set_text(15, 1, "before");
+  Open("old.unc");
+  EXPECT_TRUE(Messages().empty());
+  const forms::AppState& s = app->state;
+  EXPECT_EQ(s.Header_Name, "Name");
+  EXPECT_EQ(s.Header_Date, "Date");
+  EXPECT_EQ(s.Header_Ancillary[1], "Anc 1");
+  EXPECT_EQ(s.Header_Units, "");
+  const forms::Grid& a = main->Grid_Type_A;
+  const forms::Grid& b = main->Grid_Type_B;
+  const std::vector<std::string> a1 = {"desc A1", "0.01", "", "N/A", "sens A1", "Rec",
+                                       "deg A1",  "div A1", "std A1", "var A1"};
+  for (int c = 1; c <= 10; ++c) EXPECT_EQ(a.text(1, c), a1[static_cast<std::size_t>(c - 1)]);
+  EXPECT_EQ(a.text(3, 2), "*0.25");
+  EXPECT_EQ(b.text(10, 1), "desc B10");
+  EXPECT_EQ(b.text(10, 2), "");
+  EXPECT_EQ(b.text(10, 4), "");
+  EXPECT_EQ(a.text(15, 1), "");
+  EXPECT_EQ(main->Grid_Results.text(3, 3), "vC");
+  EXPECT_EQ(main->Grid_Results.text(1, 4), "2.00");
+  EXPECT_EQ(main->Grid_Results.text(1, 5), ">100");
+  EXPECT_EQ(main->Grid_Results.text(1, 6), "0.12");
+  EXPECT_EQ(main->Grid_Results.text(1, 7), "");
+  EXPECT_EQ(main->Text_Equation.caption(), "");
+  EXPECT_EQ(s.Remarks_Text, "remark 1\n\nremark 3\nremark 191\n");
+  EXPECT_EQ(main->Label_Header(17).caption(), "old.unc");
+}
+
+// An older file that ends early reads each missing line as an empty text.
+TEST_F(Open_Test, AShortOlderFileLeavesWhatIsMissingEmpty) {
+  const std::vector<std::string> full = Old_Layout_File();
+  for (const std::size_t kept : {0u, 1u, 16u, 17u, 100u, 189u}) {
+    SCOPED_TRACE("lines kept: " + std::to_string(kept));
+    Write_File(data + "/short.unc", Cr_Lf({full.begin(), full.begin() + static_cast<long>(kept)}));
+    quandor::Clear_Budget(*main);  // no values, so no question
+    Open("short.unc");
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(main->Label_Header(17).caption(), "short.unc");
+    EXPECT_EQ(app->state.Header_Name, kept >= 1 ? "Name" : "");
+    EXPECT_EQ(main->Grid_Type_A.text(1, 1), kept >= 16 ? "desc A1" : "");
+    EXPECT_EQ(main->Grid_Type_A.text(1, 2), kept >= 17 ? "0.01" : "");
+    EXPECT_EQ(main->Grid_Type_A.text(1, 4), kept >= 17 ? "N/A" : "");
+    EXPECT_EQ(main->Grid_Type_A.text(1, 5), kept >= 18 ? "sens A1" : "");
+    EXPECT_EQ(main->Grid_Results.text(1, 6), kept >= 189 ? "0.12" : "");
+    EXPECT_EQ(main->Grid_Results.text(1, 5), "");
+    EXPECT_EQ(app->state.Remarks_Text, kept >= 178 ? "remark 1\n\nremark 3\n" : "\n\n\n");
+  }
+}
+
+// A tagged file cut after any line: what was read shows, but a file without
+// all of its budget lines (1 to 46) is reported and never becomes the Active
+// File, so "Save Active File" cannot overwrite the whole file with it.
+TEST_F(Open_Test, ATaggedFileCutAtAnyLine) {
+  Fill_Distinct_Budget(40);
+  Save_As("whole.unc");
+  const std::vector<std::string> whole = Lines_Of(Read_File(data + "/whole.unc"));
+  ASSERT_EQ(whole.size(), 86u);
+  app->state.Scratch_Pad_Text = "pad";
+  for (std::size_t kept = 1; kept <= 86; ++kept) {
+    SCOPED_TRACE("lines kept: " + std::to_string(kept));
+    const std::string cut = Cr_Lf({whole.begin(), whole.begin() + static_cast<long>(kept)});
+    Write_File(data + "/cut.unc", cut);
+    Open("cut.unc");
+    const bool complete = kept >= 46;
+    std::vector<std::string> expected = {
+        "Opening a file will erase all existing entries and calculated results. Open File ?"};
+    if (!complete) expected.push_back(kDamaged + "cut.unc");
+    EXPECT_EQ(Messages(), expected);
+    EXPECT_FALSE(Screen_Open());
+    EXPECT_EQ(main->Label_Header(17).caption(), complete ? "cut.unc" : "");
+    EXPECT_EQ(app->state.Header_Name, kept >= 2 ? "Name" : "");
+    EXPECT_EQ(main->Text_Equation.caption(), kept >= 4 ? "Y = X1 + X2" : "");
+    EXPECT_EQ(main->Grid_Type_A.text(20, 10), kept >= 24 ? "A20.10" : "");
+    EXPECT_EQ(main->Grid_Type_B.text(20, 10), kept >= 44 ? "B20.10" : "");
+    EXPECT_EQ(main->Grid_Results.text(3, 3), kept >= 45 ? "R3.3" : "");
+    EXPECT_EQ(main->Grid_Results.text(1, 7), kept >= 46 ? "R1.7" : "");
+    EXPECT_EQ(app->state.Scratch_Pad_Text, "pad");
+    main->Command_Save_File_Click();
+    if (!complete) {
+      EXPECT_EQ(Messages().size(), 1u);  // no Active File to save to
+      EXPECT_EQ(Read_File(data + "/cut.unc"), cut);
+    }
+    // The whole budget again, for the next cut.
+    Write_File(data + "/cut.unc", Cr_Lf(whole));
+    driver.answers.clear();
+    Open("cut.unc");
+    Messages();
+  }
+  EXPECT_EQ(Read_File(data + "/whole.unc"), Cr_Lf(whole));
+}
+
+TEST_F(Open_Test, ALineOfElevenFieldsStopsTheLoadThere) {
+  Fill_Distinct_Budget(2);
+  Save_As("eleven.unc");
+  const std::vector<std::string> whole = Lines_Of(Read_File(data + "/eleven.unc"));
+  for (const std::size_t bad : {2u, 3u, 5u, 25u, 45u, 46u}) {
+    SCOPED_TRACE("eleven fields in line " + std::to_string(bad));
+    std::vector<std::string> lines = whole;
+    lines[bad - 1] = "1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11";
+    Write_File(data + "/bad.unc", Cr_Lf(lines));
+    main->Grid_Type_A.set_text(1, 2, "0.1");  // a value, so the question comes
+    Open("bad.unc");
+    EXPECT_EQ(Messages().back(), kDamaged + "bad.unc");
+    EXPECT_EQ(main->Label_Header(17).caption(), "");
+    EXPECT_EQ(app->state.Header_Name, bad > 2 ? "Name" : "");
+    EXPECT_EQ(main->Grid_Type_A.text(1, 1), bad > 5 ? "A1.1" : "");
+    EXPECT_EQ(main->Grid_Results.text(1, 4), "");
+    EXPECT_EQ(app->state.Remarks_Text, "");
+  }
+}
+
+// Bytes no budget file holds: a line of a megabyte, NUL bytes, line ends of
+// LF alone, an empty file. Each is read without harm as far as it goes.
+TEST_F(Open_Test, OddBytesAreReadAsTheyAre) {
+  const std::string mega(1 << 20, 'x');
+  std::vector<std::string> lines = Lines_Of([&] {
+    Save_As("odd.unc");
+    return Read_File(data + "/odd.unc");
+  }());
+  lines[1] = mega + "\t" + std::string("n\0l", 3);
+  lines[4] = std::string(1 << 20, '\t') + "end";
+  Write_File(data + "/odd.unc", Cr_Lf(lines));
+  Open("odd.unc");
+  EXPECT_EQ(Messages(), std::vector<std::string>{kDamaged + "odd.unc"});
+  EXPECT_EQ(app->state.Header_Name, mega);
+  EXPECT_EQ(app->state.Header_Parameter, std::string("n\0l", 3));
+
+  Write_File(data + "/lf.unc", "QD_3.0\nName\tP\n\n");
+  Open("lf.unc");
+  EXPECT_TRUE(Messages().empty());  // one line that is not the tag: the older layout
+  EXPECT_EQ(app->state.Header_Name, "QD_3.0\nName\tP\n\n");
+  EXPECT_EQ(app->state.Header_Parameter, "");
+
+  Write_File(data + "/empty.unc", "");
+  Open("empty.unc");
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(app->state.Header_Name, "");
+  EXPECT_EQ(main->Label_Header(17).caption(), "empty.unc");
+}
+
+// A listed file that cannot be opened changes nothing: not the remarks, the
+// equation or the Active File, and the screen stays open.
+TEST_F(Open_Test, AListedFileThatCannotBeOpenedChangesNothing) {
+  Save_As("there.unc");
+  app->state.Remarks_Text = "remarks";
+  app->state.Model_Equation = "equation";
+  for (const std::string name : {" there.unc", "gone.unc"}) {
+    SCOPED_TRACE(name);
+    Write_File(data + "/gone.unc", "QD_3.0\r\n");
+    quandor::Form_files& screen = Screen();
+    ASSERT_GE(screen.File1.find("gone.unc"), 0);
+    fs::remove(data + "/gone.unc");
+    screen.Text_Filename.set_text(name);
+    screen.Command_Open_Click();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"File not Found."});
+    EXPECT_TRUE(Screen_Open());
+    EXPECT_EQ(app->state.Remarks_Text, "remarks");
+    EXPECT_EQ(app->state.Model_Equation, "equation");
+    EXPECT_EQ(main->Label_Header(17).caption(), " there.unc");
+    app->unload(screen);
+  }
+}
+
+TEST_F(Open_Test, TheEraseQuestionComesOnlyForUncertaintyValues) {
+  Save_As("plain.unc");
+  driver.answers = {forms::Answer::No};
+  main->Grid_Type_B.set_text(20, 2, "0.2");
+  Open("plain.unc");
+  EXPECT_EQ(Messages(), std::vector<std::string>{
+                            "Opening a file will erase all existing entries and calculated results. Open File ?"});
+  EXPECT_TRUE(Screen_Open());
+  EXPECT_EQ(main->Grid_Type_B.text(20, 2), "0.2");
+  app->unload(*app->find<quandor::Form_files>());
+
+  main->Grid_Type_B.set_text(20, 2, "");
+  main->Grid_Type_A.set_text(1, 1, "description only");
+  main->Grid_Results.set_text(1, 6, "0.9");
+  app->state.Remarks_Text = "remarks";
+  Open("plain.unc");
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(main->Grid_Type_A.text(1, 1), "");
+  std::string remarks = "\n";  // an empty remark line, then 39 single blanks
+  for (int j = 2; j <= 40; ++j) remarks += " \n";
+  EXPECT_EQ(app->state.Remarks_Text, remarks);
+}
+
+}  // namespace
+}  // namespace files_test
