@@ -88,7 +88,7 @@ constexpr Topic_Entry topics[] = {
      "probability outside it (ANSI/NCSL Z540-2-1997, 4.3.7).\r\n"
      "\r\n"
      "It fits a value that is equally likely to lie anywhere above or below its nominal value within a +/- tolerance,\r\n"
-     "as for an equipment specification quoted as limits.\r\n"
+     "as for a manufacturer's tolerance quoted as limits.\r\n"
      "\r\n"
      "Rectangular distribution divisor = SQRT(3) (1.732)."},
     {"REFERENCES",

@@ -195,7 +195,11 @@ void UserInput::paste(Control& control, const std::string& text) {
   if (control.can_focus()) app_.set_focus(control);
   if (control.kind() == ControlKind::TextBox) {
     auto& box = static_cast<TextBox&>(control);
-    if (!box.locked) box.set_text(text);
+    // A paste, like typing, stops at the box's length limit.
+    if (!box.locked)
+      box.set_text(box.max_length > 0 && static_cast<int>(text.size()) > box.max_length
+                       ? text.substr(0, static_cast<std::size_t>(box.max_length))
+                       : text);
   } else if (control.kind() == ControlKind::ComboBox) {
     static_cast<ComboBox&>(control).set_text(text);
   }

@@ -122,7 +122,7 @@ expect text Probe.Text1 "123"
 key Probe.Text1 ENTER
 expect focus Probe.Command_Ask
 set Probe.Text1 "abcdef"
-expect text Probe.Text1 "abcdef"
+expect text Probe.Text1 "abcd"
 click Probe.Command_Ask
 ask "Go on?" yes
 msgbox "Done."

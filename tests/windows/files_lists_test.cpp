@@ -108,6 +108,18 @@ TEST_F(File_Lists_Test, TheFileListShowsTheFilesOfItsPattern) {
   EXPECT_EQ(f.path(), root);
 }
 
+// Delete takes files only: a folder of the name stays, and the command ends
+// without a word, as for any file that cannot be deleted.
+TEST_F(Files_Window_Test, DeleteTakesFilesOnly) {
+  fs::create_directory(data + "/folder.unc");
+  quandor::Form_files& screen = Screen();
+  screen.Text_Filename.set_text("folder.unc");
+  screen.Command_Delete_Click();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Delete File: folder.unc ?"});
+  EXPECT_TRUE(fs::is_directory(data + "/folder.unc"));
+  EXPECT_EQ(screen.Text_Filename.text(), "folder.unc");
+}
+
 struct Pattern_Case {
   const char* pattern;
   const char* name;
