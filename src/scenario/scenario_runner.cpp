@@ -211,6 +211,29 @@ forms::Control& Scenario_Runner::control_named(const Script_Line& line, const st
   return *c;
 }
 
+int Scenario_Runner::arg_number(const Script_Line& line, std::size_t i) {
+  int v = 0;
+  if (i >= line.words.size() || !parse_int(line.words[i].text, v)) fail(line, "a whole number is needed");
+  return v;
+}
+
+std::string Scenario_Runner::arg_text(const Script_Line& line, std::size_t i) {
+  if (i >= line.words.size() || !line.words[i].quoted) fail(line, "a quoted text is needed");
+  return core::utf8_to_cp1252(line.words[i].text);
+}
+
+bool Scenario_Runner::arg_yes_no(const Script_Line& line, std::size_t i) {
+  if (i < line.words.size() && line.words[i].text == "yes") return true;
+  if (i < line.words.size() && line.words[i].text == "no") return false;
+  fail(line, "yes or no is needed");
+}
+
+forms::Grid& Scenario_Runner::grid_named(const Script_Line& line, const std::string& ref) {
+  forms::Control& c = control_named(line, ref);
+  if (c.kind() != forms::ControlKind::Grid) fail(line, ref + " is not a grid");
+  return static_cast<forms::Grid&>(c);
+}
+
 std::string Scenario_Runner::text_of(const Script_Line& line, const std::string& ref) {
   if (ref.find('.') == std::string::npos) return form_named(line, ref).caption();
   forms::Control& c = control_named(line, ref);
@@ -245,25 +268,6 @@ void Scenario_Runner::execute(const Script_Line& line) {
   auto need = [&](std::size_t n) {
     if (w.size() != n) fail(line, cmd + " takes " + std::to_string(n - 1) + " argument(s)");
   };
-  auto number = [&](std::size_t i) {
-    int v = 0;
-    if (i >= w.size() || !parse_int(w[i].text, v)) fail(line, "a whole number is needed");
-    return v;
-  };
-  auto str = [&](std::size_t i) {
-    if (i >= w.size() || !w[i].quoted) fail(line, "a quoted text is needed");
-    return core::utf8_to_cp1252(w[i].text);
-  };
-  auto yes_no = [&](std::size_t i) {
-    if (i < w.size() && w[i].text == "yes") return true;
-    if (i < w.size() && w[i].text == "no") return false;
-    fail(line, "yes or no is needed");
-  };
-  auto grid_named = [&](const std::string& ref) -> forms::Grid& {
-    forms::Control& c = control_named(line, ref);
-    if (c.kind() != forms::ControlKind::Grid) fail(line, ref + " is not a grid");
-    return static_cast<forms::Grid&>(c);
-  };
   auto started = [&] {
     if (!app_) fail(line, "the program has not been started");
     if (app_->ended()) fail(line, "the program has ended");
@@ -271,39 +275,39 @@ void Scenario_Runner::execute(const Script_Line& line) {
 
   if (cmd == "file") {
     need(3);
-    const std::string path = path_in_app_dir(str(1));
+    const std::string path = path_in_app_dir(arg_text(line, 1));
     std::error_code ec;
     fs::create_directories(fs::path(path).parent_path(), ec);
     std::ofstream out(path, std::ios::binary);
-    const std::string content = str(2);
+    const std::string content = arg_text(line, 2);
     out.write(content.data(), static_cast<std::streamsize>(content.size()));
     if (!out) fail(line, "cannot write " + path);
   } else if (cmd == "bigfile") {
     // bigfile "NAME" "TEXT" N: the text N times over, for files too large to spell out.
     need(4);
-    const std::string path = path_in_app_dir(str(1));
-    const std::string piece = str(2);
-    const int times = number(3);
+    const std::string path = path_in_app_dir(arg_text(line, 1));
+    const std::string piece = arg_text(line, 2);
+    const int times = arg_number(line, 3);
     std::ofstream out(path, std::ios::binary);
     for (int i = 0; i < times && out; ++i) out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
     if (!out) fail(line, "cannot write " + path);
   } else if (cmd == "folder") {
     need(2);
     std::error_code ec;
-    fs::create_directories(path_in_app_dir(str(1)), ec);
+    fs::create_directories(path_in_app_dir(arg_text(line, 1)), ec);
   } else if (cmd == "screen") {
     need(3);
-    desktop_.screen_width_px = number(1);
-    desktop_.screen_height_px = number(2);
+    desktop_.screen_width_px = arg_number(line, 1);
+    desktop_.screen_height_px = arg_number(line, 2);
   } else if (cmd == "printer") {
     need(2);
-    desktop_.has_printer = yes_no(1);
+    desktop_.has_printer = arg_yes_no(line, 1);
   } else if (cmd == "date") {
     need(2);
-    desktop_.date = str(1);
+    desktop_.date = arg_text(line, 1);
   } else if (cmd == "window") {
     need(2);
-    desktop_.open_windows.insert(str(1));
+    desktop_.open_windows.insert(arg_text(line, 1));
   } else if (cmd == "start") {
     need(1);
     if (app_) fail(line, "the program is already running");
@@ -314,9 +318,9 @@ void Scenario_Runner::execute(const Script_Line& line) {
     started();
     forms::UserInput in(*app_);
     if (w.size() == 4) {
-      forms::Grid& g = grid_named(w[1].text);
-      if (cmd == "click") in.click_cell(g, number(2), number(3));
-      else in.dbl_click_cell(g, number(2), number(3));
+      forms::Grid& g = grid_named(line, w[1].text);
+      if (cmd == "click") in.click_cell(g, arg_number(line, 2), arg_number(line, 3));
+      else in.dbl_click_cell(g, arg_number(line, 2), arg_number(line, 3));
     } else {
       need(2);
       forms::Control& c = control_named(line, w[1].text);
@@ -326,35 +330,35 @@ void Scenario_Runner::execute(const Script_Line& line) {
   } else if (cmd == "type") {
     need(3);
     started();
-    forms::UserInput(*app_).type(control_named(line, w[1].text), str(2));
+    forms::UserInput(*app_).type(control_named(line, w[1].text), arg_text(line, 2));
   } else if (cmd == "key") {
     need(3);
     started();
-    const int code = key_code(w[2].quoted ? str(2) : w[2].text, w[2].quoted);
+    const int code = key_code(w[2].quoted ? arg_text(line, 2) : w[2].text, w[2].quoted);
     if (code < 0) fail(line, "unknown key " + w[2].text);
     forms::UserInput(*app_).key(control_named(line, w[1].text), code);
   } else if (cmd == "set") {
     need(3);
     started();
-    forms::UserInput(*app_).paste(control_named(line, w[1].text), str(2));
+    forms::UserInput(*app_).paste(control_named(line, w[1].text), arg_text(line, 2));
   } else if (cmd == "choose") {
     need(3);
     started();
     forms::Control& c = control_named(line, w[1].text);
     forms::UserInput in(*app_);
     if (w[2].quoted) {
-      if (!in.choose(c, str(2))) fail(line, w[1].text + " has no item " + quoted_utf8(str(2)));
+      if (!in.choose(c, arg_text(line, 2))) fail(line, w[1].text + " has no item " + quoted_utf8(arg_text(line, 2)));
     } else {
-      in.choose(c, number(2));
+      in.choose(c, arg_number(line, 2));
     }
   } else if (cmd == "select") {
     need(6);
     started();
-    forms::UserInput(*app_).select_block(grid_named(w[1].text), number(2), number(3), number(4), number(5));
+    forms::UserInput(*app_).select_block(grid_named(line, w[1].text), arg_number(line, 2), arg_number(line, 3), arg_number(line, 4), arg_number(line, 5));
   } else if (cmd == "scroll") {
     need(3);
     started();
-    forms::UserInput(*app_).scroll(grid_named(w[1].text), number(2));
+    forms::UserInput(*app_).scroll(grid_named(line, w[1].text), arg_number(line, 2));
   } else if (cmd == "focus") {
     need(2);
     started();
@@ -368,7 +372,7 @@ void Scenario_Runner::execute(const Script_Line& line) {
     started();
     forms::Form& f = form_named(line, w[1].text);
     forms::Application::Dispatch guard(*app_);
-    f.move(f.left(), f.top(), number(2), number(3));
+    f.move(f.left(), f.top(), arg_number(line, 2), arg_number(line, 3));
     f.Form_Resize();
   } else if (cmd == "msgbox" || cmd == "ask") {
     fail(line, "no message box is open");
@@ -388,32 +392,13 @@ void Scenario_Runner::expect(const Script_Line& line) {
   auto need = [&](std::size_t n) {
     if (w.size() != n) fail(line, "expect " + what + " takes " + std::to_string(n - 2) + " argument(s)");
   };
-  auto number = [&](std::size_t i) {
-    int v = 0;
-    if (i >= w.size() || !parse_int(w[i].text, v)) fail(line, "a whole number is needed");
-    return v;
-  };
-  auto str = [&](std::size_t i) {
-    if (i >= w.size() || !w[i].quoted) fail(line, "a quoted text is needed");
-    return core::utf8_to_cp1252(w[i].text);
-  };
   auto same = [&](const std::string& actual, const std::string& expected, const std::string& of) {
     if (actual != expected) fail(line, of + " is " + quoted_utf8(actual) + ", not " + quoted_utf8(expected));
-  };
-  auto yes_no = [&](std::size_t i) {
-    if (i < w.size() && w[i].text == "yes") return true;
-    if (i < w.size() && w[i].text == "no") return false;
-    fail(line, "yes or no is needed");
-  };
-  auto grid_named = [&](const std::string& ref) -> forms::Grid& {
-    forms::Control& c = control_named(line, ref);
-    if (c.kind() != forms::ControlKind::Grid) fail(line, ref + " is not a grid");
-    return static_cast<forms::Grid&>(c);
   };
 
   if (what == "text") {
     need(4);
-    same(text_of(line, w[2].text), str(3), "the text of " + w[2].text);
+    same(text_of(line, w[2].text), arg_text(line, 3), "the text of " + w[2].text);
   } else if (what == "value") {
     need(4);
     forms::Control& c = control_named(line, w[2].text);
@@ -430,28 +415,28 @@ void Scenario_Runner::expect(const Script_Line& line) {
       case forms::ControlKind::Menu: actual = static_cast<forms::Menu&>(c).checked() ? 1 : 0; break;
       default: fail(line, w[2].text + " has no value");
     }
-    const int expected = number(3);
+    const int expected = arg_number(line, 3);
     if (actual != expected)
       fail(line, "the value of " + w[2].text + " is " + std::to_string(actual) + ", not " + std::to_string(expected));
   } else if (what == "cell") {
     need(6);
-    forms::Grid& g = grid_named(w[2].text);
-    same(g.text(number(3), number(4)), str(5), "cell (" + w[3].text + "," + w[4].text + ") of " + w[2].text);
+    forms::Grid& g = grid_named(line, w[2].text);
+    same(g.text(arg_number(line, 3), arg_number(line, 4)), arg_text(line, 5), "cell (" + w[3].text + "," + w[4].text + ") of " + w[2].text);
   } else if (what == "cellback" || what == "cellfore") {
     need(6);
-    forms::Grid& g = grid_named(w[2].text);
-    const forms::Color c = what == "cellback" ? g.cell_back(number(3), number(4)) : g.cell_fore(number(3), number(4));
-    same(color_text(c), str(5), "the colour of cell (" + w[3].text + "," + w[4].text + ")");
+    forms::Grid& g = grid_named(line, w[2].text);
+    const forms::Color c = what == "cellback" ? g.cell_back(arg_number(line, 3), arg_number(line, 4)) : g.cell_fore(arg_number(line, 3), arg_number(line, 4));
+    same(color_text(c), arg_text(line, 5), "the colour of cell (" + w[3].text + "," + w[4].text + ")");
   } else if (what == "colwidth") {
     need(5);
-    forms::Grid& g = grid_named(w[2].text);
-    same(std::to_string(g.col_width(number(3))), w[4].text, "the width of column " + w[3].text);
+    forms::Grid& g = grid_named(line, w[2].text);
+    same(std::to_string(g.col_width(arg_number(line, 3))), w[4].text, "the width of column " + w[3].text);
   } else if (what == "toprow") {
     need(4);
-    same(std::to_string(grid_named(w[2].text).top_row()), w[3].text, "the top row of " + w[2].text);
+    same(std::to_string(grid_named(line, w[2].text).top_row()), w[3].text, "the top row of " + w[2].text);
   } else if (what == "current") {
     need(5);
-    forms::Grid& g = grid_named(w[2].text);
+    forms::Grid& g = grid_named(line, w[2].text);
     same(std::to_string(g.row()) + " " + std::to_string(g.col()), w[3].text + " " + w[4].text,
          "the current cell of " + w[2].text);
   } else if (what == "items") {
@@ -464,7 +449,7 @@ void Scenario_Runner::expect(const Script_Line& line) {
     else fail(line, w[2].text + " has no items");
     std::string joined;
     for (std::size_t i = 0; i < items.size(); ++i) joined += (i ? "\n" : "") + items[i];
-    same(joined, str(3), "the items of " + w[2].text);
+    same(joined, arg_text(line, 3), "the items of " + w[2].text);
   } else if (what == "focus") {
     need(3);
     if (!app_) fail(line, "the program has not been started");
@@ -474,7 +459,7 @@ void Scenario_Runner::expect(const Script_Line& line) {
       fail(line, "the focus is on " + (f ? f->form().name() + "." + f->display_name() : std::string("nothing")));
   } else if (what == "shown") {
     need(4);
-    const bool expected = yes_no(3);
+    const bool expected = arg_yes_no(line, 3);
     forms::Form* f = app_ ? app_->find_form(w[2].text) : nullptr;
     const bool actual = f && f->visible() && !app_->ended();
     if (actual != expected) fail(line, w[2].text + (actual ? " is shown" : " is not shown"));
@@ -482,7 +467,7 @@ void Scenario_Runner::expect(const Script_Line& line) {
     need(4);
     forms::Control& c = control_named(line, w[2].text);
     const bool actual = what == "enabled" ? c.enabled() : c.visible();
-    if (actual != yes_no(3)) fail(line, w[2].text + (actual ? " is " : " is not ") + what);
+    if (actual != arg_yes_no(line, 3)) fail(line, w[2].text + (actual ? " is " : " is not ") + what);
   } else if (what == "geometry") {
     need(7);
     std::string actual;
@@ -501,36 +486,36 @@ void Scenario_Runner::expect(const Script_Line& line) {
     if (!app_) fail(line, "the program has not been started");
     auto v = app_->state.get(w[2].text);
     if (!v) fail(line, "no state member " + w[2].text);
-    same(*v, str(3), w[2].text);
+    same(*v, arg_text(line, 3), w[2].text);
   } else if (what == "clipboard") {
     need(3);
-    same(desktop_.clipboard, str(2), "the clipboard");
+    same(desktop_.clipboard, arg_text(line, 2), "the clipboard");
   } else if (what == "printed") {
     need(3);
     std::string joined;
     for (std::size_t i = 0; i < desktop_.printed.size(); ++i) joined += (i ? "\n" : "") + desktop_.printed[i];
-    same(joined, str(2), "the printout");
+    same(joined, arg_text(line, 2), "the printout");
   } else if (what == "documents") {
     need(3);
     same(std::to_string(desktop_.documents), w[2].text, "the number of printed documents");
   } else if (what == "file") {
     need(4);
-    std::ifstream in(path_in_app_dir(str(2)), std::ios::binary);
+    std::ifstream in(path_in_app_dir(arg_text(line, 2)), std::ios::binary);
     if (!in) fail(line, "there is no file " + w[2].text);
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    same(bytes.str(), str(3), "the file " + w[2].text);
+    same(bytes.str(), arg_text(line, 3), "the file " + w[2].text);
   } else if (what == "nofile") {
     need(3);
     std::error_code ec;
-    if (fs::exists(path_in_app_dir(str(2)), ec)) fail(line, "the file " + w[2].text + " exists");
+    if (fs::exists(path_in_app_dir(arg_text(line, 2)), ec)) fail(line, "the file " + w[2].text + " exists");
   } else if (what == "launched") {
     need(3);
     if (desktop_.launches.empty()) fail(line, "no program was started");
     const auto& l = desktop_.launches.back();
     std::string actual = l.program;
     for (const auto& a : l.args) actual += " " + a;
-    same(actual, str(2), "the last program started");
+    same(actual, arg_text(line, 2), "the last program started");
   } else if (what == "nolaunch") {
     need(2);
     if (!desktop_.launches.empty()) fail(line, "a program was started: " + desktop_.launches.back().program);
@@ -538,10 +523,10 @@ void Scenario_Runner::expect(const Script_Line& line) {
     need(3);
     std::string joined;
     for (std::size_t i = 0; i < desktop_.sent_keys.size(); ++i) joined += (i ? "\n" : "") + desktop_.sent_keys[i];
-    same(joined, str(2), "the keystrokes sent");
+    same(joined, arg_text(line, 2), "the keystrokes sent");
   } else if (what == "beeps") {
     need(3);
-    const int expected = number(2);
+    const int expected = arg_number(line, 2);
     const int actual = desktop_.beeps - beeps_seen_;
     beeps_seen_ = desktop_.beeps;
     if (actual != expected)
@@ -552,7 +537,7 @@ void Scenario_Runner::expect(const Script_Line& line) {
   } else if (what == "ended") {
     need(3);
     const bool actual = app_ && app_->ended();
-    if (actual != yes_no(2)) fail(line, actual ? "the program has ended" : "the program is running");
+    if (actual != arg_yes_no(line, 2)) fail(line, actual ? "the program has ended" : "the program is running");
   } else {
     fail(line, "unknown expectation " + what);
   }

@@ -12,6 +12,7 @@
 
 namespace forms {
 class Application;
+class Grid;
 class Control;
 class Form;
 }  // namespace forms
@@ -50,6 +51,12 @@ class Scenario_Runner : public forms::HeadlessDriver {
   forms::Control& control_named(const Script_Line& line, const std::string& ref);
   void expect(const Script_Line& line);
   std::string text_of(const Script_Line& line, const std::string& ref);
+  // The words of a line, checked: a whole number, a quoted text (in the
+  // program's code page), yes or no, a grid.
+  int arg_number(const Script_Line& line, std::size_t i);
+  std::string arg_text(const Script_Line& line, std::size_t i);
+  bool arg_yes_no(const Script_Line& line, std::size_t i);
+  forms::Grid& grid_named(const Script_Line& line, const std::string& ref);
   std::string path_in_app_dir(const std::string& name) const;
 
   std::string name_;
