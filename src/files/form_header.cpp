@@ -1,5 +1,8 @@
 #include "files/form_header.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "app/new_mainform.h"
 #include "budget/resize_forms.h"
 #include "budget/shared_helpers.h"

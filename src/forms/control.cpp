@@ -11,6 +11,7 @@ Control::Control(Form& form, std::string name, int index)
 }
 
 Control::~Control() {
+  if (observer_) observer_->control_destroyed(*this);
   form_.app().control_destroyed(*this);
   form_.remove_control(this);
 }

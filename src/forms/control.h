@@ -28,6 +28,8 @@ class ControlObserver {
  public:
   virtual ~ControlObserver() = default;
   virtual void model_changed(Control& control, Change what) = 0;
+  /// The control is being destroyed (a control array element unloaded, say).
+  virtual void control_destroyed(Control&) {}
 };
 
 /// Mouse pointer shapes the program uses.
