@@ -18,7 +18,8 @@ Form_Open::Form_Open(forms::Application& app)
   border_style = forms::BorderStyle::FixedSingle;
   min_button = false;
   max_button = false;
-  move(0, 0, 7665, 4725);
+  // The designed size is the inner area the controls are laid out in.
+  move(0, 0, 7665 + frame_width(), 4725 + frame_height());
   back_color = forms::kLightGrey;
 
   Image1.move(120, 120, 7455, 4095);
@@ -29,7 +30,7 @@ Form_Open::Form_Open(forms::Application& app)
   Label1.set_fore_color(forms::kWhite);
   Label1.alignment = forms::Alignment::Center;
   Label1.word_wrap = true;
-  Label1.font_size = 12;
+  // Eleven lines stand above the note: at the designed font they fit the label.
   Label1.font_bold = true;
   Command_About.move(120, 4320, 1455, 350);
   Command_About.set_caption("About");

@@ -157,7 +157,8 @@ New_MainForm::New_MainForm(forms::Application& app)
       Menu_Tools_User_2(*this, "Menu_Tools_User_2", "User Application Program #2", &Menu_Tools),
       Menu_Tools_MSCal(*this, "Menu_Tools_MSCal", "Windows Calculator", &Menu_Tools) {
   set_caption("Quandor  3.2 (Win 2000)");
-  move(0, 0, kDesignWidth, kDesignHeight);
+  // The designed size is the inner area; the frame and the menu bar come on top.
+  move(0, 0, kDesignWidth + frame_width(), kDesignHeight + frame_height());
   start_maximized = true;
   movable = false;
   back_color = forms::kLightGrey;

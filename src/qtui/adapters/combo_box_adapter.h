@@ -1,0 +1,27 @@
+#pragma once
+#include "forms/list_controls.h"
+#include "qtui/adapters/control_adapter.h"
+
+class QComboBox;
+
+namespace qtui {
+
+/// A combo box: a drop-down list is a plain QComboBox, an editable combo an
+/// editable one. Picking an item is UserInput::choose; typed keys go to the model.
+class ComboBoxAdapter : public ControlAdapter {
+ public:
+  ComboBoxAdapter(forms::ComboBox& combo, FormWindow& window);
+
+ protected:
+  void sync(forms::Change what) override;
+  void after_key() override;
+
+ private:
+  void show_items();
+  void show_choice();
+
+  forms::ComboBox& combo_;
+  QComboBox* view_;
+};
+
+}  // namespace qtui

@@ -1,0 +1,209 @@
+#include "qtui/adapters/control_adapter.h"
+
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QWidget>
+
+#include "forms/application.h"
+#include "forms/form.h"
+#include "qtui/form_window.h"
+#include "qtui/qt_desktop.h"
+#include "qtui/text_convert.h"
+
+namespace qtui {
+
+int px(int twips) { return (twips >= 0 ? twips + 7 : twips - 7) / 15; }
+
+QColor qt_color(forms::Color c) { return QColor(c.r, c.g, c.b); }
+
+int model_key_code(const QKeyEvent& event) {
+  const int key = event.key();
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return forms::keys::kEnter;
+    case Qt::Key_Escape:
+      return forms::keys::kEscape;
+    case Qt::Key_Backspace:
+      return forms::keys::kBackspace;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return -1;
+    default:
+      break;
+  }
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return forms::keys::kF1 + (key - Qt::Key_F1);
+  const QString text = event.text();
+  if (text.isEmpty() || text[0].unicode() < 32 || text[0].unicode() == 127) return -1;
+  return key_code_of(text);
+}
+
+ControlAdapter::ControlAdapter(forms::Control& control, FormWindow& window) : control_(control), window_(window) {
+  control_.set_observer(this);
+}
+
+ControlAdapter::~ControlAdapter() { detach(); }
+
+void ControlAdapter::detach() {
+  if (detached_) return;
+  detached_ = true;
+  if (control_.observer() == this) control_.set_observer(nullptr);
+}
+
+forms::Application& ControlAdapter::app() const { return window_.form().app(); }
+forms::UserInput ControlAdapter::input() const { return forms::UserInput(app()); }
+
+void ControlAdapter::init(QWidget* widget) {
+  widget_ = widget;
+  widget_->setObjectName(QString::fromStdString(control_.display_name()));
+  watch(widget_);
+}
+
+void ControlAdapter::watch(QWidget* part) { part->installEventFilter(this); }
+
+void ControlAdapter::model_changed(forms::Control&, forms::Change what) {
+  if (detached_) return;
+  if (!widget_) {
+    sync(what);
+    return;
+  }
+  const QSignalBlocker block(widget_);
+  sync_common(what);
+  sync(what);
+}
+
+void ControlAdapter::control_destroyed(forms::Control&) {
+  window_.forget(control_);
+  detach();
+  if (widget_) {
+    widget_->hide();
+    widget_->deleteLater();
+    widget_ = nullptr;
+  }
+}
+
+void ControlAdapter::place() {
+  if (detached_ || !widget_) return;
+  QWidget* parent = window_.canvas();
+  if (forms::Control* container = control_.container())
+    if (ControlAdapter* holder = window_.adapter_of(*container); holder && holder->child_area())
+      parent = holder->child_area();
+  if (widget_->parentWidget() != parent) {
+    widget_->setParent(parent);
+    widget_->setVisible(control_.visible());
+  }
+  widget_->setGeometry(px(control_.left()), px(control_.top()), std::max(px(control_.width()), 0),
+                       std::max(px(control_.height()), 0));
+}
+
+void ControlAdapter::sync_common(forms::Change what) {
+  if (changed(what, forms::Change::Geometry)) place();
+  if (changed(what, forms::Change::Visible)) widget_->setVisible(control_.visible());
+  if (changed(what, forms::Change::Enabled)) widget_->setEnabled(control_.enabled());
+  const QString tip = to_qt(control_.tool_tip);
+  if (widget_->toolTip() != tip) widget_->setToolTip(tip);
+  apply_font();
+}
+
+// "MS Sans Serif" and "Arial" are the system's sans-serif font, "Courier New" its monospace one.
+void ControlAdapter::apply_font() {
+  const QString key = QString::fromStdString(control_.font_name) + QLatin1Char('/') +
+                      QString::number(control_.font_size) + (control_.font_bold ? QStringLiteral("b") : QString());
+  if (key == font_key_) return;
+  font_key_ = key;
+  const bool mono = control_.font_name.find("Courier") != std::string::npos;
+  QFont font = QFontDatabase::systemFont(mono ? QFontDatabase::FixedFont : QFontDatabase::GeneralFont);
+  font.setPointSizeF(control_.font_size > 0 ? control_.font_size : 8.25);
+  font.setBold(control_.font_bold);
+  widget_->setFont(font);
+}
+
+void ControlAdapter::apply_colors(QWidget* target, Paint paint) {
+  QPalette palette = target->palette();
+  const QColor fore = qt_color(control_.fore_color());
+  const QColor face = control_.has_back_color() ? qt_color(control_.back_color()) : qt_color(window_.form().back_color);
+  switch (paint) {
+    case Paint::Face:
+    case Paint::TransparentFace:
+      palette.setColor(QPalette::Window, face);
+      palette.setColor(QPalette::WindowText, fore);
+      palette.setColor(QPalette::Text, fore);
+      palette.setColor(QPalette::ButtonText, fore);
+      target->setAutoFillBackground(paint == Paint::Face);
+      break;
+    case Paint::Field:
+      palette.setColor(QPalette::Base, qt_color(control_.back_color()));
+      palette.setColor(QPalette::Text, fore);
+      palette.setColor(QPalette::WindowText, fore);
+      break;
+    case Paint::Native:
+      break;
+  }
+  target->setPalette(palette);
+}
+
+bool ControlAdapter::handles_key(const QKeyEvent&, int code) const { return code >= 0; }
+
+bool ControlAdapter::route_key(QKeyEvent& event) {
+  const int code = model_key_code(event);
+  if (!handles_key(event, code)) return false;
+  before_key();
+  if (detached_) return true;
+  input().key(control_, code);
+  if (!detached_) after_key();
+  return true;
+}
+
+bool ControlAdapter::eventFilter(QObject* watched, QEvent* event) {
+  if (detached_) return false;
+  switch (event->type()) {
+    case QEvent::FocusIn: {
+      const auto reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
+      if (window_.desktop().moving_focus() || app().focused() == &control_) break;
+      input().focus(control_);
+      break;
+    }
+    case QEvent::KeyPress:
+      return route_key(*static_cast<QKeyEvent*>(event));
+    case QEvent::MouseButtonPress:
+      if (!click_on_release || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) break;
+      skip_release_ = false;
+      if (consume_mouse) {
+        event->accept();
+        return true;
+      }
+      break;
+    case QEvent::MouseButtonRelease: {
+      if (!click_on_release) break;
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      if (mouse->button() != Qt::LeftButton) break;
+      auto* source = static_cast<QWidget*>(watched);
+      const bool inside = source->rect().contains(mouse->position().toPoint());
+      if (inside && !skip_release_) input().click(control_);
+      skip_release_ = false;
+      if (consume_mouse) {
+        event->accept();
+        return true;
+      }
+      break;
+    }
+    case QEvent::MouseButtonDblClick:
+      if (!click_on_release || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) break;
+      // The second release of a double-click is no second click.
+      skip_release_ = true;
+      input().dbl_click(control_);
+      if (consume_mouse) {
+        event->accept();
+        return true;
+      }
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+}  // namespace qtui

@@ -1,0 +1,110 @@
+#pragma once
+// The base of the adapters that keep one widget in step with one model control.
+//
+// How to add a control kind (drive, folder and file lists, rich text, chart):
+//  1. Derive from ControlAdapter; in the constructor create the widget and
+//     call init(widget) (parenting and placing are done by the base).
+//  2. Override sync(what) to copy the model into the widget for the changes
+//     it cares about (Change::Other means "everything"); the base has already
+//     blocked the widget's signals and handled geometry, visibility, enabled,
+//     font and tool tip.
+//  3. Connect the widget's user signals to the model through input() (the
+//     forms::UserInput calls a scenario script uses). Keys reach the model by
+//     themselves: every typed character, Enter, Esc, Backspace and F-key goes
+//     through UserInput::key; a kind that must let Qt handle some keys itself
+//     overrides handles_key().
+//  4. Add the kind to make_adapter() in adapter_factory.cpp.
+// After any call into the model, check detached(): the window may have been
+// unloaded by it, and the control is then gone.
+#include <QColor>
+#include <QObject>
+#include <QPalette>
+#include <string>
+
+#include "forms/control.h"
+#include "forms/user_input.h"
+
+class QWidget;
+class QKeyEvent;
+
+namespace forms {
+class Application;
+}
+
+namespace qtui {
+
+class FormWindow;
+
+/// Pixels of a measure in twips (15 to a pixel).
+int px(int twips);
+QColor qt_color(forms::Color c);
+
+class ControlAdapter : public QObject, public forms::ControlObserver {
+ public:
+  ControlAdapter(forms::Control& control, FormWindow& window);
+  ~ControlAdapter() override;
+
+  forms::Control& control() const { return control_; }
+  QWidget* widget() const { return widget_; }
+  /// The widget that takes Qt's focus when the model focuses the control.
+  virtual QWidget* focus_widget() const { return widget_; }
+  /// The widget the controls inside this one (frame, picture, tab strip) stand on.
+  virtual QWidget* child_area() const { return widget_; }
+
+  void model_changed(forms::Control& control, forms::Change what) final;
+  /// The control went away while its window stays: so does the widget.
+  void control_destroyed(forms::Control& control) final;
+  void sync_all() { model_changed(control_, forms::Change::Other); }
+  /// Puts the widget on its container and at its place (containers may be set late).
+  void place();
+  /// Forgets the model control, which is about to go away.
+  void detach();
+  bool detached() const { return detached_; }
+
+ protected:
+  void init(QWidget* widget);
+  /// Also routes the focus, keys and clicks of a part of the widget (a viewport, a line edit).
+  void watch(QWidget* part);
+  virtual void sync(forms::Change what) = 0;
+  static bool changed(forms::Change what, forms::Change kind) {
+    return what == kind || what == forms::Change::Other;
+  }
+
+  FormWindow& window() const { return window_; }
+  forms::Application& app() const;
+  forms::UserInput input() const;
+
+  /// Colours: a face (label, frame, check box, picture) fills with the window's
+  /// colour unless the control set its own; a field (box, list, grid) uses its back colour.
+  enum class Paint { Face, TransparentFace, Field, Native };
+  void apply_colors(QWidget* target, Paint paint);
+
+  /// Whether this kind sends the key to the model (default: every character,
+  /// Enter, Esc, Backspace and F-key; arrows and the like stay with Qt).
+  virtual bool handles_key(const QKeyEvent& event, int code) const;
+  virtual void before_key() {}
+  virtual void after_key() {}
+  /// Labels, pictures, frames and boxes raise Click on a mouse release
+  /// (a double-click raises DblClick); consume_mouse keeps Qt from handling it.
+  bool click_on_release = false;
+  bool consume_mouse = true;
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void sync_common(forms::Change what);
+  void apply_font();
+  bool route_key(QKeyEvent& event);
+
+  forms::Control& control_;
+  FormWindow& window_;
+  QWidget* widget_ = nullptr;
+  bool detached_ = false;
+  bool skip_release_ = false;
+  QString font_key_;
+};
+
+/// The model's key code of a Qt key event, or -1 for a key the model does not see.
+int model_key_code(const QKeyEvent& event);
+
+}  // namespace qtui

@@ -1,0 +1,150 @@
+// What the user does with a grid: clicks, shift-clicks and drags over cells
+// or header sections, double-clicks, scrolling and the arrow keys.
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include "forms/application.h"
+#include "qtui/adapters/grid_adapter.h"
+
+namespace qtui {
+
+GridAdapter::Cell GridAdapter::cell_at(const QPoint& pos) const {
+  const QModelIndex index = table_->indexAt(pos);
+  if (!index.isValid()) return {};
+  return {index.row() + header_rows(), index.column() + header_cols()};
+}
+
+void GridAdapter::preview_block(Cell from, Cell to) {
+  const int hr = header_rows(), hc = header_cols();
+  table_->clearSelection();
+  table_->setRangeSelected(QTableWidgetSelectionRange(std::max(std::min(from.row, to.row) - hr, 0),
+                                                      std::max(std::min(from.col, to.col) - hc, 0),
+                                                      std::max(from.row, to.row) - hr, std::max(from.col, to.col) - hc),
+                           true);
+}
+
+bool GridAdapter::viewport_mouse(QEvent* event) {
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  const Cell cell = cell_at(mouse->position().toPoint());
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      if (mouse->button() != Qt::LeftButton) return true;
+      table_->setFocus(Qt::MouseFocusReason);
+      if (!cell.valid() || detached()) return true;
+      if (mouse->modifiers() & Qt::ShiftModifier) {
+        input().select_block(grid_, grid_.row(), grid_.col(), cell.row, cell.col);
+        return true;
+      }
+      press_ = cell;
+      dragging_ = true;
+      input().click_cell(grid_, cell.row, cell.col);
+      return true;
+    case QEvent::MouseMove:
+      if (dragging_ && cell.valid() && !(cell == press_)) preview_block(press_, cell);
+      return true;
+    case QEvent::MouseButtonRelease:
+      if (dragging_ && cell.valid() && !(cell == press_) && !detached())
+        input().select_block(grid_, press_.row, press_.col, cell.row, cell.col);
+      dragging_ = false;
+      return true;
+    case QEvent::MouseButtonDblClick:
+      if (mouse->button() != Qt::LeftButton || !cell.valid() || detached()) return true;
+      dragging_ = false;
+      // The first click of the pair made the cell current already.
+      if (grid_.row() != cell.row || grid_.col() != cell.col) input().click_cell(grid_, cell.row, cell.col);
+      if (!detached()) input().dbl_click(grid_);
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A header section stands for a whole line (or column): pressing it highlights
+// the line across the grid, dragging extends the block.
+bool GridAdapter::header_mouse(QObject* header_viewport, QEvent* event) {
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  const bool rows = header_viewport == table_->verticalHeader()->viewport();
+  QHeaderView* header = rows ? table_->verticalHeader() : table_->horizontalHeader();
+  const int logical = header->logicalIndexAt(mouse->position().toPoint());
+  const int line = logical < 0 ? -1 : logical + (rows ? header_rows() : header_cols());
+  const int first = rows ? grid_.fixed_cols : grid_.fixed_rows;
+  const int last = rows ? grid_.cols() - 1 : grid_.rows() - 1;
+  auto cell = [&](int l, bool end) {
+    return rows ? Cell{l, end ? last : first} : Cell{end ? last : first, l};
+  };
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+      if (mouse->button() != Qt::LeftButton || line < 0 || detached()) return true;
+      table_->setFocus(Qt::MouseFocusReason);
+      Cell from = cell(line, false);
+      if (mouse->modifiers() & Qt::ShiftModifier) from = rows ? Cell{grid_.row(), first} : Cell{first, grid_.col()};
+      const Cell to = cell(line, true);
+      press_ = from;
+      header_drag_ = true;
+      input().select_block(grid_, from.row, from.col, to.row, to.col);
+      return true;
+    }
+    case QEvent::MouseMove:
+      if (header_drag_ && line >= 0) preview_block(press_, cell(line, true));
+      return true;
+    case QEvent::MouseButtonRelease: {
+      if (!header_drag_) return true;
+      header_drag_ = false;
+      const Cell to = cell(line, true);
+      const Cell pressed_end = rows ? Cell{press_.row, last} : Cell{last, press_.col};
+      if (line >= 0 && !(to == pressed_end) && !detached())
+        input().select_block(grid_, press_.row, press_.col, to.row, to.col);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+// The arrow keys move the current cell, as on the desktop's grid: no Click.
+bool GridAdapter::arrow_key(const QKeyEvent& event) {
+  int dr = 0, dc = 0;
+  switch (event.key()) {
+    case Qt::Key_Up: dr = -1; break;
+    case Qt::Key_Down: dr = 1; break;
+    case Qt::Key_Left: dc = -1; break;
+    case Qt::Key_Right: dc = 1; break;
+    default: return false;
+  }
+  if (detached()) return true;
+  const int row = std::clamp(grid_.row() + dr, grid_.fixed_rows, std::max(grid_.rows() - 1, grid_.fixed_rows));
+  const int col = std::clamp(grid_.col() + dc, grid_.fixed_cols, std::max(grid_.cols() - 1, grid_.fixed_cols));
+  forms::Application::Dispatch guard(app());
+  grid_.set_current(row, col);
+  if (grid_.on_enter_cell) grid_.on_enter_cell();
+  if (detached()) return true;
+  if (QTableWidgetItem* item = table_->item(row - header_rows(), col - header_cols())) table_->scrollToItem(item);
+  return true;
+}
+
+void GridAdapter::user_scrolled(int value) {
+  if (detached()) return;
+  const int top = value + grid_.fixed_rows;
+  if (top != grid_.top_row()) input().scroll(grid_, top);
+}
+
+bool GridAdapter::handles_key(const QKeyEvent& event, int code) const {
+  return code >= 0 && !(event.modifiers() & Qt::ControlModifier);
+}
+
+bool GridAdapter::eventFilter(QObject* watched, QEvent* event) {
+  if (detached()) return false;
+  const bool mouse = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
+                     event->type() == QEvent::MouseButtonDblClick || event->type() == QEvent::MouseMove;
+  if (mouse && watched == table_->viewport()) return viewport_mouse(event);
+  if (mouse && (watched == table_->verticalHeader()->viewport() || watched == table_->horizontalHeader()->viewport()))
+    return header_mouse(watched, event);
+  if (event->type() == QEvent::KeyPress && arrow_key(*static_cast<QKeyEvent*>(event))) return true;
+  return ControlAdapter::eventFilter(watched, event);
+}
+
+}  // namespace qtui

@@ -1,0 +1,32 @@
+#pragma once
+#include "forms/text_box.h"
+#include "qtui/adapters/control_adapter.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace qtui {
+
+/// A text box: a line edit, or a plain-text edit for a multi-line box. Every
+/// typed key goes to the model (its KeyPress handler decides what is typed);
+/// edits Qt makes by itself (Delete, cut, paste, undo) reach the model as a paste.
+class TextBoxAdapter : public ControlAdapter {
+ public:
+  TextBoxAdapter(forms::TextBox& box, FormWindow& window);
+
+ protected:
+  void sync(forms::Change what) override;
+  void before_key() override;
+  void after_key() override;
+
+ private:
+  void show_text();
+  void show_selection();
+  void take_edit();
+
+  forms::TextBox& box_;
+  QLineEdit* line_ = nullptr;
+  QPlainTextEdit* lines_ = nullptr;
+};
+
+}  // namespace qtui

@@ -1,0 +1,53 @@
+#include "qtui/file_dialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+
+#include "qtui/text_convert.h"
+
+namespace qtui {
+
+QStringList qt_name_filters(const std::string& filter) {
+  const QStringList parts = to_qt(filter).split(QLatin1Char('|'));
+  QStringList out;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QString description = parts[i].trimmed();
+    QString patterns = parts[i + 1].trimmed();
+    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+    // Qt reads the patterns from the last parentheses, so a description that
+    // already shows them keeps its own text only when they match.
+    const QString shown = QStringLiteral("(") + patterns + QStringLiteral(")");
+    if (description.contains(QLatin1Char('('))) description = description.left(description.indexOf(QLatin1Char('('))).trimmed();
+    out << (description.isEmpty() ? shown : description + QLatin1Char(' ') + shown);
+  }
+  if (out.isEmpty() && parts.size() == 1 && !parts[0].trimmed().isEmpty()) out << parts[0].trimmed();
+  return out;
+}
+
+forms::FileDialogResult run_file_dialog(const forms::FileDialogRequest& request, QWidget* parent) {
+  QFileDialog dialog(parent, to_qt(request.title));
+  dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (request.save && !request.overwrite_prompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  const QStringList filters = qt_name_filters(request.filter);
+  if (!filters.isEmpty()) {
+    dialog.setNameFilters(filters);
+    const int index = request.filter_index >= 1 && request.filter_index <= filters.size() ? request.filter_index : 1;
+    dialog.selectNameFilter(filters[index - 1]);
+  }
+  const QString folder = to_qt(request.initial_dir);
+  if (!folder.isEmpty() && QDir(folder).exists()) dialog.setDirectory(folder);
+  if (!request.file_name.empty()) dialog.selectFile(to_qt(request.file_name));
+  dialog.setWindowModality(Qt::ApplicationModal);
+
+  forms::FileDialogResult result;
+  result.filter_index = request.filter_index;
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return result;
+  result.cancelled = false;
+  result.path = from_qt(QDir::toNativeSeparators(dialog.selectedFiles().front()));
+  const int chosen = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
+  if (chosen >= 0) result.filter_index = chosen + 1;
+  return result;
+}
+
+}  // namespace qtui

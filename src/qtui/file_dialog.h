@@ -1,0 +1,18 @@
+#pragma once
+// Open and save dialogs from the program's requests: its filter text
+// "Text (*.txt)|*.txt|All Files (*.*)|*.*" becomes Qt's list of name filters.
+#include <QStringList>
+
+#include "forms/desktop.h"
+
+class QWidget;
+
+namespace qtui {
+
+/// One Qt name filter per description/pattern pair, in order; a pattern list
+/// "*.a;*.b" is shown as "(*.a *.b)". An empty filter gives an empty list.
+QStringList qt_name_filters(const std::string& filter);
+
+forms::FileDialogResult run_file_dialog(const forms::FileDialogRequest& request, QWidget* parent);
+
+}  // namespace qtui

@@ -1,0 +1,255 @@
+#include "qtui/form_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include "forms/application.h"
+#include "forms/control.h"
+#include "qtui/adapters/adapter_factory.h"
+#include "qtui/adapters/control_adapter.h"
+#include "qtui/menu_builder.h"
+#include "qtui/qt_desktop.h"
+#include "qtui/text_convert.h"
+
+namespace qtui {
+
+FormWindow::FormWindow(forms::Form& form, QtDesktop& desktop)
+    : QWidget(nullptr), form_(form), desktop_(desktop) {
+  setObjectName(QString::fromStdString(form.name()));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  canvas_ = new QWidget(this);
+  canvas_->setObjectName(QStringLiteral("client_area"));
+  canvas_->setAutoFillBackground(true);
+  layout->addWidget(canvas_);
+  form_.set_observer(this);
+  ensure_adapters();
+  form_changed();
+}
+
+FormWindow::~FormWindow() {
+  if (!detached_) detach();
+  adapters_.clear();
+}
+
+forms::UserInput FormWindow::input() const { return forms::UserInput(form_.app()); }
+
+ControlAdapter* FormWindow::adapter_of(const forms::Control& control) const {
+  auto it = by_control_.find(&control);
+  return it == by_control_.end() ? nullptr : it->second;
+}
+
+// Controls made after the window was (a window may add some in its load) get
+// their adapters when it shows; containers are resolved once all exist.
+void FormWindow::ensure_adapters() {
+  if (detached_) return;
+  std::vector<ControlAdapter*> fresh;
+  bool new_menus = false;
+  for (forms::Control* c : form_.controls()) {
+    if (by_control_.count(c)) continue;
+    std::unique_ptr<ControlAdapter> adapter = make_adapter(*c, *this);
+    if (!adapter) continue;
+    if (c->kind() == forms::ControlKind::Menu) new_menus = true;
+    by_control_[c] = adapter.get();
+    fresh.push_back(adapter.get());
+    adapters_.push_back(std::move(adapter));
+  }
+  for (ControlAdapter* a : fresh) a->place();
+  for (ControlAdapter* a : fresh) a->sync_all();
+  if (new_menus) {
+    QMenuBar* bar = build_menu_bar(form_, *this);
+    if (menu_bar_) menu_bar_->deleteLater();
+    menu_bar_ = bar;
+    static_cast<QVBoxLayout*>(layout())->setMenuBar(menu_bar_);
+  }
+}
+
+void FormWindow::apply_frame() {
+  Qt::WindowFlags flags = Qt::Window;
+  if (form_.border_style == forms::BorderStyle::None) {
+    flags |= Qt::FramelessWindowHint;
+  } else {
+    flags |= Qt::CustomizeWindowHint;
+    if (!form_.caption().empty() || form_.control_box) flags |= Qt::WindowTitleHint;
+    if (form_.control_box) {
+      flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+      if (form_.min_button) flags |= Qt::WindowMinimizeButtonHint;
+      if (form_.max_button && form_.border_style == forms::BorderStyle::Sizable) flags |= Qt::WindowMaximizeButtonHint;
+    }
+  }
+  if (windowFlags() != flags) setWindowFlags(flags);
+}
+
+int FormWindow::menu_height() const {
+  if (!menu_bar_ || menu_bar_->isHidden()) return 0;
+  return menu_bar_->heightForWidth(std::max(width(), 1)) > 0 ? menu_bar_->heightForWidth(std::max(width(), 1))
+                                                              : menu_bar_->sizeHint().height();
+}
+
+void FormWindow::apply_geometry() {
+  if (form_.window_state() != forms::WindowState::Normal) return;
+  applying_ = true;
+  const QSize client(std::max(px(form_.scale_width()), 1), std::max(px(form_.scale_height()), 1));
+  const QSize outer(client.width(), client.height() + menu_height());
+  const bool fixed = form_.border_style == forms::BorderStyle::FixedSingle ||
+                     form_.border_style == forms::BorderStyle::FixedDialog;
+  if (fixed) {
+    setFixedSize(outer);
+  } else {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(outer);
+  }
+  move(px(form_.left()), px(form_.top()));
+  anchor_ = QPoint(px(form_.left()), px(form_.top()));
+  applying_ = false;
+}
+
+void FormWindow::form_changed() {
+  if (detached_) return;
+  setWindowTitle(to_qt(form_.caption()));
+  QPalette palette = canvas_->palette();
+  palette.setColor(QPalette::Window, qt_color(form_.back_color));
+  canvas_->setPalette(palette);
+  if (reporting_) return;
+  if (form_.window_state() == forms::WindowState::Maximized && isVisible() && !isMaximized()) {
+    showMaximized();
+  } else if (form_.window_state() == forms::WindowState::Normal) {
+    if (isMaximized()) showNormal();
+    apply_geometry();
+  }
+}
+
+void FormWindow::show_from_model() {
+  if (detached_) return;
+  ensure_adapters();
+  // A window may have put controls into their containers after it was made.
+  for (auto& a : adapters_) a->place();
+  const bool was_visible = isVisible();
+  if (!was_visible) {
+    apply_frame();
+    setWindowModality(form_.modal() ? Qt::ApplicationModal : Qt::NonModal);
+  }
+  if (form_.window_state() == forms::WindowState::Maximized) {
+    // Without a window manager nobody maximises: fill the screen ourselves.
+    applying_ = true;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
+    showMaximized();
+    applying_ = false;
+  } else {
+    apply_geometry();
+    show();
+  }
+  if (form_.modal() && !was_visible) {
+    forms::Form* below = nullptr;
+    const auto& stack = form_.app().modal_stack();
+    for (std::size_t i = 0; i < stack.size(); ++i)
+      if (stack[i] == &form_ && i > 0) below = stack[i - 1];
+    if (!below) {
+      for (forms::Form* f : form_.app().loaded_forms())
+        if (f != &form_ && f->visible()) below = f;
+    }
+    if (below)
+      if (FormWindow* owner = desktop_.window_of(*below); owner && owner->windowHandle() && windowHandle())
+        windowHandle()->setTransientParent(owner->windowHandle());
+  }
+  // A window that shows for the first time comes up on top by itself.
+  if (was_visible) raise();
+  activateWindow();
+  placed_ = true;
+  // The model learns the real client area now; the Resize of a first show is its own to raise.
+  report_geometry(false);
+}
+
+void FormWindow::hide_from_model() { hide(); }
+
+void FormWindow::detach() {
+  if (detached_) return;
+  detached_ = true;
+  if (form_.observer() == this) form_.set_observer(nullptr);
+  for (auto& a : adapters_) a->detach();
+}
+
+// ---- what the user and the window manager do ----
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+  if (detached_ || desktop_.quitting()) {
+    event->accept();
+    return;
+  }
+  // The model decides: its QueryUnload and Unload may keep the window open.
+  event->ignore();
+  input().close(form_);
+}
+
+void FormWindow::report_geometry(bool raise_resize) {
+  if (detached_) return;
+  const QRect frame = frameGeometry();
+  const int client_width = width() * 15;
+  const int client_height = std::max(height() - menu_height(), 0) * 15;
+  const bool same_size = px(form_.scale_width()) * 15 == client_width && px(form_.scale_height()) * 15 == client_height;
+  form_.set_measured(frame.x() * 15, frame.y() * 15, frame.width() * 15, frame.height() * 15,
+                     same_size ? form_.scale_width() : client_width, same_size ? form_.scale_height() : client_height);
+  if (same_size || !raise_resize) return;
+  // A resize by the user or the window manager raises Resize, as on the desktop the program was made for.
+  forms::Application::Dispatch guard(form_.app());
+  reporting_ = true;
+  form_.Form_Resize();
+  reporting_ = false;
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (detached_ || !isVisible() || isMinimized()) return;
+  report_geometry(!applying_);
+}
+
+void FormWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  if (detached_ || applying_ || !placed_ || !isVisible()) return;
+  if (!form_.movable && form_.window_state() == forms::WindowState::Normal && pos() != anchor_) {
+    // A window that cannot be moved goes back where the program put it.
+    QTimer::singleShot(0, this, [this] {
+      if (detached_ || isMaximized()) return;
+      applying_ = true;
+      move(anchor_);
+      applying_ = false;
+    });
+    return;
+  }
+  report_geometry(false);
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || detached_ || applying_ || !placed_) return;
+  const forms::WindowState state = isMinimized()   ? forms::WindowState::Minimized
+                                   : isMaximized() ? forms::WindowState::Maximized
+                                                   : forms::WindowState::Normal;
+  if (state == form_.window_state()) return;
+  reporting_ = true;
+  form_.set_window_state(state);
+  reporting_ = false;
+}
+
+// Tab moves the focus in the program's own tab order.
+bool FormWindow::focusNextPrevChild(bool next) {
+  if (detached_ || !next) return QWidget::focusNextPrevChild(next);
+  forms::Application& app = form_.app();
+  forms::Control* focused = app.focused();
+  if (focused && &focused->form() == &form_) {
+    input().key(*focused, forms::keys::kTab);
+  } else {
+    forms::Application::Dispatch guard(app);
+    app.send_tab();
+  }
+  return true;
+}
+
+}  // namespace qtui

@@ -1,0 +1,74 @@
+#pragma once
+// The window of one form: caption, frame, menu bar, the client area the
+// controls stand on, and the adapters of its controls. Closing by the frame,
+// resizing and Tab go to the model; the model's changes come back here.
+#include <QWidget>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "forms/form.h"
+#include "forms/user_input.h"
+
+class QMenuBar;
+
+namespace forms {
+class Control;
+}
+
+namespace qtui {
+
+class ControlAdapter;
+class QtDesktop;
+
+class FormWindow : public QWidget, public forms::FormObserver {
+ public:
+  FormWindow(forms::Form& form, QtDesktop& desktop);
+  ~FormWindow() override;
+
+  forms::Form& form() const { return form_; }
+  QtDesktop& desktop() const { return desktop_; }
+  forms::UserInput input() const;
+  /// The client area: the controls without a container stand on it.
+  QWidget* canvas() const { return canvas_; }
+  QMenuBar* menu_bar() const { return menu_bar_; }
+  ControlAdapter* adapter_of(const forms::Control& control) const;
+  /// A control that is going away is no longer looked up.
+  void forget(const forms::Control& control) { by_control_.erase(&control); }
+
+  void show_from_model();
+  void hide_from_model();
+  /// Forgets the form and its controls, which are about to go away.
+  void detach();
+  bool detached() const { return detached_; }
+
+  void form_changed() override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
+
+ private:
+  void ensure_adapters();
+  void apply_frame();
+  void apply_geometry();
+  int menu_height() const;
+  void report_geometry(bool raise_resize);
+
+  forms::Form& form_;
+  QtDesktop& desktop_;
+  QWidget* canvas_ = nullptr;
+  QMenuBar* menu_bar_ = nullptr;
+  std::vector<std::unique_ptr<ControlAdapter>> adapters_;
+  std::unordered_map<const forms::Control*, ControlAdapter*> by_control_;
+  bool detached_ = false;
+  bool applying_ = false;   // the model is moving or sizing the window
+  bool reporting_ = false;  // the window is telling the model its real measures
+  bool placed_ = false;     // shown and placed at least once
+  QPoint anchor_;           // where a window that cannot be moved stays
+};
+
+}  // namespace qtui

@@ -1,0 +1,250 @@
+#include "qtui/qt_desktop.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QImage>
+#include <QLocale>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+
+#include "forms/application.h"
+#include "qtui/adapters/control_adapter.h"
+#include "qtui/file_dialog.h"
+#include "qtui/form_window.h"
+#include "qtui/print_document.h"
+#include "qtui/text_convert.h"
+
+namespace qtui {
+
+QtDesktop::QtDesktop() { clock_.start(); }
+
+QtDesktop::~QtDesktop() {
+  release_windows();
+  if (pointer_overridden_) QGuiApplication::restoreOverrideCursor();
+}
+
+// ---- message boxes, beep, pointer ----
+
+forms::Answer QtDesktop::message_box(const std::string& text, forms::MessageKind kind) {
+  message_log.push_back(text);
+  if (test_hooks.message_box) return test_hooks.message_box(text, kind);
+  const bool question = kind == forms::MessageKind::YesNoQuestion;
+  QMessageBox box(question ? QMessageBox::Question : QMessageBox::NoIcon, QStringLiteral("Quandor"), to_qt_lines(text),
+                  question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, active_window());
+  box.setTextFormat(Qt::PlainText);
+  box.setWindowModality(Qt::ApplicationModal);
+  const int result = box.exec();
+  if (!question) return forms::Answer::Ok;
+  return result == QMessageBox::Yes ? forms::Answer::Yes : forms::Answer::No;
+}
+
+void QtDesktop::beep() { QApplication::beep(); }
+
+void QtDesktop::set_pointer(forms::Pointer p) {
+  if (p == forms::Pointer::Default || p == forms::Pointer::Arrow) {
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    pointer_overridden_ = false;
+    return;
+  }
+  const QCursor cursor(p == forms::Pointer::Hourglass ? Qt::WaitCursor : Qt::WhatsThisCursor);
+  if (pointer_overridden_) {
+    QGuiApplication::changeOverrideCursor(cursor);
+  } else {
+    QGuiApplication::setOverrideCursor(cursor);
+    pointer_overridden_ = true;
+  }
+}
+
+// ---- clock, date, screen ----
+
+double QtDesktop::clock_seconds() { return static_cast<double>(clock_.nsecsElapsed()) / 1e9; }
+
+// Paints and timers still run, but the user's clicks and keys wait until the pause is over.
+void QtDesktop::pause(double seconds) {
+  QElapsedTimer timer;
+  timer.start();
+  const qint64 total = static_cast<qint64>(seconds * 1000);
+  while (timer.elapsed() < total) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QThread::msleep(static_cast<unsigned long>(std::min<qint64>(10, std::max<qint64>(total - timer.elapsed(), 0))));
+  }
+}
+
+std::string QtDesktop::short_date() { return from_qt(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)); }
+
+namespace {
+QRect available_screen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+}
+}  // namespace
+
+int QtDesktop::screen_width() { return available_screen().width() * 15; }
+int QtDesktop::screen_height() { return available_screen().height() * 15; }
+
+// ---- clipboard ----
+
+void QtDesktop::clipboard_clear() { QGuiApplication::clipboard()->clear(); }
+
+void QtDesktop::clipboard_set_text(const std::string& text) { QGuiApplication::clipboard()->setText(to_qt(text)); }
+
+// Other programs on Linux end lines with LF alone; the program splits rows at CR.
+std::string QtDesktop::clipboard_text() {
+  std::string text = from_qt(QGuiApplication::clipboard()->text());
+  if (text.find('\r') != std::string::npos) return text;
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+void QtDesktop::clipboard_set_picture(const std::string& png_bytes) {
+  QImage image;
+  if (image.loadFromData(reinterpret_cast<const uchar*>(png_bytes.data()), static_cast<int>(png_bytes.size()), "PNG"))
+    QGuiApplication::clipboard()->setImage(image);
+}
+
+// ---- printer ----
+
+bool QtDesktop::printer_available() { return default_printer_exists(); }
+
+void QtDesktop::print_line(const std::string& line) { print_lines_.push_back(line); }
+
+void QtDesktop::end_document() {
+  std::vector<std::string> lines;
+  lines.swap(print_lines_);
+  if (!print_on_default_printer(lines)) {
+    QMessageBox::warning(active_window(), QStringLiteral("Quandor"),
+                         QStringLiteral("The document could not be printed on the default printer."));
+  }
+}
+
+// ---- file dialog, outside programs ----
+
+forms::FileDialogResult QtDesktop::file_dialog(const forms::FileDialogRequest& request) {
+  if (test_hooks.file_dialog) return test_hooks.file_dialog(request);
+  return run_file_dialog(request, active_window());
+}
+
+forms::LaunchStatus QtDesktop::launch(const forms::LaunchRequest& request) {
+  const QString folder = to_qt(request.working_dir);
+  if (!request.working_dir.empty() && !QFileInfo(folder).isDir()) return forms::LaunchStatus::FolderNotFound;
+  const QString program = to_qt(request.program);
+  if (!QFileInfo(program).isFile()) return forms::LaunchStatus::ProgramNotFound;
+  QStringList args;
+  for (const std::string& a : request.args) args << to_qt(a);
+  return QProcess::startDetached(program, args, folder) ? forms::LaunchStatus::Started : forms::LaunchStatus::Failed;
+}
+
+// ---- windows ----
+
+void QtDesktop::run_modal(forms::Form& form) {
+  if (quitting_) return;
+  if (test_hooks.modal_shown) test_hooks.modal_shown(form);
+  if (quitting_ || !form.app().is_loaded(form) || !form.visible()) return;
+  QEventLoop loop;
+  modal_loops_.emplace_back(&form, &loop);
+  loop.exec(QEventLoop::DialogExec);
+  std::erase_if(modal_loops_, [&](const auto& entry) { return entry.second == &loop; });
+}
+
+void QtDesktop::end_modal_loops(const forms::Form& form) {
+  for (const auto& [owner, loop] : modal_loops_)
+    if (owner == &form) loop->quit();
+}
+
+void QtDesktop::do_events() { QCoreApplication::processEvents(); }
+
+void QtDesktop::form_loaded(forms::Form& form) {
+  app_ = &form.app();
+  if (quitting_ || windows_.count(&form)) return;
+  windows_[&form] = new FormWindow(form, *this);
+}
+
+void QtDesktop::form_shown(forms::Form& form) {
+  if (FormWindow* w = window_of(form)) w->show_from_model();
+}
+
+void QtDesktop::form_hidden(forms::Form& form) {
+  if (FormWindow* w = window_of(form)) w->hide_from_model();
+  end_modal_loops(form);
+}
+
+// The window may be in the middle of one of its own events: it is detached from
+// the model now and destroyed once Qt has returned to the loop.
+void QtDesktop::form_unloading(forms::Form& form) {
+  end_modal_loops(form);
+  auto it = windows_.find(&form);
+  if (it == windows_.end()) return;
+  FormWindow* w = it->second;
+  windows_.erase(it);
+  w->detach();
+  w->hide_from_model();
+  w->deleteLater();
+  quit_when_no_window();
+}
+
+// Closing the last window ends the program, as the desktop's own runtime does.
+void QtDesktop::quit_when_no_window() {
+  QTimer::singleShot(0, &context_, [this] {
+    if (windows_.empty() && !quitting_) quit();
+  });
+}
+
+void QtDesktop::focus_changed(forms::Control* control) {
+  if (!control) return;
+  FormWindow* w = window_of(control->form());
+  if (!w) return;
+  ControlAdapter* adapter = w->adapter_of(*control);
+  if (!adapter || !adapter->focus_widget()) return;
+  moving_focus_ = true;
+  adapter->focus_widget()->setFocus(Qt::OtherFocusReason);
+  moving_focus_ = false;
+}
+
+void QtDesktop::quit() {
+  if (quitting_) return;
+  quitting_ = true;
+  for (const auto& entry : modal_loops_) entry.second->quit();
+  for (auto& [form, w] : windows_) {
+    w->detach();
+    w->hide_from_model();
+    w->deleteLater();
+  }
+  windows_.clear();
+  set_pointer(forms::Pointer::Arrow);
+  // exit(), not quit(): quit() would first ask every window to close, and the
+  // program has already decided to end.
+  QCoreApplication::exit(0);
+}
+
+void QtDesktop::release_windows() {
+  for (auto& [form, w] : windows_) {
+    w->detach();
+    delete w;
+  }
+  windows_.clear();
+  // Windows unloaded earlier wait for the event loop; let them go now.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+FormWindow* QtDesktop::window_of(const forms::Form& form) const {
+  auto it = windows_.find(&form);
+  return it == windows_.end() ? nullptr : it->second;
+}
+
+QWidget* QtDesktop::active_window() const {
+  if (!app_) return nullptr;
+  forms::Form* form = app_->active_form();
+  return form ? window_of(*form) : nullptr;
+}
+
+}  // namespace qtui

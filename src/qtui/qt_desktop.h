@@ -1,0 +1,101 @@
+#pragma once
+// The desktop services on Qt: real message boxes, pointer, clock, clipboard,
+// printer, file dialogs and outside programs; one window per loaded form and a
+// nested event loop per modal form.
+#include <QElapsedTimer>
+#include <QObject>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "forms/desktop.h"
+
+class QEventLoop;
+class QWidget;
+
+namespace forms {
+class Application;
+}
+
+namespace qtui {
+
+class FormWindow;
+
+/// Answers that a test gives in place of a person. Production code never sets them.
+struct DesktopTestHooks {
+  std::function<forms::Answer(const std::string& text, forms::MessageKind kind)> message_box;
+  std::function<forms::FileDialogResult(const forms::FileDialogRequest& request)> file_dialog;
+  /// Called when a modal window has been shown, before its event loop runs.
+  std::function<void(forms::Form& form)> modal_shown;
+};
+
+class QtDesktop : public forms::Desktop {
+ public:
+  QtDesktop();
+  ~QtDesktop() override;
+  QtDesktop(const QtDesktop&) = delete;
+  QtDesktop& operator=(const QtDesktop&) = delete;
+
+  forms::Answer message_box(const std::string& text, forms::MessageKind kind) override;
+  void beep() override;
+  void set_pointer(forms::Pointer p) override;
+  double clock_seconds() override;
+  void pause(double seconds) override;
+  std::string short_date() override;
+  int screen_width() override;
+  int screen_height() override;
+
+  void clipboard_clear() override;
+  void clipboard_set_text(const std::string& text) override;
+  std::string clipboard_text() override;
+  void clipboard_set_picture(const std::string& png_bytes) override;
+
+  bool printer_available() override;
+  void print_line(const std::string& line) override;
+  void end_document() override;
+
+  forms::FileDialogResult file_dialog(const forms::FileDialogRequest& request) override;
+  forms::LaunchStatus launch(const forms::LaunchRequest& request) override;
+  bool activate_window(const std::string&) override { return false; }
+  void send_keys(const std::string&, bool) override {}
+
+  void run_modal(forms::Form& form) override;
+  void do_events() override;
+  void form_loaded(forms::Form& form) override;
+  void form_shown(forms::Form& form) override;
+  void form_hidden(forms::Form& form) override;
+  void form_unloading(forms::Form& form) override;
+  void focus_changed(forms::Control* control) override;
+  void quit() override;
+
+  /// The window of a loaded form, or null.
+  FormWindow* window_of(const forms::Form& form) const;
+  /// True while the desktop itself moves Qt's focus (a focus-in then is no user action).
+  bool moving_focus() const { return moving_focus_; }
+  bool quitting() const { return quitting_; }
+  /// Detaches and destroys every window; called before the forms go away.
+  void release_windows();
+
+  DesktopTestHooks test_hooks;
+  /// Every message box text shown or answered, in order (a test reads it).
+  std::vector<std::string> message_log;
+
+ private:
+  QWidget* active_window() const;
+  void end_modal_loops(const forms::Form& form);
+  void quit_when_no_window();
+
+  QObject context_;  // owner of deferred calls, so none outlives the desktop
+  QElapsedTimer clock_;
+  std::map<const forms::Form*, FormWindow*> windows_;
+  std::vector<std::pair<const forms::Form*, QEventLoop*>> modal_loops_;
+  std::vector<std::string> print_lines_;
+  forms::Application* app_ = nullptr;
+  bool pointer_overridden_ = false;
+  bool moving_focus_ = false;
+  bool quitting_ = false;
+};
+
+}  // namespace qtui

@@ -1,0 +1,26 @@
+#include "qtui/qt_program.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include "app/program.h"
+#include "forms/application.h"
+
+namespace qtui {
+
+QtProgram::QtProgram(std::string app_dir)
+    : app_(std::make_unique<forms::Application>(desktop_, std::move(app_dir))) {
+  // The program ends when its last window closes, which the desktop decides.
+  QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quandor.png")));
+}
+
+// The windows let go of the controls before the forms are destroyed.
+QtProgram::~QtProgram() {
+  desktop_.release_windows();
+  app_.reset();
+}
+
+void QtProgram::start() { quandor::Start_Program(*app_); }
+
+}  // namespace qtui

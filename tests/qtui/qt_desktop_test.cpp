@@ -1,0 +1,65 @@
+// The desktop services on Qt that need no person: outside programs, the
+// clipboard, the screen, the clock and the pointer.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "qt_test_support.h"
+#include "qtui/qt_desktop.h"
+
+namespace {
+
+TEST(QtDesktopTest, LaunchChecksTheFolderAndTheProgramFirst) {
+  qtui::QtDesktop desktop;
+  qtui_test::TempAppDir dir;
+  forms::LaunchRequest missing_folder{"/bin/true", {}, dir.path() + "/no such folder"};
+  EXPECT_EQ(desktop.launch(missing_folder), forms::LaunchStatus::FolderNotFound);
+  forms::LaunchRequest missing_program{dir.path() + "/WRITE", {"UNCERT.TXT"}, dir.path()};
+  EXPECT_EQ(desktop.launch(missing_program), forms::LaunchStatus::ProgramNotFound);
+  forms::LaunchRequest folder_as_program{dir.path(), {}, dir.path()};
+  EXPECT_EQ(desktop.launch(folder_as_program), forms::LaunchStatus::ProgramNotFound);
+  // A program is started without a shell: the argument stays one argument.
+  dir.write("tool.sh", "#!/bin/sh\nprintf '%s|' \"$@\" > out.txt\n");
+  std::filesystem::permissions(dir.path() + "/tool.sh", std::filesystem::perms::owner_all);
+  forms::LaunchRequest tool{dir.path() + "/tool.sh", {"a b; rm -rf x", "QD.Txt"}, dir.path()};
+  ASSERT_EQ(desktop.launch(tool), forms::LaunchStatus::Started);
+  std::string out;
+  for (int i = 0; i < 500 && out.empty(); ++i) {
+    desktop.pause(0.01);
+    std::ifstream in(dir.path() + "/out.txt");
+    std::getline(in, out);
+  }
+  EXPECT_EQ(out, "a b; rm -rf x|QD.Txt|");
+}
+
+TEST(QtDesktopTest, ClipboardTextKeepsTheProgramsLineEnds) {
+  qtui::QtDesktop desktop;
+  desktop.clipboard_clear();
+  desktop.clipboard_set_text("1\t2\r\n\xB5V");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("1\t2\r\n\xC2\xB5V"));
+  EXPECT_EQ(desktop.clipboard_text(), "1\t2\r\n\xB5V");
+  // Text from other Linux programs ends its lines with LF alone.
+  QGuiApplication::clipboard()->setText(QStringLiteral("a\tb\nc\td"));
+  EXPECT_EQ(desktop.clipboard_text(), "a\tb\r\nc\td");
+}
+
+TEST(QtDesktopTest, ScreenClockDateAndPointer) {
+  qtui::QtDesktop desktop;
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_EQ(desktop.screen_width(), screen.width() * 15);
+  EXPECT_EQ(desktop.screen_height(), screen.height() * 15);
+  EXPECT_FALSE(desktop.short_date().empty());
+  const double before = desktop.clock_seconds();
+  desktop.set_pointer(forms::Pointer::Hourglass);
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  desktop.pause(0.05);
+  desktop.set_pointer(forms::Pointer::Arrow);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_GE(desktop.clock_seconds() - before, 0.05);
+  EXPECT_FALSE(desktop.activate_window("Microsoft Excel - QD.Txt"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return qtui_test::run_all_tests(argc, argv); }

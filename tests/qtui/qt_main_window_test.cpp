@@ -1,0 +1,164 @@
+// The main window on Qt: model and widgets agree, typed keys pass the
+// window's key filter, and the window paints as a desktop window.
+#include <QCheckBox>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSet>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QHeaderView>
+#include <QClipboard>
+#include <QMenu>
+#include <QScrollBar>
+#include <QMenuBar>
+
+#include "app/form_open.h"
+#include "app/new_mainform.h"
+#include "qt_test_support.h"
+
+namespace {
+
+class MainWindowTest : public qtui_test::ProgramFixture {
+ protected:
+  void SetUp() override {
+    ProgramFixture::SetUp();
+    click(widget(app().find<quandor::Form_Open>()->Image1));
+    main = app().find<quandor::New_MainForm>();
+    ASSERT_NE(main, nullptr);
+    QApplication::processEvents();
+  }
+
+  static void type_key(QWidget* target, Qt::Key key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &release);
+  }
+
+  quandor::New_MainForm* main = nullptr;
+};
+
+TEST_F(MainWindowTest, GridCellSetInTheModelShowsInTheTable) {
+  auto* table = widget<QTableWidget>(main->Grid_Type_A);
+  ASSERT_NE(table, nullptr);
+  main->Grid_Type_A.set_text(3, 2, "0.0125");
+  ASSERT_NE(table->item(2, 1), nullptr);
+  EXPECT_EQ(table->item(2, 1)->text(), QStringLiteral("0.0125"));
+  // The fixed row and column are the table's headers.
+  EXPECT_EQ(table->horizontalHeaderItem(0)->text(), QStringLiteral("DESCRIPTION"));
+  EXPECT_EQ(table->verticalHeaderItem(19)->text(), QStringLiteral("A20"));
+  EXPECT_EQ(table->horizontalHeaderItem(0)->background().color(), QColor(192, 192, 192));
+  EXPECT_EQ(table->horizontalHeader()->sectionSize(0), qtui::px(main->Grid_Type_A.col_width(1)));
+  // White results cells that take no value.
+  auto* results = widget<QTableWidget>(main->Grid_Results);
+  EXPECT_EQ(results->item(1, 3)->background().color(), QColor(255, 255, 255));
+}
+
+TEST_F(MainWindowTest, ClickingAndDraggingCellsReachesTheModel) {
+  auto* table = widget<QTableWidget>(main->Grid_Type_B);
+  const QRect first = table->visualItemRect(table->item(1, 0));
+  const QRect last = table->visualItemRect(table->item(3, 2));
+  click(table->viewport(), first.center());
+  EXPECT_EQ(main->Grid_Type_B.row(), 2);
+  EXPECT_EQ(main->Grid_Type_B.col(), 1);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(first.center()), table->viewport()->mapToGlobal(QPointF(first.center())),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(table->viewport(), &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(last.center()),
+                      table->viewport()->mapToGlobal(QPointF(last.center())), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QCoreApplication::sendEvent(table->viewport(), &release);
+  EXPECT_EQ(main->Grid_Type_B.row_sel(), 4);
+  EXPECT_EQ(main->Grid_Type_B.col_sel(), 3);
+  EXPECT_EQ(table->selectedItems().size(), 9);
+}
+
+TEST_F(MainWindowTest, KeysTypedIntoTheUncertaintyBoxPassTheNumericFilter) {
+  main->Check_Sequence.set_value(0);  // plain typing, no entry screens
+  auto* box = widget<QLineEdit>(main->Text_Uncert);
+  ASSERT_NE(box, nullptr);
+  box->setFocus();
+  QApplication::processEvents();
+  type_key(box, Qt::Key_5, QStringLiteral("5"));
+  EXPECT_EQ(main->Text_Uncert.text(), "5");
+  EXPECT_EQ(box->text(), QStringLiteral("5"));
+  EXPECT_EQ(box->cursorPosition(), 1);
+  type_key(box, Qt::Key_X, QStringLiteral("x"));
+  ASSERT_FALSE(desktop().message_log.empty());
+  EXPECT_EQ(desktop().message_log.back(), "Valid # required:    x    key was pressed.");
+  EXPECT_EQ(main->Text_Uncert.text(), "");
+  EXPECT_EQ(box->text(), QString());
+}
+
+TEST_F(MainWindowTest, PasteFromQtGoesToTheModelWithoutTheKeyFilter) {
+  auto* box = widget<QLineEdit>(main->Text_Description);
+  QGuiApplication::clipboard()->setText(QStringLiteral("Gauge block"));
+  box->setFocus();
+  box->paste();  // as the context menu's Paste does
+  EXPECT_EQ(main->Text_Description.text(), "Gauge block");
+  EXPECT_EQ(box->text(), QStringLiteral("Gauge block"));
+}
+
+TEST_F(MainWindowTest, GridScrollingGoesBothWays) {
+  auto* table = widget<QTableWidget>(main->Grid_Type_A);
+  main->Grid_Type_A.set_top_row(5);
+  EXPECT_EQ(table->verticalScrollBar()->value(), 4);
+  table->verticalScrollBar()->setValue(2);  // the user drags the scroll bar
+  EXPECT_EQ(main->Grid_Type_A.top_row(), 3);
+}
+
+TEST_F(MainWindowTest, ATabClickBringsItsPageForward) {
+  auto* bar = widget(main->SSTab1)->findChild<QTabBar*>();
+  ASSERT_NE(bar, nullptr);
+  QWidget* option_box = widget(main->Check_Normalize);
+  EXPECT_LT(option_box->x(), 0);  // parked with its hidden page
+  click(bar, bar->tabRect(3).center());
+  EXPECT_EQ(main->SSTab1.current_tab(), 3);
+  EXPECT_EQ(bar->currentIndex(), 3);
+  EXPECT_GE(option_box->x(), 0);
+  EXPECT_LT(widget(main->Text_Uncert)->x(), 0);
+  // A click on an option box ticks it in the model.
+  const int before = main->Check_Normalize.value();
+  click(option_box);
+  EXPECT_EQ(main->Check_Normalize.value(), 1 - before);
+}
+
+TEST_F(MainWindowTest, ClosingByTheFrameAsksAndNoKeepsTheWindow) {
+  answer_yes = false;
+  window(*main)->close();
+  ASSERT_FALSE(desktop().message_log.empty());
+  EXPECT_EQ(desktop().message_log.back(), "Exit Quandor ?");
+  EXPECT_NE(app().find<quandor::New_MainForm>(), nullptr);
+  EXPECT_TRUE(window(*main)->isVisible());
+}
+
+TEST_F(MainWindowTest, FileExitAnsweredYesEndsTheProgram) {
+  QAction* file = window(*main)->menu_bar()->actions().front();
+  QAction* exit = file->menu()->actions().back();
+  ASSERT_EQ(exit->text(), QStringLiteral("Exit"));
+  exit->trigger();
+  EXPECT_EQ(desktop().message_log.back(), "Exit Quandor ?");
+  EXPECT_TRUE(app().ended());
+  EXPECT_EQ(window(*main), nullptr);
+  EXPECT_TRUE(desktop().quitting());
+}
+
+TEST_F(MainWindowTest, TheWindowPaintsAsADesktopWindow) {
+  main->Grid_Type_A.set_text(1, 1, "Standard resistor");
+  const QImage shot = window(*main)->grab().toImage();
+  const std::string file = dir_.path() + "/main_window.png";
+  ASSERT_TRUE(shot.save(QString::fromStdString(file)));
+  const QImage read(QString::fromStdString(file));
+  ASSERT_FALSE(read.isNull());
+  EXPECT_GE(read.width(), 640);
+  QSet<QRgb> colours;
+  for (int y = 0; y < read.height(); y += 3)
+    for (int x = 0; x < read.width(); x += 3) colours.insert(read.pixel(x, y));
+  EXPECT_GT(colours.size(), 12);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return qtui_test::run_all_tests(argc, argv); }
