@@ -263,6 +263,12 @@ class New_MainForm : public forms::Form {
   /// The tool that turns a standard uncertainty back into an uncertainty value.
   void Open_Uncert_Value_Tool();
 
+  // ==== Remarks, scratch pad and the percent and decibel calculator ====
+
+  // ==== System file screen and outside programs ====
+
+  // ==== Effective degrees of freedom ====
+
   // ==== Budget files and header information ====
   /// The picture "Data" and File > "Data Files": the data-files screen.
   void Image_Files_Click();
@@ -290,6 +296,9 @@ class New_MainForm : public forms::Form {
   void wire_budget_events();
   void wire_entry_events();
   void wire_file_events();
+  void wire_notes_events();
+  void wire_system_events();
+  void wire_dof_events();
 };
 
 }  // namespace quandor

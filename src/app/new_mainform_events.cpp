@@ -23,6 +23,9 @@ void New_MainForm::wire_events() {
   wire_budget_events();
   wire_entry_events();
   wire_file_events();
+  wire_notes_events();
+  wire_system_events();
+  wire_dof_events();
 }
 
 }  // namespace quandor
