@@ -30,8 +30,8 @@ Form_Open::Form_Open(forms::Application& app)
   Label1.set_fore_color(forms::kWhite);
   Label1.alignment = forms::Alignment::Center;
   Label1.word_wrap = true;
-  // Eleven lines stand above the note: at the designed font they fit the label.
-  Label1.font_bold = true;
+  // Nine blank lines stand between the title and the note: at the designed
+  // font both fit the label, the note wrapped onto two lines.
   Command_About.move(120, 4320, 1455, 350);
   Command_About.set_caption("About");
   Command_Setup.move(2040, 4320, 1440, 350);
