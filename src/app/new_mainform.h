@@ -269,6 +269,14 @@ class New_MainForm : public forms::Form {
 
   // ==== Effective degrees of freedom ====
 
+  // ==== Reports: text report, spreadsheet text, printed listing ====
+
+  // ==== Sample statistics ====
+
+  // ==== Pre-processing worksheet ====
+
+  // ==== Spreadsheet import ====
+
   // ==== Budget files and header information ====
   /// The picture "Data" and File > "Data Files": the data-files screen.
   void Image_Files_Click();
@@ -299,6 +307,10 @@ class New_MainForm : public forms::Form {
   void wire_notes_events();
   void wire_system_events();
   void wire_dof_events();
+  void wire_report_events();
+  void wire_stats_events();
+  void wire_worksheet_events();
+  void wire_import_events();
 };
 
 }  // namespace quandor

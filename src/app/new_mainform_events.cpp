@@ -26,6 +26,10 @@ void New_MainForm::wire_events() {
   wire_notes_events();
   wire_system_events();
   wire_dof_events();
+  wire_report_events();
+  wire_stats_events();
+  wire_worksheet_events();
+  wire_import_events();
 }
 
 }  // namespace quandor
