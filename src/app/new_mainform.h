@@ -264,18 +264,69 @@ class New_MainForm : public forms::Form {
   void Open_Uncert_Value_Tool();
 
   // ==== Remarks, scratch pad and the percent and decibel calculator ====
+  /// The picture "Comments / Remarks" and Screens > "Remarks - Scratch Pad" (F8).
+  void Image_Remarks_Click();
+  void Menu_Screen_Remarks_Click();
+  /// The picture "%_dB Calculator" and Tools > "% and dB Calculator".
+  void Image_dBCalculator_Click();
+  void Menu_Tools_dBCal_Click();
 
   // ==== System file screen and outside programs ====
+  /// The picture "System" and File > "System File": the system-file screen.
+  void Image_System_File_Click();
+  void Menu_System_Files_Click();
+  /// The picture "QD Manual": the manual in the program Manual_Writer names.
+  void Image_Manual_Click();
+  /// Either "Open QD Manual w/" button: sets Manual_Writer.
+  void Option_Manual_Click(int index);
+  /// Info > Manual > "Write" / "Word": choose the program, then open the manual.
+  void Menu_Manual_Write_Click();
+  void Menu_Manul_Word_Click();
+  /// The picture "QD Tutorial" and Info > "Tutorial".
+  void Image_Tutorial_Click();
+  void Menu_Tutorial_Click();
+  /// The picture "Windows Calculator" and Tools > "Windows Calculator".
+  void Image_MSCalculator_Click();
+  void Menu_Tools_MSCal_Click();
+  /// Tools > "User Application Program #1" (F2) and "#2" (F3).
+  void Menu_Tools_User_1_Click();
+  void Menu_Tools_User_2_Click();
 
   // ==== Effective degrees of freedom ====
+  /// The picture "Compute Effective Degrees of Freedom", Screens > "Effective
+  /// Degrees of Freedom" and F6: the Welch-Satterthwaite screen, modally.
+  void Image_Eff_Degrees_Click();
 
   // ==== Reports: text report, spreadsheet text, printed listing ====
+  /// The picture "Expanded Uncertainty": the text report "UNCERT.TXT" for the
+  /// program Report_Writer names.
+  void Image_Report_Click();
+  /// Any "Report Writer" button: the selected one names the program.
+  void Option_Word_Report_Click(int index);
+  /// Reports > Uncertainty > "Write" / "Word" / "Excel": choose, then report.
+  void Menu_Reports_Write_Click();
+  void Menu_Reports_Word_Click();
+  void Menu_Reports_Excel_Click();
+  /// The report's spreadsheet branch: "QD.Txt" opened in the spreadsheet program.
+  void Spread_Sheet();
+  /// Trims Remarks_Text in place as the report writes it.
+  void Remarks_Trim();
+  /// "Quick Print": the budget listing on the default printer.
+  void Command_Print_Click();
 
   // ==== Sample statistics ====
+  /// The picture "Sample Statistics" and Tools > "Sample Statistics": the
+  /// sample-statistics screen, modally.
+  void Image_Meas_Stats_Click();
 
   // ==== Pre-processing worksheet ====
+  /// The picture "PreProcessing  WorkSheet" and Tools > "PreProcessing Worksheet": the worksheet, modally.
+  void Image5_Click();
+  void menu_Workshhet_Click();
 
   // ==== Spreadsheet import ====
+  /// File > "Import Excel Text File (Tab delimited)": the spreadsheet import screen.
+  void Menu_Files_Excel_Click();
 
   // ==== Budget files and header information ====
   /// The picture "Data" and File > "Data Files": the data-files screen.

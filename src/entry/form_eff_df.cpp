@@ -8,6 +8,7 @@
 #include "entry/entry_sequence.h"
 #include "help/form_help.h"
 #include "help/show_help_topic.h"
+#include "tools/form_remarks.h"
 
 namespace quandor {
 
@@ -100,7 +101,7 @@ void Form_Eff_DF::Command_Compute_Click() {
 void Form_Eff_DF::Command_Cancel_Click() { app().unload(*this); }
 
 // The remarks window is not part of the program yet.
-void Form_Eff_DF::Command_Remarks_Click() {}
+void Form_Eff_DF::Command_Remarks_Click() { Show_Remarks(app()); }
 
 void Form_Eff_DF::Command_Readme_Click() { Show_Help_Topic(app(), "TYPE B - EFFECTIVE DEGREES OF FREEDOM"); }
 

@@ -6,8 +6,10 @@
 #include "core/help_topics.h"
 #include "core/sensitivity_methods.h"
 #include "entry/entry_sequence.h"
+#include "files/outside_programs.h"
 #include "help/form_help.h"
 #include "help/show_help_topic.h"
+#include "tools/form_remarks.h"
 
 namespace quandor {
 
@@ -316,9 +318,14 @@ void Form_Sen::Command_Last_Values_Click() {
   app().set_focus(Text1);
 }
 
-// The calculator launch and the remarks window are not part of the program yet.
-void Form_Sen::Command_Calculator_Click() {}
-void Form_Sen::Command_Remarks_Click() {}
+// This screen starts the calculator from its folder whatever the system file
+// said at start-up.
+void Form_Sen::Command_Calculator_Click() {
+  Start_Calculator_From_Its_Folder(app(), "Calculator Path or File 'CALC.EXE' not found, check System File.");
+}
+
+// The screen is as it was when the remarks window returns.
+void Form_Sen::Command_Remarks_Click() { Show_Remarks(app()); }
 
 void Form_Sen::Check_Sequence_Click() { Copy_Sequence_To_Main(Check_Sequence, Main_Window(app())); }
 

@@ -11,6 +11,7 @@
 #include "entry/form_eff_df.h"
 #include "help/form_help.h"
 #include "help/show_help_topic.h"
+#include "tools/form_remarks.h"
 
 namespace quandor {
 
@@ -293,7 +294,7 @@ void New_DistForm::Command_Compute_Effective_Degrees_Click() {
 }
 
 // The remarks window is not part of the program yet.
-void New_DistForm::Command_Remarks_Click() {}
+void New_DistForm::Command_Remarks_Click() { Show_Remarks(app()); }
 
 void New_DistForm::Image_Help2_Click() { Show_Help_List(app()); }
 

@@ -9,6 +9,7 @@
 #include "forms/line_files.h"
 #include "forms/list_controls.h"
 #include "forms/menu.h"
+#include "forms/rich_text_box.h"
 #include "forms/simple_controls.h"
 #include "forms/tab_strip.h"
 #include "forms/text_box.h"

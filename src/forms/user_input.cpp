@@ -5,6 +5,7 @@
 #include "forms/grid.h"
 #include "forms/list_controls.h"
 #include "forms/menu.h"
+#include "forms/rich_text_box.h"
 #include "forms/simple_controls.h"
 #include "forms/tab_strip.h"
 #include "forms/text_box.h"
@@ -81,7 +82,10 @@ void UserInput::dbl_click_cell(Grid& grid, int row, int col) {
 void UserInput::select_block(Grid& grid, int row1, int col1, int row2, int col2) {
   Application::Dispatch guard(app_);
   click_cell(grid, row1, col1);
+  if (!usable(grid) || !app_.is_loaded(grid.form())) return;
   grid.set_selection_end(row2, col2);
+  // The shift-click that ends the block is a click too: its handler sees the whole block.
+  grid.raise_click();
 }
 
 void UserInput::scroll(Grid& grid, int top_row) {
@@ -104,6 +108,9 @@ void UserInput::type(Control& control, const std::string& text) {
     // Clicking into a box puts the caret after its text.
     if (control.kind() == ControlKind::TextBox) {
       auto& box = static_cast<TextBox&>(control);
+      box.set_selection(static_cast<int>(box.text().size()), 0);
+    } else if (control.kind() == ControlKind::RichTextBox) {
+      auto& box = static_cast<RichTextBox&>(control);
       box.set_selection(static_cast<int>(box.text().size()), 0);
     }
   }
@@ -173,6 +180,12 @@ void UserInput::press(Control& control, int key_code) {
       else if (ascii >= 32 || (box.multi_line && ascii == keys::kEnter)) box.insert_typed(static_cast<char>(ascii));
       break;
     }
+    case ControlKind::RichTextBox: {
+      auto& box = static_cast<RichTextBox&>(control);
+      if (ascii == keys::kBackspace) box.backspace();
+      else if (ascii >= 32 || ascii == keys::kEnter) box.insert_typed(static_cast<char>(ascii));
+      break;
+    }
     case ControlKind::ComboBox: {
       auto& combo = static_cast<ComboBox&>(control);
       if (ascii == keys::kBackspace) combo.backspace();
@@ -202,6 +215,28 @@ void UserInput::paste(Control& control, const std::string& text) {
                        : text);
   } else if (control.kind() == ControlKind::ComboBox) {
     static_cast<ComboBox&>(control).set_text(text);
+  } else if (control.kind() == ControlKind::RichTextBox) {
+    auto& box = static_cast<RichTextBox&>(control);
+    if (!box.locked) box.set_text(text);
+  }
+}
+
+void UserInput::select_text(Control& control, int start, int length) {
+  Application::Dispatch guard(app_);
+  if (!usable(control) || !app_.set_focus(control)) return;
+  if (control.kind() == ControlKind::TextBox) static_cast<TextBox&>(control).set_selection(start, length);
+  else if (control.kind() == ControlKind::RichTextBox) static_cast<RichTextBox&>(control).set_selection(start, length);
+}
+
+void UserInput::edit(Control& control, Edit action) {
+  Application::Dispatch guard(app_);
+  if (control.kind() != ControlKind::RichTextBox || !usable(control)) return;
+  app_.set_focus(control);
+  auto& box = static_cast<RichTextBox&>(control);
+  switch (action) {
+    case Edit::Copy: box.copy(); break;
+    case Edit::Paste: box.paste(); break;
+    case Edit::Delete: box.delete_selection(); break;
   }
 }
 

@@ -37,6 +37,11 @@ class UserInput {
   void choose(Control& control, int index);
   bool choose(Control& control, const std::string& item);
   void focus(Control& control);
+  /// Selects part of a box's text (a drag of the mouse); the box takes the focus.
+  void select_text(Control& control, int start, int length);
+  /// The items of a rich text box's right-click menu.
+  enum class Edit { Copy, Paste, Delete };
+  void edit(Control& control, Edit action);
   /// Closes a window by its frame.
   void close(Form& form);
 

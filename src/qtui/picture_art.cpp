@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "qtui/formula_art.h"
 #include "qtui/picture_primitives.h"
 
 namespace qtui {
@@ -61,6 +62,7 @@ const std::map<std::string, Glyph>& glyphs() {
       {"summary", [](QPainter& p) { sheet(p, 2, 2, 28, 34); sheet(p, 8, 7, 28, 34); sheet(p, 14, 12, 28, 34); }},
       {"plots", [](QPainter& p) { bars(p, 4, 6, 40, 38); }},
       {"help_topics", [](QPainter& p) { book(p, 2, 8, 30, 38, QColor(140, 30, 40)); question(p, 34, 16, 13); }},
+      {"help", [](QPainter& p) { question(p, 24, 24, 20); }},
   };
   return icons;
 }
@@ -118,15 +120,18 @@ void paint_unknown(QPainter& p) {
 
 }  // namespace
 
-bool has_picture(const std::string& name) { return name == "start_banner" || glyphs().count(name) > 0; }
+bool has_picture(const std::string& name) {
+  return name == "start_banner" || is_formula_picture(name) || glyphs().count(name) > 0;
+}
 
 void paint_picture(QPainter& painter, const QRectF& area, const std::string& name) {
   if (area.width() < 1 || area.height() < 1) return;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setClipRect(area);
-  if (name == "start_banner") {
-    paint_banner(painter, area);
+  if (name == "start_banner" || is_formula_picture(name)) {
+    if (name == "start_banner") paint_banner(painter, area);
+    else paint_formula(painter, area, name);
     painter.restore();
     return;
   }

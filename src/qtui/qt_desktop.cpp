@@ -176,6 +176,17 @@ void QtDesktop::form_shown(forms::Form& form) {
 void QtDesktop::form_hidden(forms::Form& form) {
   if (FormWindow* w = window_of(form)) w->hide_from_model();
   end_modal_loops(form);
+  activate_active_window();
+}
+
+// The window that is on top for the program takes the keyboard when the one
+// above it goes, as the owner of a closed dialog does; without a window
+// manager nobody else would hand it back.
+void QtDesktop::activate_active_window() {
+  if (!app_ || quitting_) return;
+  const forms::Form* top = app_->active_form();
+  FormWindow* w = top ? window_of(*top) : nullptr;
+  if (w && w->isVisible() && !w->isActiveWindow()) w->activateWindow();
 }
 
 // The window may be in the middle of one of its own events: it is detached from

@@ -85,6 +85,7 @@ class QtDesktop : public forms::Desktop {
  private:
   QWidget* active_window() const;
   void end_modal_loops(const forms::Form& form);
+  void activate_active_window();
   void quit_when_no_window();
 
   QObject context_;  // owner of deferred calls, so none outlives the desktop

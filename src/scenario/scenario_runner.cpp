@@ -12,6 +12,7 @@
 #include "forms/grid.h"
 #include "forms/list_controls.h"
 #include "forms/menu.h"
+#include "forms/rich_text_box.h"
 #include "forms/simple_controls.h"
 #include "forms/tab_strip.h"
 #include "forms/text_box.h"
@@ -155,6 +156,26 @@ std::string Scenario_Runner::path_in_app_dir(const std::string& name) const {
   return name.empty() || name[0] != '/' ? app_dir_ + "/" + name : name;
 }
 
+// Paths inside the run's temporary application directory, as a script names
+// them: "launchers/WRITE", or "." for the directory itself.
+std::string Scenario_Runner::relative_to_app_dir(const std::string& path) const {
+  std::error_code ec;
+  const std::string canonical = fs::weakly_canonical(app_dir_, ec).string();
+  for (const std::string& dir : {app_dir_, canonical}) {
+    if (path == dir) return ".";
+    if (path.size() > dir.size() && path.compare(0, dir.size(), dir) == 0 && path[dir.size()] == '/')
+      return path.substr(dir.size() + 1);
+  }
+  return path;
+}
+
+std::string Scenario_Runner::with_app_dir(std::string text) const {
+  const std::string token = "<APPDIR>";
+  for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + app_dir_.size()))
+    text.replace(at, token.size(), app_dir_);
+  return text;
+}
+
 forms::Answer Scenario_Runner::on_message_box(const std::string& text, forms::MessageKind kind) {
   const Script_Line* line = next_line();
   const std::string shown = (kind == forms::MessageKind::Ok ? "message box " : "question ") + quoted_utf8(text);
@@ -240,6 +261,7 @@ std::string Scenario_Runner::text_of(const Script_Line& line, const std::string&
   switch (c.kind()) {
     case forms::ControlKind::Label: return static_cast<forms::Label&>(c).caption();
     case forms::ControlKind::TextBox: return static_cast<forms::TextBox&>(c).text();
+    case forms::ControlKind::RichTextBox: return static_cast<forms::RichTextBox&>(c).text();
     case forms::ControlKind::CommandButton: return static_cast<forms::CommandButton&>(c).caption();
     case forms::ControlKind::Frame: return static_cast<forms::Frame&>(c).caption();
     case forms::ControlKind::CheckBox: return static_cast<forms::CheckBox&>(c).caption();
@@ -359,6 +381,25 @@ void Scenario_Runner::execute(const Script_Line& line) {
     need(3);
     started();
     forms::UserInput(*app_).scroll(grid_named(line, w[1].text), arg_number(line, 2));
+  } else if (cmd == "selecttext") {
+    // selecttext F.C START LENGTH: the user drags over part of a box's text.
+    need(4);
+    started();
+    forms::UserInput(*app_).select_text(control_named(line, w[1].text), arg_number(line, 2), arg_number(line, 3));
+  } else if (cmd == "rightclick") {
+    // rightclick F.C copy|paste|delete: an item of a rich text box's right-click menu.
+    need(3);
+    started();
+    using Edit = forms::UserInput::Edit;
+    const std::string& item = w[2].text;
+    if (item != "copy" && item != "paste" && item != "delete") fail(line, "copy, paste or delete is needed");
+    forms::UserInput(*app_).edit(control_named(line, w[1].text),
+                                 item == "copy" ? Edit::Copy : item == "paste" ? Edit::Paste : Edit::Delete);
+  } else if (cmd == "clipboard") {
+    // clipboard "TEXT": another program puts text on the clipboard.
+    need(2);
+    desktop_.clipboard_clear();
+    desktop_.clipboard = arg_text(line, 1);
   } else if (cmd == "focus") {
     need(2);
     started();
@@ -398,7 +439,7 @@ void Scenario_Runner::expect(const Script_Line& line) {
 
   if (what == "text") {
     need(4);
-    same(text_of(line, w[2].text), arg_text(line, 3), "the text of " + w[2].text);
+    same(text_of(line, w[2].text), with_app_dir(arg_text(line, 3)), "the text of " + w[2].text);
   } else if (what == "value") {
     need(4);
     forms::Control& c = control_named(line, w[2].text);
@@ -494,7 +535,7 @@ void Scenario_Runner::expect(const Script_Line& line) {
     need(3);
     std::string joined;
     for (std::size_t i = 0; i < desktop_.printed.size(); ++i) joined += (i ? "\n" : "") + desktop_.printed[i];
-    same(joined, arg_text(line, 2), "the printout");
+    same(joined, with_app_dir(arg_text(line, 2)), "the printout");
   } else if (what == "documents") {
     need(3);
     same(std::to_string(desktop_.documents), w[2].text, "the number of printed documents");
@@ -504,7 +545,7 @@ void Scenario_Runner::expect(const Script_Line& line) {
     if (!in) fail(line, "there is no file " + w[2].text);
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    same(bytes.str(), arg_text(line, 3), "the file " + w[2].text);
+    same(bytes.str(), with_app_dir(arg_text(line, 3)), "the file " + w[2].text);
   } else if (what == "nofile") {
     need(3);
     std::error_code ec;
@@ -513,9 +554,15 @@ void Scenario_Runner::expect(const Script_Line& line) {
     need(3);
     if (desktop_.launches.empty()) fail(line, "no program was started");
     const auto& l = desktop_.launches.back();
-    std::string actual = l.program;
+    std::string actual = relative_to_app_dir(l.program);
     for (const auto& a : l.args) actual += " " + a;
     same(actual, arg_text(line, 2), "the last program started");
+  } else if (what == "launchdir") {
+    // The working folder of the last program started, relative to the application directory.
+    need(3);
+    if (desktop_.launches.empty()) fail(line, "no program was started");
+    same(relative_to_app_dir(desktop_.launches.back().working_dir), arg_text(line, 2),
+         "the working folder of the last program started");
   } else if (what == "nolaunch") {
     need(2);
     if (!desktop_.launches.empty()) fail(line, "a program was started: " + desktop_.launches.back().program);

@@ -3,6 +3,7 @@
 #include "app/new_mainform.h"
 #include "budget/resize_forms.h"
 #include "budget/shared_helpers.h"
+#include "tools/form_remarks.h"
 
 namespace quandor {
 
@@ -115,6 +116,7 @@ Form_Eq::Form_Eq(forms::Application& app)
   Command_Space.on_click = [this] { Command_Space_Click(); };
   Command_Backspace.on_click = [this] { Command_Backspace_Click(); };
   Command_Clear.on_click = [this] { Command_Clear_Click(); };
+  Command_Remarks.on_click = [this] { Command_Remarks_Click(); };
   Command_OK.on_click = [this] { Command_OK_Click(); };
 }
 
@@ -148,6 +150,9 @@ void Form_Eq::Command_Clear_Click() {
   Text_eq.set_text("");
   if (New_MainForm* main = app().find<New_MainForm>()) main->Text_Equation.set_caption("");
 }
+
+// The remarks open over the writer, which keeps its unconfirmed text.
+void Form_Eq::Command_Remarks_Click() { Show_Remarks(app()); }
 
 void Form_Eq::Command_OK_Click() {
   forms::Application& a = app();

@@ -36,6 +36,7 @@ class Form_Eq : public forms::Form {
   void Command_Space_Click();
   void Command_Backspace_Click();
   void Command_Clear_Click();
+  void Command_Remarks_Click();
   void Command_OK_Click();
 
  private:

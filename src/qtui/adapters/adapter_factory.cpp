@@ -3,12 +3,14 @@
 #include "qtui/adapters/check_box_adapter.h"
 #include "qtui/adapters/combo_box_adapter.h"
 #include "qtui/adapters/command_button_adapter.h"
+#include "qtui/adapters/file_list_adapters.h"
 #include "qtui/adapters/frame_adapter.h"
 #include "qtui/adapters/grid_adapter.h"
 #include "qtui/adapters/label_adapter.h"
 #include "qtui/adapters/list_box_adapter.h"
 #include "qtui/adapters/menu_adapter.h"
 #include "qtui/adapters/picture_adapter.h"
+#include "qtui/adapters/rich_text_box_adapter.h"
 #include "qtui/adapters/tab_strip_adapter.h"
 #include "qtui/adapters/text_box_adapter.h"
 
@@ -30,11 +32,11 @@ std::unique_ptr<ControlAdapter> make_adapter(forms::Control& c, FormWindow& w) {
     case K::Grid: return std::make_unique<GridAdapter>(static_cast<forms::Grid&>(c), w);
     case K::TabStrip: return std::make_unique<TabStripAdapter>(static_cast<forms::TabStrip&>(c), w);
     case K::Menu: return std::make_unique<MenuAdapter>(static_cast<forms::Menu&>(c), w);
+    case K::DriveListBox: return std::make_unique<DriveListAdapter>(static_cast<forms::DriveListBox&>(c), w);
+    case K::DirListBox: return std::make_unique<DirListAdapter>(static_cast<forms::DirListBox&>(c), w);
+    case K::FileListBox: return std::make_unique<FileListAdapter>(static_cast<forms::FileListBox&>(c), w);
+    case K::RichTextBox: return std::make_unique<RichTextBoxAdapter>(static_cast<forms::RichTextBox&>(c), w);
     // Added by their own adapters as the windows that use them arrive.
-    case K::DriveListBox:
-    case K::DirListBox:
-    case K::FileListBox:
-    case K::RichTextBox:
     case K::Chart:
       return nullptr;
   }

@@ -14,6 +14,10 @@
 
 namespace qtui {
 
+namespace {
+constexpr const char* kWindowlessProperty = "quandor_windowless";
+}  // namespace
+
 int px(int twips) { return (twips >= 0 ? twips + 7 : twips - 7) / 15; }
 
 QColor qt_color(forms::Color c) { return QColor(c.r, c.g, c.b); }
@@ -57,6 +61,7 @@ forms::UserInput ControlAdapter::input() const { return forms::UserInput(app());
 
 void ControlAdapter::init(QWidget* widget) {
   widget_ = widget;
+  widget_->setProperty(kWindowlessProperty, windowless());
   widget_->setObjectName(QString::fromStdString(control_.display_name()));
   watch(widget_);
 }
@@ -92,10 +97,24 @@ void ControlAdapter::place() {
       parent = holder->child_area();
   if (widget_->parentWidget() != parent) {
     widget_->setParent(parent);
+    if (windowless()) stack_below_windowed();
     widget_->setVisible(control_.visible());
   }
   widget_->setGeometry(px(control_.left()), px(control_.top()), std::max(px(control_.width()), 0),
                        std::max(px(control_.height()), 0));
+}
+
+// Labels and images have no window of their own on the desktop the program was
+// made for: they are drawn beneath every box, button and list of their container,
+// which matters where a caption overlaps the box below it.
+void ControlAdapter::stack_below_windowed() {
+  for (QObject* sibling : widget_->parentWidget()->children()) {
+    auto* other = qobject_cast<QWidget*>(sibling);
+    if (other && other != widget_ && !other->property(kWindowlessProperty).toBool()) {
+      widget_->stackUnder(other);
+      return;
+    }
+  }
 }
 
 void ControlAdapter::sync_common(forms::Change what) {
@@ -107,7 +126,10 @@ void ControlAdapter::sync_common(forms::Change what) {
   apply_font();
 }
 
-// "MS Sans Serif" and "Arial" are the system's sans-serif font, "Courier New" its monospace one.
+// "MS Sans Serif" and "Arial" are a sans-serif font, "Courier New" the system's
+// monospace one. The windows were laid out for the narrow widths of those two
+// sans-serif faces: a face of Arial's widths is taken when the system has one,
+// as the common wide default faces clip the captions; else the system's own.
 void ControlAdapter::apply_font() {
   const QString key = QString::fromStdString(control_.font_name) + QLatin1Char('/') +
                       QString::number(control_.font_size) + (control_.font_bold ? QStringLiteral("b") : QString());
@@ -115,7 +137,15 @@ void ControlAdapter::apply_font() {
   font_key_ = key;
   const bool mono = control_.font_name.find("Courier") != std::string::npos;
   QFont font = QFontDatabase::systemFont(mono ? QFontDatabase::FixedFont : QFontDatabase::GeneralFont);
+  if (!mono) {
+    QStringList families = {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                            QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica"), QStringLiteral("FreeSans")};
+    families << font.families();
+    font.setFamilies(families);
+  }
   font.setPointSizeF(control_.font_size > 0 ? control_.font_size : 8.25);
+  // "MS Sans Serif" sets its letters closer than Arial does, by about an eighth.
+  if (control_.font_name.find("MS Sans Serif") != std::string::npos) font.setStretch(88);
   font.setBold(control_.font_bold);
   widget_->setFont(font);
 }

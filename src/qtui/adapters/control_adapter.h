@@ -79,6 +79,10 @@ class ControlAdapter : public QObject, public forms::ControlObserver {
   enum class Paint { Face, TransparentFace, Field, Native };
   void apply_colors(QWidget* target, Paint paint);
 
+  /// Whether the kind is drawn on its container rather than being a window
+  /// of its own (labels, images): such widgets stay beneath the others.
+  virtual bool windowless() const { return false; }
+
   /// Whether this kind sends the key to the model (default: every character,
   /// Enter, Esc, Backspace and F-key; arrows and the like stay with Qt).
   virtual bool handles_key(const QKeyEvent& event, int code) const;
@@ -93,6 +97,7 @@ class ControlAdapter : public QObject, public forms::ControlObserver {
 
  private:
   void sync_common(forms::Change what);
+  void stack_below_windowed();
   void apply_font();
   bool route_key(QKeyEvent& event);
 

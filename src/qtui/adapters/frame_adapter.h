@@ -2,11 +2,12 @@
 #include "forms/simple_controls.h"
 #include "qtui/adapters/control_adapter.h"
 
-class QGroupBox;
-
 namespace qtui {
 
-/// A frame: a group box with its caption; the controls inside stand on it.
+class FrameView;
+
+/// A frame: an etched border with its caption set into the top line, on the
+/// same face as the controls that stand on it.
 class FrameAdapter : public ControlAdapter {
  public:
   FrameAdapter(forms::Frame& frame, FormWindow& window);
@@ -16,7 +17,7 @@ class FrameAdapter : public ControlAdapter {
 
  private:
   forms::Frame& frame_;
-  QGroupBox* view_;
+  FrameView* view_;
 };
 
 }  // namespace qtui

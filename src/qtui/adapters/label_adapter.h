@@ -14,6 +14,7 @@ class LabelAdapter : public ControlAdapter {
 
  protected:
   void sync(forms::Change what) override;
+  bool windowless() const override { return true; }
 
  private:
   forms::Label& label_;

@@ -14,6 +14,7 @@ class PictureAdapter : public ControlAdapter {
 
  protected:
   void sync(forms::Change what) override;
+  bool windowless() const override { return picture_.kind() == forms::ControlKind::Image; }
 
  private:
   forms::PictureBox& picture_;

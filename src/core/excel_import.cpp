@@ -1,0 +1,98 @@
+#include "core/excel_import.h"
+
+#include <cmath>
+
+#include "core/line_text.h"
+#include "core/number_text.h"
+
+namespace core {
+
+namespace {
+
+constexpr const char* kCorrelation_Texts[] = {"1", "-1", ".5", "-.5", "N/A"};
+constexpr int kCorrelation_Column = 4;
+
+bool Known_Correlation(const std::string& text) {
+  for (const char* known : kCorrelation_Texts)
+    if (text == known) return true;
+  return false;
+}
+
+// The list texts name fields by one character each; any other text names none.
+int Column_Of_Field(const std::array<std::string, Budget_Column_Count>& columns, int field) {
+  const std::string letter(1, static_cast<char>(64 + field));
+  for (int c = 0; c < Budget_Column_Count; ++c)
+    if (columns[static_cast<std::size_t>(c)] == letter) return c + 1;
+  return 0;
+}
+
+// Rule 9: a later text may not be any one character of the texts before it.
+bool Repeats_Earlier(const std::array<std::string, Budget_Column_Count>& columns, std::size_t at) {
+  const std::string& text = columns[at];
+  if (text.size() != 1) return false;
+  for (std::size_t before = 0; before < at; ++before)
+    if (columns[before].find(text[0]) != std::string::npos) return true;
+  return false;
+}
+
+// How many whole lines a count asks for, without overflowing on huge texts.
+std::size_t Whole_Count(double value, std::size_t limit) {
+  if (!(value > 0)) return 0;
+  const double whole = std::floor(value);
+  return whole >= static_cast<double>(limit) ? limit : static_cast<std::size_t>(whole);
+}
+
+}  // namespace
+
+Filter_Verdict Check_Import_Filter(const Import_Filter& f) {
+  const double a_start = Leading_Number(f.a_start);
+  const double a_rows = Leading_Number(f.a_rows);
+  const double b_start = Leading_Number(f.b_start);
+  const double b_rows = Leading_Number(f.b_rows);
+  if (a_start == 0 && b_start == 0) return {Filter_Refusal::Both_Starts_Zero, ""};
+  if (a_start > 0 && a_rows == 0) return {Filter_Refusal::A_Rows_Zero, ""};
+  if (a_rows > 0 && a_start == 0) return {Filter_Refusal::A_Start_Zero, ""};
+  if (b_start > 0 && b_rows == 0) return {Filter_Refusal::B_Rows_Zero, ""};
+  if (b_rows > 0 && b_start == 0) return {Filter_Refusal::B_Start_Zero, ""};
+  if (a_start > 0 && b_start > 0 && b_start <= a_start) return {Filter_Refusal::B_Start_Not_After_A, ""};
+  if (f.columns[0] == "-") return {Filter_Refusal::Description_Not_Imported, ""};
+  if (f.columns[1] == "-") return {Filter_Refusal::Value_Not_Imported, ""};
+  for (std::size_t at = 1; at < f.columns.size(); ++at)
+    if (f.columns[at] != "-" && Repeats_Earlier(f.columns, at)) return {Filter_Refusal::Repeated_Column, f.columns[at]};
+  if (a_rows > Import_Max_Rows) return {Filter_Refusal::A_Rows_Over_Grid, ""};
+  if (b_rows > Import_Max_Rows) return {Filter_Refusal::B_Rows_Over_Grid, ""};
+  return {};
+}
+
+Budget_Line Place_Import_Line(std::string_view line, const std::array<std::string, Budget_Column_Count>& columns) {
+  Budget_Line placed;
+  // The line with one TAB appended: every field ends at a TAB.
+  std::size_t start = 0;
+  for (int field = 1; field <= Import_Field_Limit && start <= line.size(); ++field) {
+    std::size_t end = line.find('\t', start);
+    if (end == std::string_view::npos) end = line.size();
+    const int column = Column_Of_Field(columns, field);
+    if (column > 0) {
+      std::string text = trim_blanks(line.substr(start, end - start));
+      if (column == kCorrelation_Column && !Known_Correlation(text)) text = "N/A";
+      placed[static_cast<std::size_t>(column - 1)] = std::move(text);
+    }
+    start = end + 1;
+  }
+  return placed;
+}
+
+Budget_Lines Import_Type_Rows(const std::vector<std::string>& file_lines, std::string_view start_text,
+                              std::string_view rows_text, const std::array<std::string, Budget_Column_Count>& columns) {
+  Budget_Lines rows;
+  const double start = Leading_Number(start_text);
+  if (!(start > 0)) return rows;
+  const std::size_t whole_start = Whole_Count(start, file_lines.size() + 1);
+  const std::size_t skip = whole_start > 0 ? whole_start - 1 : 0;
+  const std::size_t count = Whole_Count(Leading_Number(rows_text), Budget_Line_Count);
+  for (std::size_t r = 0; r < count && skip + r < file_lines.size(); ++r)
+    rows[r] = Place_Import_Line(file_lines[skip + r], columns);
+  return rows;
+}
+
+}  // namespace core

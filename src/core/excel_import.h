@@ -1,0 +1,68 @@
+#pragma once
+// The spreadsheet import's rules: the filter check, and how the lines of a
+// tab-delimited spreadsheet text become budget lines through the filter.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/budget_data.h"
+
+namespace core {
+
+/// The filter as the import window's lists hold it: the texts of the four row
+/// lists and of the ten column lists (description to variance, budget columns
+/// 1 to 10). A column text "-" leaves its budget column out.
+struct Import_Filter {
+  std::string a_start, a_rows, b_start, b_rows;
+  std::array<std::string, Budget_Column_Count> columns;
+};
+
+/// The budget grids have 20 rows; a larger row count would ask for rows that
+/// are not there, so the check refuses it.
+inline constexpr int Import_Max_Rows = Budget_Line_Count;
+
+/// Field k of a line carries the letter with character code 64 + k. Only the
+/// first 49 fields of a line can be addressed; later ones read as empty.
+inline constexpr int Import_Field_Limit = 49;
+
+enum class Filter_Refusal {
+  None,
+  Both_Starts_Zero,
+  A_Rows_Zero,
+  A_Start_Zero,
+  B_Rows_Zero,
+  B_Start_Zero,
+  B_Start_Not_After_A,
+  Description_Not_Imported,
+  Value_Not_Imported,
+  Repeated_Column,
+  A_Rows_Over_Grid,
+  B_Rows_Over_Grid,
+};
+
+struct Filter_Verdict {
+  Filter_Refusal refusal = Filter_Refusal::None;
+  std::string repeated;  // the list text that repeats an earlier letter
+  bool good() const { return refusal == Filter_Refusal::None; }
+};
+
+/// The rules in their fixed order; the first that fails is the verdict.
+Filter_Verdict Check_Import_Filter(const Import_Filter& filter);
+
+/// A budget line: its ten texts, DESCRIPTION to VARIANCE.
+using Budget_Line = std::array<std::string, Budget_Column_Count>;
+
+/// One line of the file placed through the column texts: field k (without
+/// its outer blanks) goes to the column of the first list whose text is its
+/// letter; a correlation other than the five known texts becomes "N/A".
+Budget_Line Place_Import_Line(std::string_view line, const std::array<std::string, Budget_Column_Count>& columns);
+
+/// One type's grid rows from the file's lines: the start row and row count
+/// are the leading numbers of the list texts (whole part); start row s puts
+/// file line s into grid row 1, s + 1 into row 2 and so on. A start row of 0
+/// or less imports nothing; rows the file does not reach stay empty.
+Budget_Lines Import_Type_Rows(const std::vector<std::string>& file_lines, std::string_view start_text,
+                              std::string_view rows_text, const std::array<std::string, Budget_Column_Count>& columns);
+
+}  // namespace core

@@ -1,0 +1,20 @@
+#pragma once
+// The reading list of the sample statistics: one reading per line, the
+// non-empty boxes in box order, no header and no count.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/sample_statistics.h"
+
+namespace core {
+
+/// The lines a save writes: the text of each non-empty box, unchanged.
+std::vector<std::string> Meas_Stats_Lines(const Meas_Readings& readings);
+
+/// The boxes a list's bytes fill: line j into box j, unchanged; an empty line
+/// empties its box, lines after the 50th are dropped, boxes past the last line
+/// stay empty. Lines end as the program's text files end them (line_text.h).
+Meas_Readings Read_Meas_Stats_File(std::string_view bytes);
+
+}  // namespace core

@@ -1,0 +1,133 @@
+#include "core/sample_statistics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/number_text.h"
+
+namespace core {
+
+Sample_Stats_Result Sample_Statistics(const Meas_Readings& readings) {
+  Sample_Stats_Result r;
+  Sample_Stats& s = r.stats;
+  double sum = 0;
+  bool finite = true;
+  for (const std::string& text : readings) {
+    if (text.empty()) continue;
+    const double v = Leading_Number(text);
+    finite = finite && std::isfinite(v);
+    if (s.n == 0) {
+      s.min = v;
+      s.max = v;
+    }
+    s.min = std::min(s.min, v);
+    s.max = std::max(s.max, v);
+    sum += v;
+    ++s.n;
+  }
+  if (s.n == 0) {
+    r.error = Stats_Error::No_Readings;
+    return r;
+  }
+  if (s.n == 1) {
+    r.error = Stats_Error::One_Reading;
+    return r;
+  }
+  // Equal readings have no spread; sum / n would leave a rounding residue
+  // (0.1 three times gives a mean of 0.10000000000000002) that shows as a
+  // standard deviation of 1.7E-17.
+  s.mean = s.min == s.max ? s.min : sum / s.n;
+  double squares = 0;
+  for (const std::string& text : readings) {
+    if (text.empty()) continue;
+    const double d = Leading_Number(text) - s.mean;
+    squares += d * d;
+  }
+  s.std_dev = std::sqrt(squares / (s.n - 1));
+  s.variance = s.std_dev * s.std_dev;
+  // A reading such as "1e999", or readings whose squares pass the double
+  // range, leave nothing that could be shown as a number.
+  if (!finite || !std::isfinite(s.mean) || !std::isfinite(s.std_dev) || !std::isfinite(s.variance))
+    r.error = Stats_Error::Out_Of_Range;
+  return r;
+}
+
+std::optional<double> Coefficient_Of_Variation(std::string_view std_dev_text, std::string_view mean_text) {
+  const double mean = Leading_Number(mean_text);
+  if (mean == 0) return std::nullopt;
+  const double cv = Leading_Number(std_dev_text) / mean * 100;
+  if (!std::isfinite(cv)) return std::nullopt;
+  return cv;
+}
+
+std::optional<double> Standard_Error(std::string_view std_dev_text, std::string_view n_text) {
+  const double n = Leading_Number(n_text);
+  if (!(n > 0) || !std::isfinite(n)) return std::nullopt;
+  const double e = Leading_Number(std_dev_text) / std::sqrt(n);
+  if (!std::isfinite(e)) return std::nullopt;
+  return e;
+}
+
+namespace {
+constexpr const char* kLabels[9] = {
+    "n ...................... ", "Min .................... ", "Max .................... ",
+    "Mean ................... ", "Sample StdDev .......... ", "Sample Variance ........ ",
+    "Coefficient of Variation ", "Std Error of Mean (n) .. ", "Std Error of Mean ...... ",
+};
+constexpr int kCoefficient = 6;
+}  // namespace
+
+std::string Stats_Text(const Meas_Readings& readings, const Stats_Text_Parts& parts) {
+  std::string text;
+  if (parts.numbered) {
+    // Numbered by the readings present, not by box, so each reading starts in column 5.
+    int k = 0;
+    for (const std::string& reading : readings) {
+      if (reading.empty()) continue;
+      const std::string number = std::to_string(++k);
+      text += number + ")" + std::string(number.size() < 3 ? 3 - number.size() : 0, ' ') + reading + "\n";
+    }
+  }
+  if (parts.bare)
+    for (const std::string& reading : readings)
+      if (!reading.empty()) text += reading + "\n";
+  if (parts.statistics)
+    for (int i = 0; i < 9; ++i)
+      text += kLabels[i] + parts.values[static_cast<std::size_t>(i)] + (i == kCoefficient ? "%" : "") + "\n";
+  return text;
+}
+
+std::string Stats_Pad_Block(const Meas_Readings& readings, const Stats_Text_Parts& parts) {
+  return Stats_Text(readings, parts) + "\n";
+}
+
+std::vector<std::string> Stats_Print_Lines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) {
+      lines.emplace_back(text.substr(start));
+      return lines;
+    }
+    lines.emplace_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+}
+
+std::string Meas_Stats_Read_Me() {
+  const std::string blank = "\r\n\r\n";
+  const std::string end = "\r\n";
+  return "Sample Standard Deviation (s) and Sample Variance (v)" + blank +
+         "s = Sqrt [Summation (Xj - X_Mean) / n - 1 ]" + blank + "where:" + blank +
+         "Xj = Measurement value at a particular iteration (j = iteration number)" + blank +
+         "X_Mean = Mean for all iterations of X " + blank + "n = Total number of iterations" + blank +
+         "Sample Variance (v) is the square of the Sample Standard Deviation (s)" + blank +
+         "Population Standard Deviation and Population Variance use only 'n' in the denominator." + blank +
+         "Note: Double Mouse click on a measurement value will delete it." + end +
+         "Note: Right Mouse click on a measurement value or statistic to copy and paste." + "    " + blank +
+         "Measurement Statistic Files are Tab De-Limited values in a single column. This format" + end +
+         "can be be used by Excel as well as Excel files imported via this format.";
+}
+
+}  // namespace core

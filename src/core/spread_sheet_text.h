@@ -1,0 +1,30 @@
+#pragma once
+// The TAB-delimited budget text "QD.Txt" for the spreadsheet program, and the
+// keystrokes that lay out its columns once the spreadsheet has opened it.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/budget_data.h"
+#include "core/grid_headings.h"
+
+namespace core {
+
+struct Spread_Sheet_Settings {
+  bool exclude_variances = true;  // "Exclude Type A, B Variances from Reports ..." ticked
+  Grid_Headings headings_a;       // heading rows of the Type A and Type B grids
+  Grid_Headings headings_b;
+};
+
+// The lines of the file, each to be written with CR LF behind it. Fields are
+// the texts as they stand, neither quoted nor trimmed.
+std::vector<std::string> Spread_Sheet_Lines(const Budget_Data& budget, const Spread_Sheet_Settings& settings);
+
+// Select the eleven columns from the current one, fit their widths, align
+// them left; in the send-keys notation, in the order they are sent.
+inline constexpr std::array<std::string_view, 15> Excel_Format_Keys = {
+    "^ ", "+{RIGHT 10}", "%OCA", "^ ", "+{RIGHT 10}", "%OCA", "{ENTER}", "^ ",
+    "%OEA", "%H", "L", "{ENTER}", "{ENTER}", "+{LEFT 10}", "{LEFT}"};
+
+}  // namespace core

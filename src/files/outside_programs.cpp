@@ -1,0 +1,129 @@
+#include "files/outside_programs.h"
+
+#include "core/command_line.h"
+#include "forms/application.h"
+
+namespace quandor {
+
+namespace {
+constexpr const char* kCheckSystemFile = "Check System File: Path \\ Application = ";
+}
+
+std::string Command_Line_Text(const Launch_Settings& settings) { return settings.program_folder + settings.command; }
+
+Launch_Outcome Launch_Program(forms::Application& app, const Launch_Settings& settings) {
+  forms::LineFiles& files = app.files;
+  auto not_found = [&](const std::string& after_message) {
+    if (settings.beep_on_failure) app.beep();
+    app.message(settings.failure_message + after_message);
+    files.close_all();
+    if (settings.busy_pointer) app.set_pointer(forms::Pointer::Arrow);
+    return Launch_Outcome::Not_Found;
+  };
+
+  // The working folder stays current afterwards, also when a later step fails.
+  if (settings.change_folder) {
+    files.change_drive(settings.working_drive);  // one drive: the folder change decides
+    if (files.change_folder(settings.working_folder) != forms::FileError::None)
+      return not_found(settings.folder_failure_suffix);
+  }
+  if (settings.close_files_first) files.close_all();
+  if (settings.busy_pointer) app.set_pointer(forms::Pointer::Hourglass);
+  if (settings.beep_first) app.beep();
+  const std::string command_line = Command_Line_Text(settings);
+
+  Launch_Outcome outcome = Launch_Outcome::Brought_To_Front;
+  if (!app.desktop().activate_window(settings.window_title)) {
+    const core::Command_Parts parts = core::Split_Command_Line(settings.program_folder, settings.command);
+    forms::LaunchStatus status = forms::LaunchStatus::ProgramNotFound;
+    if (!parts.program.empty())
+      status = app.desktop().launch({files.resolve(parts.program), parts.args, files.current_folder()});
+    if (status == forms::LaunchStatus::ProgramNotFound || status == forms::LaunchStatus::FolderNotFound)
+      return not_found(settings.message_shows_command_line ? command_line : std::string());
+    outcome = status == forms::LaunchStatus::Started ? Launch_Outcome::Started : Launch_Outcome::Start_Failed;
+  }
+  if (settings.busy_pointer) app.set_pointer(forms::Pointer::Arrow);
+  return outcome;
+}
+
+void Open_Manual(forms::Application& app) {
+  const forms::AppState& s = app.state;
+  Launch_Settings manual;
+  manual.change_folder = true;
+  manual.working_drive = s.System.Manual_Drive;
+  manual.working_folder = s.System.Manual_Path;
+  manual.close_files_first = true;
+  manual.failure_message = kCheckSystemFile;
+  manual.message_shows_command_line = true;
+  if (s.Manual_Writer == "Wordpad") {
+    manual.window_title = "WRITE";
+    manual.program_folder = s.System.Write_Path;
+    manual.command = "WRITE QD_MANUAL.RTF";
+  } else if (s.Manual_Writer == "Word") {
+    manual.window_title = "WINWORD";
+    manual.program_folder = s.System.Word_Path;
+    manual.command = "WINWORD QD_MANUAL.RTF";
+  } else {
+    return;
+  }
+  Launch_Program(app, manual);
+}
+
+void Open_Tutorial(forms::Application& app) {
+  const forms::AppState& s = app.state;
+  Launch_Settings tutorial;
+  tutorial.change_folder = true;
+  tutorial.working_drive = s.System.Tutorial_Drive;
+  tutorial.working_folder = s.System.Tutorial_Path;
+  tutorial.close_files_first = true;
+  tutorial.window_title = "Excel";
+  tutorial.program_folder = s.System.Excel_Path;
+  tutorial.command = "EXCEL QD_TUTORIAL.XLS";
+  tutorial.failure_message = kCheckSystemFile;
+  tutorial.message_shows_command_line = true;
+  tutorial.beep_on_failure = true;
+  if (Launch_Program(app, tutorial) != Launch_Outcome::Not_Found) app.files.close_all();
+}
+
+void Start_User_Tool(forms::Application& app, int tool) {
+  const forms::System_File_Settings& sys = app.state.System;
+  const bool first = tool == 1;
+  Launch_Settings user;
+  user.change_folder = true;
+  user.working_drive = first ? sys.User_1_Drive : sys.User_2_Drive;
+  user.working_folder = first ? sys.User_1_Path : sys.User_2_Path;
+  user.busy_pointer = true;
+  user.beep_first = true;
+  user.window_title = first ? sys.User_1_App : sys.User_2_App;
+  user.command = user.window_title;
+  user.failure_message = std::string("User Defined Application # ") + (first ? "1" : "2") +
+                         "'s Path or Filename not found, check System File.";
+  user.beep_on_failure = true;
+  Launch_Program(app, user);
+}
+
+namespace {
+Launch_Settings Calculator(const forms::Application& app, bool change_folder, const std::string& failure_message) {
+  Launch_Settings calc;
+  calc.change_folder = change_folder;
+  calc.working_drive = app.state.System.Calc_Drive;
+  calc.working_folder = app.state.System.Calc_Path;
+  calc.beep_first = true;
+  calc.window_title = "CALC";
+  calc.command = "CALC.EXE";
+  calc.failure_message = failure_message;
+  calc.beep_on_failure = true;
+  return calc;
+}
+}  // namespace
+
+void Start_Windows_Calculator(forms::Application& app) {
+  Launch_Program(app, Calculator(app, app.state.System_File_Found == "YES",
+                                 "Application Path or File 'CALC.EXE' not found, check System File."));
+}
+
+void Start_Calculator_From_Its_Folder(forms::Application& app, const std::string& failure_message) {
+  Launch_Program(app, Calculator(app, true, failure_message));
+}
+
+}  // namespace quandor

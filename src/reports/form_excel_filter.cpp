@@ -1,0 +1,76 @@
+// The filter files: the fourteen lists' indexes saved and read back.
+#include <optional>
+
+#include "core/line_text.h"
+#include "reports/form_excel.h"
+
+namespace quandor {
+
+namespace {
+const char* const kFilter_Files = "Excel Filter Files (*.flt)|*.flt|";
+
+forms::FileDialogRequest Filter_Dialog(forms::Application& a, bool save) {
+  forms::FileDialogRequest r;
+  r.save = save;
+  r.filter = kFilter_Files;
+  r.filter_index = 2;
+  r.overwrite_prompt = true;  // set when the window loads: the Save asks before replacing
+  if (a.state.System_File_Found == "YES") r.initial_dir = a.state.System.Data_Path;
+  return r;
+}
+}  // namespace
+
+void Form_Excel::Command_Filter_Save_Click() {
+  forms::Application& a = app();
+  const forms::FileDialogResult answer = a.desktop().file_dialog(Filter_Dialog(a, true));
+  if (answer.cancelled) return;
+  core::Filter_Indexes indexes{};
+  const auto lists = Filter_Lists();
+  for (std::size_t i = 0; i < lists.size(); ++i) indexes[i] = lists[i]->list_index();
+
+  a.files.close_all();
+  const forms::OpenResult file = a.files.open(answer.path, forms::FileMode::Output);
+  bool written = file.ok();
+  if (written)
+    for (const std::string& line : core::Filter_File_Lines(indexes))
+      if (a.files.write_line(file.file_number, line) != forms::FileError::None) written = false;
+  if (a.files.close_all() != forms::FileError::None) written = false;
+  if (!written) {
+    a.beep();
+    a.message("Filter File could not be saved: " + core::file_name_of(answer.path));
+  }
+}
+
+// The file is read whole before any list changes, so a file that cannot be
+// read or is cut short leaves the filter as it was.
+void Form_Excel::Command_Filter_Open_Click() {
+  forms::Application& a = app();
+  const forms::FileDialogResult answer = a.desktop().file_dialog(Filter_Dialog(a, false));
+  if (answer.cancelled) return;
+  a.files.close_all();
+  const std::string name = core::file_name_of(answer.path);
+  const std::optional<std::string> bytes = a.files.read_all(answer.path);
+  a.files.close_all();
+  if (!bytes) {
+    a.beep();
+    a.message("Filter File could not be read: " + name);
+    return;
+  }
+  const auto indexes = core::Read_Filter_Lines(core::split_lines(*bytes));
+  if (!indexes) {
+    a.beep();
+    a.message("Filter File is incomplete or damaged: " + name);
+    return;
+  }
+  const auto lists = Filter_Lists();
+  for (std::size_t i = 0; i < lists.size(); ++i) {
+    const std::optional<int> index = (*indexes)[i];
+    forms::ComboBox& list = *lists[i];
+    // A line that names no item of its list leaves that list alone.
+    if (!index || *index < -1 || *index >= list.list_count()) continue;
+    list.set_list_index(*index);
+    if (*index == -1) list.set_text("");  // a typed text was not kept
+  }
+}
+
+}  // namespace quandor

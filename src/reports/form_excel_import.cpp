@@ -1,0 +1,95 @@
+// The import: the filter check, the question, the cleared budget, and the
+// lines of the chosen text placed into the budget grids.
+#include <optional>
+#include <vector>
+
+#include "app/new_mainform.h"
+#include "core/line_text.h"
+#include "files/budget_transfer.h"
+#include "reports/form_excel.h"
+
+namespace quandor {
+
+namespace {
+const char* const kImport_Filter = "Excel Text File (Tab delimited) (*.txt)|*.txt|";
+
+std::string Refusal_Message(const core::Filter_Verdict& v) {
+  switch (v.refusal) {
+    case core::Filter_Refusal::Both_Starts_Zero: return "Both Start Rows can not equal zero";
+    case core::Filter_Refusal::A_Rows_Zero: return "Type A # of Rows cannot = 0 if Type A Start Row > 0.";
+    case core::Filter_Refusal::A_Start_Zero: return "Type A Start Row cannot = 0 if Type A # of Rows > 0.";
+    case core::Filter_Refusal::B_Rows_Zero: return "Type B # of Rows cannot = 0 if Type B Start Row > 0.";
+    case core::Filter_Refusal::B_Start_Zero: return "Type B Start Row cannot = 0 if Type B # of Rows > 0.";
+    case core::Filter_Refusal::B_Start_Not_After_A:
+      return "Type A Start Row can not be greater or equal to Type B Start Row.";
+    case core::Filter_Refusal::Description_Not_Imported: return "Uncertainty description (designator) cannot be N/A.";
+    case core::Filter_Refusal::Value_Not_Imported: return "Uncertainty Value cannot be N/A.";
+    case core::Filter_Refusal::Repeated_Column: return "Two Columns can not have the same value of " + v.repeated;
+    case core::Filter_Refusal::A_Rows_Over_Grid: return "Type A # of Rows cannot be greater than 20.";
+    case core::Filter_Refusal::B_Rows_Over_Grid: return "Type B # of Rows cannot be greater than 20.";
+    case core::Filter_Refusal::None: break;
+  }
+  return "";
+}
+
+// Each cell through the grid's current cell, as the budget code writes them.
+void Write_Rows(forms::Grid& grid, const core::Budget_Lines& rows) {
+  for (int r = 1; r <= core::Budget_Line_Count; ++r)
+    for (int c = 1; c <= core::Budget_Column_Count; ++c) {
+      const std::string& text = rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
+      if (text.empty()) continue;  // the grid was emptied before
+      grid.set_current(r, c);
+      grid.set_text(r, c, text);
+    }
+}
+}  // namespace
+
+void Form_Excel::Check_Settings() {
+  forms::Application& a = app();
+  const core::Filter_Verdict verdict = core::Check_Import_Filter(Current_Filter());
+  if (verdict.good()) return;
+  a.beep();
+  a.message(Refusal_Message(verdict));
+  a.state.Filter_Status = "BAD";
+}
+
+void Form_Excel::Command_Excel_Click() {
+  forms::Application& a = app();
+  a.state.Filter_Status = "GOOD";
+  Check_Settings();
+  if (a.state.Filter_Status == "BAD") return;
+  a.set_focus(Combo_A_Start);
+  if (!a.ask("Opening an Excel Text File will erase all existing entries and calculated results. Open File?")) return;
+
+  New_MainForm& main = a.load<New_MainForm>();
+  Clear_Budget(main);
+  a.do_events();
+
+  forms::FileDialogRequest request;
+  request.filter = kImport_Filter;
+  request.filter_index = 2;
+  request.overwrite_prompt = true;
+  if (a.state.System_File_Found == "YES") request.initial_dir = a.state.System.Data_Path;
+  const forms::FileDialogResult answer = a.desktop().file_dialog(request);
+  if (answer.cancelled) return;
+
+  a.files.close_all();
+  const std::optional<std::string> bytes = a.files.read_all(answer.path);
+  a.files.close_all();
+  if (bytes) {
+    // Both types count their start rows from the first line of the file.
+    const std::vector<std::string> lines = core::split_lines(*bytes);
+    const core::Import_Filter filter = Current_Filter();
+    Write_Rows(main.Grid_Type_A, core::Import_Type_Rows(lines, filter.a_start, filter.a_rows, filter.columns));
+    Write_Rows(main.Grid_Type_B, core::Import_Type_Rows(lines, filter.b_start, filter.b_rows, filter.columns));
+  }
+  a.unload(*this);
+  // Said after the window has closed: the budget stays cleared, as the
+  // question warned, and nothing came of the file.
+  if (!bytes) {
+    a.beep();
+    a.message("Excel Text File could not be read: " + core::file_name_of(answer.path));
+  }
+}
+
+}  // namespace quandor

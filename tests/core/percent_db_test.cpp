@@ -1,0 +1,84 @@
+#include "core/percent_db.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using core::Percent_Compute;
+using core::Percent_Error;
+
+struct Row {
+  int mode;
+  const char* x;
+  const char* y;
+  Percent_Error error;
+  const char* answer;
+};
+
+void PrintTo(const Row& r, std::ostream* os) { *os << "mode " << r.mode << " X=\"" << r.x << "\" Y=\"" << r.y << "\""; }
+
+class PercentComputeTest : public testing::TestWithParam<Row> {};
+
+TEST_P(PercentComputeTest, AnswerOrRefusal) {
+  const Row& row = GetParam();
+  const core::Percent_Result r = Percent_Compute(row.mode, row.x, row.y);
+  EXPECT_EQ(r.error, row.error);
+  EXPECT_EQ(r.answer, row.answer);
+}
+
+constexpr Percent_Error kOk = Percent_Error::None;
+
+// Every mode once with an answer; short plain texts stay as they are, longer
+// ones take the mode's mask (six decimals with a leading zero for 1 to 3,
+// seven without one for the others).
+INSTANTIATE_TEST_SUITE_P(
+    EveryMode, PercentComputeTest,
+    testing::Values(Row{1, "200", "15", kOk, "30"}, Row{1, "1.5", "3", kOk, "0.045"},
+                    Row{2, "3", "4", kOk, "33.333333"}, Row{2, "4", "3", kOk, "-25"},
+                    Row{3, "4", "1", kOk, "25"}, Row{3, "3", "1", kOk, "33.333333"},
+                    Row{4, "3", "", kOk, "99.5262315"}, Row{4, "-3", "", kOk, "-49.8812766"},
+                    Row{5, "100", "", kOk, "3.0103000"}, Row{5, "-50", "", kOk, "-3.0103000"},
+                    Row{6, "1", "", kOk, "12.2018454"}, Row{7, "10", "", kOk, ".8278537"},
+                    Row{8, "6", "", kOk, "1.9952623"}, Row{8, "20", "", kOk, "10"},
+                    Row{9, "0.00794", "", kOk, "-42.0035900"}, Row{10, "0.5", "", kOk, "-6.0205999"},
+                    Row{10, "3", "", kOk, "6.0205999"}, Row{11, "1", "", kOk, "6.0205999"},
+                    Row{12, "-6", "", kOk, ".4988128"},
+                    // Y is not read outside modes 1 to 3, whatever it holds.
+                    Row{8, "6", "abc", kOk, "1.9952623"}));
+
+// The checks, in the order they run.
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, PercentComputeTest,
+    testing::Values(Row{1, "", "5", Percent_Error::X_Required, ""}, Row{4, "   ", "", Percent_Error::X_Required, ""},
+                    Row{4, "0", "", Percent_Error::X_Zero, ""}, Row{1, "E", "5", Percent_Error::X_Zero, ""},
+                    Row{9, "-0", "", Percent_Error::X_Zero, ""}, Row{1, "0", "", Percent_Error::X_Zero, ""},
+                    Row{1, "5", "", Percent_Error::Y_Required, ""}, Row{2, "5", "  ", Percent_Error::Y_Required, ""},
+                    Row{3, "5", "0", Percent_Error::Y_Zero, ""},
+                    Row{9, "-2", "", Percent_Error::Negative_Magnitude, ""},
+                    Row{10, "-0.5", "", Percent_Error::Negative_Magnitude, ""},
+                    Row{11, "-1", "", Percent_Error::Negative_Magnitude, ""},
+                    // The "-" rule is only for the linear magnitudes.
+                    Row{12, "-1", "", kOk, ".1087491"}));
+
+// Where a logarithm meets 0 or a value leaves the double's range there is no answer.
+INSTANTIATE_TEST_SUITE_P(
+    OutOfRange, PercentComputeTest,
+    testing::Values(Row{5, "-100", "", Percent_Error::Out_Of_Range, ""},
+                    Row{7, "-100", "", Percent_Error::Out_Of_Range, ""},
+                    Row{10, "1", "", Percent_Error::Out_Of_Range, ""},
+                    Row{1, "1e999", "2", Percent_Error::Out_Of_Range, ""},
+                    Row{3, "2", "1e999", Percent_Error::Out_Of_Range, ""},
+                    Row{8, "-1e999", "", Percent_Error::Out_Of_Range, ""},
+                    Row{1, "1e300", "1e300", Percent_Error::Out_Of_Range, ""},
+                    Row{4, "4000", "", Percent_Error::Out_Of_Range, ""},
+                    Row{6, "7000", "", Percent_Error::Out_Of_Range, ""},
+                    Row{8, "7000", "", Percent_Error::Out_Of_Range, ""},
+                    Row{12, "7000", "", Percent_Error::Out_Of_Range, ""}));
+
+TEST(PercentModes, OnlyThePercentageRelationsUseY) {
+  for (int mode = 1; mode <= core::kPercent_Modes; ++mode) EXPECT_EQ(core::Percent_Mode_Uses_Y(mode), mode <= 3) << mode;
+}
+
+}  // namespace

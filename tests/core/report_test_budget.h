@@ -1,0 +1,39 @@
+#pragma once
+// One small budget that the report, spreadsheet-text and listing tests share:
+// header with two ancillary items, a Type A line with values but no
+// description between two described ones, a row that overflows its columns,
+// one Type B line, and computed results.
+#include "core/budget_data.h"
+#include "core/grid_headings.h"
+
+namespace report_test {
+
+inline core::Grid_Headings Main_Window_Headings() {
+  return {"DESCRIPTION", "UNCERT", "UNITS", "COR", "SENS", "DIST", "DEG", "DIV", "STD UNCERT", "VARIANCE"};
+}
+
+inline core::Budget_Data Small_Budget() {
+  core::Budget_Data b;
+  b.header.Header_Name = "Gauge block";
+  b.header.Header_Parameter = "Length";
+  b.header.Header_Nominal = "25 mm";
+  b.header.Header_Primary_Equip = "Comparator";
+  b.header.Header_Personnel = "A. Ruiz";
+  b.header.Header_Date = "3/14/2024";
+  b.header.Header_Units = "um";
+  b.header.Header_Ancillary[1] = "Probe";
+  b.header.Header_Ancillary[4] = "Thermometer ";
+  b.equation = " L = Ls + d ";
+  b.type_a[0] = {"Repeatability", "0.012", "um", "N/A", "1", "t", "9", "1", "0.012", "0.000144"};
+  b.type_a[1] = {"", "0.5", "um", "N/A", "1", "t", "9", "1", "0.5", "0.25"};
+  b.type_a[2] = {"  Lead blank", "123456789", "mV", "N/A", "1", "Norm", ">100", "123456789012", "0.5", "0.25"};
+  b.type_a[3] = {"   ", "", "", "", "", "", "", "", "", ""};
+  b.type_b[0] = {"Reference", "*0.01", "um", "N/A", "1", "Norm", ">100", "1", "0.01", "0.0001"};
+  b.results[0] = {"0.013", "0.01", "0.016", "2.00", "Not Computed", "0.0123", "mV"};
+  b.results[1] = {"0.0126", "0.01", "0.0161", "", "", "", ""};
+  b.results[2] = {"0.000152", "0.0001", "0.000252", "", "", "", ""};
+  b.remarks = "Measured at 20 C\nSecond remark";
+  return b;
+}
+
+}  // namespace report_test

@@ -1,0 +1,214 @@
+#include "core/welch_satterthwaite.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using core::Ws_Choice;
+using core::Ws_Error;
+
+// "###.000" written out independently: three decimals, no zero before the point.
+std::string three_decimals(double v, bool leading_zero) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.3f", v);
+  std::string s = buf;
+  if (!leading_zero && s.rfind("0.", 0) == 0) s.erase(0, 1);
+  return s;
+}
+
+double p4(double u) { return u * u * u * u; }
+
+TEST(WsTypeADegrees, GreaterSignCountsTenThousandElseLeadingNumber) {
+  const struct {
+    const char* text;
+    double expected;
+  } rows[] = {{">100", 10000}, {">5", 10000}, {"9", 9}, {"", 0}, {"12 x", 12}, {" >100", 0}};
+  for (const auto& r : rows) EXPECT_EQ(core::Ws_Type_A_Degrees(r.text), r.expected) << r.text;
+}
+
+TEST(WsTypeBDegrees, PercentGivesHalfTheInverseSquare) {
+  for (const char* percent : {"33", "10", "100", "50", "7.1"}) {
+    const double r = std::stod(percent) / 100;
+    const double nu = 0.5 / (r * r);
+    const core::Ws_Rel_Degrees d = core::Ws_Type_B_Degrees(percent);
+    ASSERT_LE(nu, 100) << percent;
+    EXPECT_EQ(d.text, three_decimals(nu, true)) << percent;
+    // The sum uses the value as shown, rounded to three decimals.
+    EXPECT_DOUBLE_EQ(d.value, std::stod(three_decimals(nu, true))) << percent;
+  }
+}
+
+TEST(WsTypeBDegrees, AboveOneHundredAndZeroPercent) {
+  const core::Ws_Rel_Degrees seven = core::Ws_Type_B_Degrees("7");
+  EXPECT_EQ(seven.text, ">100");
+  EXPECT_DOUBLE_EQ(seven.value, 0.5 / (0.07 * 0.07));
+  for (const char* zero : {"0.0", "", "0", "abc"}) {
+    const core::Ws_Rel_Degrees d = core::Ws_Type_B_Degrees(zero);
+    EXPECT_EQ(d.text, ">100") << zero;
+    EXPECT_EQ(d.value, 10000) << zero;
+  }
+  // So small a percent that nu has no finite value: infinitely many degrees.
+  const core::Ws_Rel_Degrees tiny = core::Ws_Type_B_Degrees("1e-200");
+  EXPECT_EQ(tiny.text, ">100");
+  EXPECT_TRUE(std::isinf(tiny.value));
+}
+
+TEST(WsResultText, MaskAndThreshold) {
+  for (double v : {12.3456, 100.0, 0.5, 0.0, 99.9996, 3.0}) EXPECT_EQ(core::Ws_Result_Text(v), three_decimals(v, false)) << v;
+  EXPECT_EQ(core::Ws_Result_Text(100.0001), ">100");
+}
+
+core::Ws_Inputs worked_budget() {
+  core::Ws_Inputs in;
+  in.type_a[0] = {"0.5", "9"};
+  in.type_a[1] = {"0.3", ">100"};
+  in.type_a[4] = {"", "4"};  // no standard uncertainty: no term
+  in.type_b[0] = {"1.2", "10"};
+  in.type_b[2] = {"0.4", "0.0"};
+  in.u_type_a = std::sqrt(0.25 + 0.09);
+  in.u_type_b = std::sqrt(1.44 + 0.16);
+  in.u_combined = std::sqrt(0.25 + 0.09 + 1.44 + 0.16);
+  return in;
+}
+
+TEST(WelchSatterthwaite, WorkedBudgetForEachChoice) {
+  const double ta = p4(0.5) / 9 + p4(0.3) / 10000;
+  const double tb = p4(1.2) / 50 + p4(0.4) / 10000;
+  core::Ws_Inputs in = worked_budget();
+  const struct {
+    Ws_Choice choice;
+    double expected;
+  } rows[] = {{Ws_Choice::Type_A, p4(in.u_type_a) / ta},
+              {Ws_Choice::Type_B, p4(in.u_type_b) / tb},
+              {Ws_Choice::Combined, p4(in.u_combined) / (ta + tb)}};
+  for (const auto& r : rows) {
+    in.choice = r.choice;
+    const core::Ws_Outcome out = core::Compute_Welch_Satterthwaite(in);
+    ASSERT_EQ(out.error, Ws_Error::None);
+    EXPECT_NEAR(out.nu_eff, r.expected, 1e-9 * r.expected);
+    EXPECT_EQ(out.result_text, r.expected > 100 ? ">100" : three_decimals(r.expected, false));
+    EXPECT_NEAR(out.sum_a, ta, 1e-15);
+    EXPECT_NEAR(out.sum_b, tb, 1e-15);
+    EXPECT_EQ(out.rel_degrees[0], three_decimals(50, true));
+    EXPECT_EQ(out.rel_degrees[2], ">100");
+    EXPECT_FALSE(out.rel_degrees[1].has_value());
+  }
+}
+
+TEST(WelchSatterthwaite, PopulationTakesOneOffAndZeroDivisorsDropOut) {
+  core::Ws_Inputs in;
+  in.choice = Ws_Choice::Type_A;
+  in.u_type_a = 1;
+  in.type_a[0] = {"1", "5"};
+  in.type_a[1] = {"1", ">100"};
+  in.type_a[2] = {"1", ""};  // sample: zero degrees, the line drops out
+  const double sample = 1 / (1.0 / 5 + 1.0 / 10000);
+  EXPECT_EQ(core::Compute_Welch_Satterthwaite(in).result_text, three_decimals(sample, false));
+
+  in.population = true;
+  in.type_a[2] = {"1", "1"};  // population: 1 - 1 = 0, the line drops out
+  const double population = 1 / (1.0 / 4 + 1.0 / 9999);
+  EXPECT_EQ(core::Compute_Welch_Satterthwaite(in).result_text, three_decimals(population, false));
+}
+
+TEST(WelchSatterthwaite, TypeBTermUsesTheShownRoundedDegrees) {
+  core::Ws_Inputs in;
+  in.choice = Ws_Choice::Type_B;
+  in.type_b[0] = {"1", "33"};
+  in.u_type_b = 2;
+  const double shown = std::stod(three_decimals(0.5 / (0.33 * 0.33), true));
+  const core::Ws_Outcome out = core::Compute_Welch_Satterthwaite(in);
+  EXPECT_EQ(out.result_text, three_decimals(16 * shown, false));
+  EXPECT_NE(out.result_text, three_decimals(16 * 0.5 / (0.33 * 0.33), false));
+}
+
+TEST(WelchSatterthwaite, RefusalsKeepTheRelativeDegrees) {
+  const struct {
+    Ws_Choice choice;
+    bool with_a, with_b;
+    Ws_Error error;
+  } rows[] = {{Ws_Choice::Type_A, false, true, Ws_Error::No_Type_A},
+              {Ws_Choice::Type_B, true, false, Ws_Error::No_Type_B},
+              {Ws_Choice::Combined, false, false, Ws_Error::No_Values}};
+  for (const auto& r : rows) {
+    core::Ws_Inputs in;
+    in.choice = r.choice;
+    in.u_type_a = in.u_type_b = in.u_combined = 1;
+    if (r.with_a) in.type_a[3] = {"1", "4"};
+    if (r.with_b) in.type_b[3] = {"1", "10"};
+    const core::Ws_Outcome out = core::Compute_Welch_Satterthwaite(in);
+    EXPECT_EQ(out.error, r.error);
+    EXPECT_TRUE(out.result_text.empty());
+    // The Type B line's degrees of freedom are shown even when no result follows.
+    EXPECT_EQ(out.rel_degrees[3].value_or(""), r.with_b ? "50.000" : "");
+  }
+}
+
+TEST(WelchSatterthwaite, CombinedWithoutResultsGivesZero) {
+  core::Ws_Inputs in;
+  in.type_a[0] = {"0.5", "9"};
+  EXPECT_EQ(core::Compute_Welch_Satterthwaite(in).result_text, ".000");
+}
+
+TEST(WelchSatterthwaite, ValuesBeyondANumberAreRefused) {
+  core::Ws_Inputs huge_term;
+  huge_term.type_a[0] = {"1e100", "9"};
+  huge_term.u_combined = 1;
+  EXPECT_EQ(core::Compute_Welch_Satterthwaite(huge_term).error, Ws_Error::Out_Of_Range);
+  // A spoiled Type B sum does not matter to a Type A result.
+  core::Ws_Inputs other_type;
+  other_type.choice = Ws_Choice::Type_A;
+  other_type.type_a[0] = {"1", "9"};
+  other_type.type_b[0] = {"1e100", "10"};
+  other_type.u_type_a = 1;
+  EXPECT_EQ(core::Compute_Welch_Satterthwaite(other_type).result_text, "9.000");
+  core::Ws_Inputs huge_u;
+  huge_u.type_a[0] = {"1", "9"};
+  huge_u.u_combined = 1e100;
+  EXPECT_EQ(core::Compute_Welch_Satterthwaite(huge_u).error, Ws_Error::Out_Of_Range);
+}
+
+TEST(DegreeReport, RowsLineUpInTheSeventhCharacter) {
+  core::Ws_Report r;
+  r.file_name = "/data/gauge.deg";
+  r.rows[2] = {"10", "50.000"};
+  r.rows[8] = {"33", "4.591"};
+  r.rows[9] = {"7", ">100"};
+  r.rows[11] = {"", "left out"};
+  r.computed_text = "12.346";
+  const std::string expected =
+      "Welch-Satterthwaite Method\r\n/data/gauge.deg\r\nUncertainty Type:  Combined\r\nDeg. Freedom Format:  N\r\n"
+      "Relative Uncert % / Computed Uncert\r\n3     10  /  50.000\r\n9     33  /  4.591\r\n10    7  /  >100\r\n"
+      "Computed Effective Degrees of Freedom:  12.346\r\n";
+  EXPECT_EQ(core::Degree_Report_Text(r), expected);
+}
+
+TEST(DegreeReport, HeadLinesAndThePercentTail) {
+  const struct {
+    Ws_Choice choice;
+    bool population;
+    const char* type_line;
+    const char* format_line;
+  } rows[] = {{Ws_Choice::Type_A, true, "Uncertainty Type:  Type A", "Deg. Freedom Format:  N-1"},
+              {Ws_Choice::Type_B, false, "Uncertainty Type:  Type B", "Deg. Freedom Format:  N"}};
+  for (const auto& row : rows) {
+    core::Ws_Report r;
+    r.with_file_name = false;
+    r.file_name = "ignored";
+    r.choice = row.choice;
+    r.population = row.population;
+    r.copy_rows = false;
+    r.percent_text = "33";
+    r.rows[0] = {"10", "50.000"};
+    EXPECT_EQ(core::Degree_Report_Text(r), std::string("Welch-Satterthwaite Method\r\n") + row.type_line + "\r\n" +
+                                               row.format_line +
+                                               "\r\nRelative Uncertainty Precentage:  33\r\n"
+                                               "Computed Effective Degrees of Freedom:  \r\n");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include "core/worksheet_steps.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/format_mask.h"
+#include "core/number_text.h"
+
+namespace core {
+namespace {
+
+enum Op { Add, Sub, Mul, Div, Pct, Sq, Cube, Sqrt, Pow, Log10, Ln, Neg };
+
+Ws_Sources sources() {
+  Ws_Sources s;
+  s.values = {"2.5", "4", "", "abc", "1e999", "-8", "0"};
+  s.names = {"R", "", "T", "", "V3", "R", ""};
+  s.results = {".33", "3.3333E-1", "", "", "", "", "", "", "7"};
+  return s;
+}
+
+struct Case {
+  int op;
+  const char* first;
+  const char* second;
+  Ws_Refusal refusal;
+  double result;  // checked only when the step is accepted
+};
+
+class WsEvaluate : public ::testing::TestWithParam<Case> {};
+
+TEST_P(WsEvaluate, RefusesOrComputes) {
+  const Case& c = GetParam();
+  const Ws_Outcome out = Ws_Evaluate(c.op, c.first, c.second, sources());
+  EXPECT_EQ(out.refusal, c.refusal) << Ws_Op(c.op).caption << " of " << c.first << ", " << c.second;
+  if (c.refusal == Ws_Refusal::None) {
+    EXPECT_DOUBLE_EQ(out.result, c.result);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WsEvaluate,
+    ::testing::Values(
+        Case{Add, "V1", "V2", Ws_Refusal::None, 6.5}, Case{Sub, "V1", "V2", Ws_Refusal::None, -1.5},
+        Case{Mul, "Step 1", "3", Ws_Refusal::None, 0.99}, Case{Mul, "Step 2", "3", Ws_Refusal::None, 0.99999},
+        Case{Div, "1", "3", Ws_Refusal::None, 1.0 / 3}, Case{Pct, "15", "200", Ws_Refusal::None, 30},
+        Case{Pow, "-2", "3", Ws_Refusal::None, -8}, Case{Sq, "-3", "", Ws_Refusal::None, 9},
+        Case{Cube, "2", "", Ws_Refusal::None, 8}, Case{Sqrt, "16", "", Ws_Refusal::None, 4},
+        Case{Ln, "1", "", Ws_Refusal::None, 0}, Case{Neg, "V6", "", Ws_Refusal::None, 8},
+        // "+" takes a zero element; a designator wins over a name that reads the same.
+        Case{Add, "0", "V3", Ws_Refusal::None, 0}, Case{Add, " R ", "T", Ws_Refusal::None, 2.5},
+        Case{Add, "Step 9", "Step 5", Ws_Refusal::None, 7},
+        // Refusals, each in the operation's own order.
+        Case{Add, "", "", Ws_Refusal::First_Required, 0}, Case{Add, "1", "", Ws_Refusal::Second_Required, 0},
+        Case{Sq, "1", "", Ws_Refusal::None, 1}, Case{Sq, "0", "", Ws_Refusal::First_Zero, 0},
+        Case{Cube, "V3", "", Ws_Refusal::First_Zero, 0}, Case{Neg, "V4", "", Ws_Refusal::First_Zero, 0},
+        Case{Ln, "-1", "", Ws_Refusal::First_Negative, 0}, Case{Log10, "0", "", Ws_Refusal::First_Zero, 0},
+        Case{Sqrt, "V6", "", Ws_Refusal::First_Negative, 0}, Case{Div, "1", "V3", Ws_Refusal::Second_Zero, 0},
+        Case{Div, "0", "V7", Ws_Refusal::Second_Zero, 0}, Case{Pct, "0", "0", Ws_Refusal::First_Zero, 0},
+        Case{Pow, "2", "Step 3", Ws_Refusal::Second_Zero, 0},
+        // A box of blanks is an entry; it names no unnamed variable and reads as 0.
+        Case{Sq, "   ", "", Ws_Refusal::First_Zero, 0},
+        // No real value, and numbers beyond the double range.
+        Case{Pow, "-8", "0.5", Ws_Refusal::Failure, 0}, Case{Mul, "1e300", "1e300", Ws_Refusal::Failure, 0},
+        Case{Add, "V5", "1", Ws_Refusal::Failure, 0}, Case{Pow, "10", "400", Ws_Refusal::Failure, 0}));
+
+TEST(WsEvaluate, Log10OfAThousandShowsThreeUnderGeneral) {
+  const Ws_Outcome out = Ws_Evaluate(Log10, "1000", "", sources());
+  ASSERT_EQ(out.refusal, Ws_Refusal::None);
+  EXPECT_EQ(Format_Worksheet_Result(out.result, 0), "3");
+}
+
+TEST(WsEvaluate, NameOfTwoVariablesTakesTheFirst) {
+  Ws_Sources s = sources();
+  s.values[5] = "100";
+  EXPECT_DOUBLE_EQ(Ws_Element_Value("R", s), 2.5);
+  // A name box holding "V3" never captures the designator V3.
+  EXPECT_DOUBLE_EQ(Ws_Element_Value("V3", s), 0);
+  s.values[2] = "9";
+  EXPECT_DOUBLE_EQ(Ws_Element_Value("V3", s), 9);
+  // Letter case counts: "step 1" is a typed text, not a step.
+  EXPECT_DOUBLE_EQ(Ws_Element_Value("step 1", s), 0);
+  EXPECT_DOUBLE_EQ(Ws_Element_Value("12.5 mm", s), 12.5);
+}
+
+TEST(WsRefusalMessage, TextsOfEveryRefusal) {
+  struct Row {
+    Ws_Refusal refusal;
+    const char* text;
+  };
+  const Row rows[] = {{Ws_Refusal::None, ""},
+                      {Ws_Refusal::First_Required, "Entry required for 1st Element"},
+                      {Ws_Refusal::Second_Required, "Entry required for 2nd Element"},
+                      {Ws_Refusal::First_Zero, "1st Element can not equal zero."},
+                      {Ws_Refusal::Second_Zero, "2nd Element can not equal zero."},
+                      {Ws_Refusal::First_Negative, "1st Element can not be a negative number."}};
+  for (const Row& r : rows) {
+    Ws_Outcome o;
+    o.refusal = r.refusal;
+    EXPECT_EQ(Ws_Refusal_Message(o), r.text);
+  }
+  const Ws_Outcome failed = Ws_Evaluate(Pow, "-8", "0.5", sources());
+  EXPECT_EQ(Ws_Refusal_Message(failed),
+            "Error encountered with computing current step, please re-check entries / selections. (Error Code " +
+                failed.failure + ")");
+  EXPECT_FALSE(failed.failure.empty());
+}
+
+TEST(WsCells, ElementCellsAndTheirDesignations) {
+  struct Row {
+    const char* cell;
+    const char* designation;
+  };
+  const Row rows[] = {{"2.5 (V1)", "V1"},        {"0.33 (Step 1)", "Step 1"}, {" 5 (a(1)) ", "1)"},
+                      {"2.5 (2.5)", "2.5"},      {"7", "7"},                  {"3 ( R )", " R "},
+                      {"4 )x(", "4 )x("}};
+  for (const Row& r : rows) EXPECT_EQ(Ws_Designation(r.cell), r.designation) << r.cell;
+  EXPECT_EQ(Ws_Element_Cell(0.33, "Step 1"), "0.33 (Step 1)");
+  EXPECT_EQ(Ws_Element_Cell(0.5, " V1"), "0.5 ( V1)");
+}
+
+TEST(WsOperations, SymbolsSelectTheirButtonsWithinTheirKind) {
+  for (int i = 0; i < kWs_Operations; ++i)
+    EXPECT_EQ(Ws_Op_By_Symbol(Ws_Op(i).symbol, Ws_Op(i).elements), i) << Ws_Op(i).symbol;
+  EXPECT_EQ(Ws_Op_By_Symbol("^2", 2), -1);
+  EXPECT_EQ(Ws_Op_By_Symbol("+", 1), -1);
+  EXPECT_EQ(Ws_Op_By_Symbol(" +", 2), -1);
+}
+
+TEST(WsSteps, StepNumbersAndStepItems) {
+  EXPECT_EQ(Ws_Step_Number("Step 7"), 7);
+  EXPECT_EQ(Ws_Step_Number(""), 0);
+  EXPECT_EQ(Ws_Step_Number("Step"), 0);
+  EXPECT_TRUE(Ws_Is_Step_Item("  Step 3"));
+  EXPECT_TRUE(Ws_Is_Step_Item("Stepper"));
+  EXPECT_FALSE(Ws_Is_Step_Item("step 3"));
+  EXPECT_FALSE(Ws_Is_Step_Item("V1"));
+}
+
+}  // namespace
+}  // namespace core
