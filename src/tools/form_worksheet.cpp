@@ -10,6 +10,7 @@
 #include "entry/entry_sequence.h"
 #include "help/form_help.h"
 #include "help/show_help_topic.h"
+#include "tools/form_percent.h"
 
 namespace quandor {
 
@@ -269,6 +270,7 @@ void Form_Worksheet::wire() {
   Command1.on_click = [this] { Command1_Click(); };
   Command_Readme.on_click = [this] { Command_Readme_Click(); };
   Image_Help2.on_click = [this] { Image_Help2_Click(); };
+  Command_percent.on_click = [this] { Show_Percent_Calculator(app()); };
   Combo_1.on_key_press = [this](int& key) { Element_KeyPress(Combo_1, key); };
   Combo_2.on_key_press = [this](int& key) { Element_KeyPress(Combo_2, key); };
   for (forms::TextBox* line : {&Text_1, &Text_2, &Text_3}) {

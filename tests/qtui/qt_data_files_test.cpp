@@ -32,6 +32,17 @@ std::string read_file(const fs::path& path) {
 
 QImage look(const QListWidgetItem* item) { return item->icon().pixmap(16, 16).toImage(); }
 
+// Where the drawing of a row begins: its first pixel off the list's background.
+int drawn_left(QListWidget& view, int row) {
+  const QImage image = view.viewport()->grab().toImage();
+  const QRect rect = view.visualItemRect(view.item(row));
+  const QRgb background = view.viewport()->palette().color(QPalette::Base).rgb();
+  for (int x = rect.left(); x <= rect.right(); ++x)
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+      if (image.pixel(x, y) != background) return x;
+  return -1;
+}
+
 QStringList texts(const QListWidget& view) {
   QStringList out;
   for (int i = 0; i < view.count(); ++i) out << view.item(i)->text();
@@ -123,6 +134,11 @@ TEST_F(DataFilesTest, SavesTheBudgetIntoTheListedFolderAndListsIt) {
     EXPECT_EQ(folders->item(at)->text(), QStringLiteral("data"));
     ASSERT_EQ(folders->count(), at + 2);
     EXPECT_EQ(folders->item(at + 1)->text(), QStringLiteral("sub"));
+    // Each folder stands one step further in than its parent; the subfolders one step in from the open folder.
+    EXPECT_GE(drawn_left(*folders, 0), 0);
+    EXPECT_LT(drawn_left(*folders, 0), drawn_left(*folders, 1));
+    EXPECT_LT(drawn_left(*folders, at - 1), drawn_left(*folders, at));
+    EXPECT_LT(drawn_left(*folders, at), drawn_left(*folders, at + 1));
     // Open folders and a closed one are marked apart.
     EXPECT_FALSE(look(folders->item(at)).isNull());
     EXPECT_EQ(look(folders->item(0)), look(folders->item(at)));

@@ -1,7 +1,7 @@
 #pragma once
 // The base of the adapters that keep one widget in step with one model control.
 //
-// How to add a control kind (drive, folder and file lists, rich text, chart):
+// How to add a control kind:
 //  1. Derive from ControlAdapter; in the constructor create the widget and
 //     call init(widget) (parenting and placing are done by the base).
 //  2. Override sync(what) to copy the model into the widget for the changes
