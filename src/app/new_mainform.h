@@ -328,6 +328,20 @@ class New_MainForm : public forms::Form {
   /// File > "Import Excel Text File (Tab delimited)": the spreadsheet import screen.
   void Menu_Files_Excel_Click();
 
+  // ==== Bar chart ====
+  /// The picture "Plots" and Reports > "Plots": the bar chart, modally.
+  void Image_Graph_Click();
+  void Menu_Reports_Plot_Click();
+
+  // ==== Summary tables ====
+  /// The picture "Summary Listing": the summary-file viewer, modally.
+  void Image10_Click();
+  /// Reports > Summary > "Excel" / "Word" / "Write": choose the program the
+  /// viewer opens tables in, then the viewer; the "Report Writer" buttons stay.
+  void Menu_Summary_Report_Click();
+  void Menu_Summary_Word_Click();
+  void Menu_Summary_Write_Click();
+
   // ==== Budget files and header information ====
   /// The picture "Data" and File > "Data Files": the data-files screen.
   void Image_Files_Click();
@@ -362,6 +376,8 @@ class New_MainForm : public forms::Form {
   void wire_stats_events();
   void wire_worksheet_events();
   void wire_import_events();
+  void wire_chart_events();
+  void wire_summary_events();
 };
 
 }  // namespace quandor

@@ -30,6 +30,8 @@ void New_MainForm::wire_events() {
   wire_stats_events();
   wire_worksheet_events();
   wire_import_events();
+  wire_chart_events();
+  wire_summary_events();
 }
 
 }  // namespace quandor

@@ -324,7 +324,10 @@ void Form_files::Save_Summary_File(const std::string& name, forms::FileError fol
       return;
     }
   }
-  if (File1.list_count() > 0) return;
+  if (File1.list_count() > 0) {
+    Write_Summary_Table(name, folder_changed);
+    return;
+  }
   if (folder_changed != forms::FileError::None ||
       Write_Line_File(a.files, name, {}) != forms::FileError::None) {
     a.beep();

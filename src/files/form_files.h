@@ -62,6 +62,17 @@ class Form_files : public forms::Form {
   /// becomes the Active File (" " and the name); the first failure, else None.
   forms::FileError Save_Uncert_File(int file_number);
 
+  /// How a summary table was written: the first failure, and the budget file
+  /// that stopped it when one could not be read in full (empty otherwise).
+  struct Summary_Written {
+    forms::FileError error = forms::FileError::None;
+    std::string unreadable_file;
+  };
+  /// Writes the summary table of every budget file File1 lists, in the folder
+  /// of the lists, to a file open for output and closes it. It stops at the
+  /// first failure; the lines before it stay in the table.
+  Summary_Written Save_Summary_Directory(int file_number);
+
  private:
   New_MainForm& main_window() const;
   /// Beeps and says so when the name is too short to hold an extension.
@@ -69,6 +80,9 @@ class Form_files : public forms::Form {
   /// Makes the drive and folder of the lists current; the first failure.
   forms::FileError Change_To_Listed_Folder();
   void Save_Summary_File(const std::string& name, forms::FileError folder_changed);
+  /// Opens the table of the name and has Save_Summary_Directory fill it; a
+  /// table that is not whole is reported and the screen stays open.
+  void Write_Summary_Table(const std::string& name, forms::FileError folder_changed);
   bool Budget_Has_Values() const;
   /// Puts a tagged or older-layout file into the main window; false when a
   /// tagged file ended before its budget did or had a line of too many fields.

@@ -6,6 +6,7 @@
 #include "core/uncert_file.h"
 #include "files/budget_transfer.h"
 #include "files/form_files.h"
+#include "files/form_summary.h"
 #include "files/uncert_file_io.h"
 
 namespace quandor {
@@ -21,8 +22,14 @@ bool Form_files::Budget_Has_Values() const {
 void Form_files::Command_Open_Click() {
   forms::Application& a = app();
   // The summary-viewer mode hands over to the summary-file viewer: it checks
-  // no name and touches no budget.
-  if (Option_Open_Summary.value()) return;
+  // no name and touches no budget, and the user comes back to the main window.
+  if (Option_Open_Summary.value()) {
+    Form_Summary& viewer = a.load<Form_Summary>();
+    a.hide(*this);
+    a.show_modal(viewer);
+    a.unload(*this);
+    return;
+  }
   const std::string name = Text_Filename.text();
   if (Refuse_Short_Name()) return;
   // The file is read whole before anything of the budget changes, so a file

@@ -1,6 +1,7 @@
 #pragma once
 // Everything a window of the program needs from the forms runtime.
 #include "forms/application.h"
+#include "forms/chart.h"
 #include "forms/control.h"
 #include "forms/desktop.h"
 #include "forms/file_lists.h"

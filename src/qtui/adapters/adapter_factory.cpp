@@ -1,5 +1,6 @@
 #include "qtui/adapters/adapter_factory.h"
 
+#include "qtui/adapters/chart_adapter.h"
 #include "qtui/adapters/check_box_adapter.h"
 #include "qtui/adapters/combo_box_adapter.h"
 #include "qtui/adapters/command_button_adapter.h"
@@ -36,9 +37,7 @@ std::unique_ptr<ControlAdapter> make_adapter(forms::Control& c, FormWindow& w) {
     case K::DirListBox: return std::make_unique<DirListAdapter>(static_cast<forms::DirListBox&>(c), w);
     case K::FileListBox: return std::make_unique<FileListAdapter>(static_cast<forms::FileListBox&>(c), w);
     case K::RichTextBox: return std::make_unique<RichTextBoxAdapter>(static_cast<forms::RichTextBox&>(c), w);
-    // Added by their own adapters as the windows that use them arrive.
-    case K::Chart:
-      return nullptr;
+    case K::Chart: return std::make_unique<ChartAdapter>(static_cast<forms::Chart&>(c), w);
   }
   return nullptr;
 }

@@ -1,0 +1,73 @@
+// The data-files screen's summary-table Save: one line for every listed
+// budget file, read in either layout.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/summary_file.h"
+#include "files/form_files.h"
+
+namespace quandor {
+
+namespace {
+// The lines of a budget file in the current folder that the table needs, and
+// no more; nullopt when it cannot be opened. Only this file is closed, so the
+// table being written stays open.
+std::optional<std::vector<std::string>> Read_Summary_Source(forms::LineFiles& files, const std::string& name) {
+  const forms::OpenResult opened = files.open(name, forms::FileMode::Input);
+  if (!opened.ok()) return std::nullopt;
+  std::vector<std::string> lines;
+  for (forms::ReadResult line = files.read_line(opened.file_number); line.ok();
+       line = files.read_line(opened.file_number)) {
+    lines.push_back(std::move(line.line));
+    if (static_cast<int>(lines.size()) >= core::Summary_Lines_Needed(lines.front())) break;
+  }
+  files.close(opened.file_number);
+  return lines;
+}
+}  // namespace
+
+Form_files::Summary_Written Form_files::Save_Summary_Directory(int file_number) {
+  forms::Application& a = app();
+  forms::LineFiles& files = a.files;
+  if (const forms::FileError moved = Change_To_Listed_Folder(); moved != forms::FileError::None) return {moved, ""};
+  a.beep();
+  if (const forms::FileError e = files.write_line(file_number, core::Summary_Heading_Line());
+      e != forms::FileError::None)
+    return {e, ""};
+  for (int i = 0; i < File1.list_count(); ++i) {
+    File1.set_list_index(i);
+    const std::string budget_file = File1.file_name();
+    const auto lines = Read_Summary_Source(files, budget_file);
+    const std::optional<std::string> row = lines ? core::Summary_Line(*lines, budget_file) : std::nullopt;
+    if (!row) return {forms::FileError::InputPastEnd, budget_file};
+    if (const forms::FileError e = files.write_line(file_number, *row); e != forms::FileError::None) return {e, ""};
+  }
+  const forms::FileError closed = files.close(file_number);
+  a.set_pointer(forms::Pointer::Arrow);
+  return {closed, ""};
+}
+
+void Form_files::Write_Summary_Table(const std::string& name, forms::FileError folder_changed) {
+  forms::Application& a = app();
+  Summary_Written written{folder_changed, ""};
+  if (written.error == forms::FileError::None) {
+    const forms::OpenResult opened = a.files.open(name, forms::FileMode::Output);
+    written = opened.ok() ? Save_Summary_Directory(opened.file_number) : Summary_Written{opened.error, ""};
+  }
+  a.beep();
+  a.files.close_all();
+  a.set_pointer(forms::Pointer::Arrow);
+  // A table that stopped part way must not pass for a whole one.
+  if (!written.unreadable_file.empty()) {
+    a.message("Summary File is incomplete, Data File could not be read: " + written.unreadable_file);
+    return;
+  }
+  if (written.error != forms::FileError::None) {
+    a.message("Summary File could not be saved: " + name);
+    return;
+  }
+  a.unload(*this);
+}
+
+}  // namespace quandor
