@@ -50,4 +50,15 @@ bool Check_Printer_Ready(forms::Application& app) {
   return false;
 }
 
+void Print_Text(forms::Application& app, const std::string& text) {
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = text.find("\r\n", start);
+    app.desktop().print_line(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) break;
+    start = end + 2;
+  }
+  app.desktop().end_document();
+}
+
 }  // namespace quandor

@@ -30,4 +30,8 @@ int Numeric_Key_Filter(forms::TextBox& box, int key_ascii, core::Key_Filter filt
 /// a printer says so and answers false.
 bool Check_Printer_Ready(forms::Application& app);
 
+/// Prints a text as one document on the default printer, each CR LF in it
+/// starting a new line.
+void Print_Text(forms::Application& app, const std::string& text);
+
 }  // namespace quandor

@@ -57,15 +57,7 @@ void Form_Info::Command_OK_Click() { app().unload(*this); }
 void Form_Info::Command_Printthis_Click() {
   forms::Application& a = app();
   if (!Check_Printer_Ready(a)) return;
-  const std::string& text = Text_Info.text();
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t end = text.find("\r\n", start);
-    a.desktop().print_line(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (end == std::string::npos) break;
-    start = end + 2;
-  }
-  a.desktop().end_document();
+  Print_Text(a, Text_Info.text());
 }
 
 }  // namespace quandor
