@@ -12,6 +12,7 @@ bash "$top/scripts/build.sh" "$top/build"
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$top/build" --output-on-failure -j "$jobs"
 
 echo "== sanitizers (layers below Qt)"
-CC=clang CXX=clang++ bash "$top/scripts/build.sh" "$top/build-san" -DQUANDOR_WITH_QT=OFF -DQUANDOR_SANITIZE=ON -DQUANDOR_FUZZ=ON
+CC=clang CXX=clang++ bash "$top/scripts/build.sh" "$top/build-san" -DQUANDOR_WITH_QT=OFF -DQUANDOR_SANITIZE=ON -DQUANDOR_FUZZ=ON \
+  -DCMAKE_CXX_FLAGS_RELEASE="-O1"
 ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir "$top/build-san" --output-on-failure -j "$jobs"
