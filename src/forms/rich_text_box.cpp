@@ -7,27 +7,6 @@
 
 namespace forms {
 
-void RichTextBox::set_text(std::string text) {
-  const bool changed = text != text_;
-  text_ = std::move(text);
-  sel_start_ = static_cast<int>(text_.size());
-  sel_length_ = 0;
-  if (!changed) return;
-  notify(Change::Text);
-  if (on_change) on_change();
-}
-
-void RichTextBox::set_selection(int start, int length) {
-  const int size = static_cast<int>(text_.size());
-  sel_start_ = std::clamp(start, 0, size);
-  sel_length_ = std::clamp(length, 0, size - sel_start_);
-  notify(Change::Selection);
-}
-
-std::string RichTextBox::selected_text() const {
-  return text_.substr(static_cast<std::size_t>(sel_start_), static_cast<std::size_t>(sel_length_));
-}
-
 void RichTextBox::replace_selection(const std::string& text) {
   if (locked) return;
   std::string next = text_;

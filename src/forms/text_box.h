@@ -8,6 +8,7 @@ namespace forms {
 class TextBox : public Control {
  public:
   using Control::Control;
+  ~TextBox() override = default;
   ControlKind kind() const override { return ControlKind::TextBox; }
 
   const std::string& text() const { return text_; }
@@ -27,13 +28,13 @@ class TextBox : public Control {
 
   /// Types one character at the caret, replacing the selection, as the
   /// keyboard does after the key-press event let it through (max length applies).
-  void insert_typed(char c);
+  virtual void insert_typed(char c);
   /// Backspace at the caret.
-  void backspace();
+  virtual void backspace();
 
   std::function<void()> on_change;
 
- private:
+ protected:
   std::string text_;
   int sel_start_ = 0;
   int sel_length_ = 0;
