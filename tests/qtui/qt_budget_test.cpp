@@ -26,15 +26,6 @@ class BudgetTest : public qtui_test::ProgramFixture {
     QApplication::processEvents();
   }
 
-  /// Clicks into the box, takes its whole text and types over it.
-  void type_over(const forms::TextBox& box, const QString& text) {
-    auto* edit = widget<QLineEdit>(box);
-    ASSERT_NE(edit, nullptr);
-    click(edit);
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-  }
-
   void enter_line(const QString& description, const QString& value, const QString& units, const QString& dist,
                   const QString& deg, const QString& div) {
     type_over(main->Text_Description, description);

@@ -70,14 +70,6 @@ class DataFilesTest : public qtui_test::ProgramFixture {
     QApplication::processEvents();
   }
 
-  void type_over(const forms::TextBox& box, const QString& text) {
-    auto* edit = widget<QLineEdit>(box);
-    ASSERT_NE(edit, nullptr);
-    click(edit);
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-  }
-
   /// One computed Type A line, typed with the entry sequence switched off.
   void enter_a_line() {
     click(widget(main->Check_Sequence));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QWidget>
 #include <filesystem>
@@ -13,7 +14,10 @@
 #include <random>
 #include <string>
 
+#include <QtTest/QTest>
+
 #include "forms/application.h"
+#include "forms/text_box.h"
 #include "qtui/adapters/control_adapter.h"
 #include "qtui/form_window.h"
 #include "qtui/qt_program.h"
@@ -116,6 +120,15 @@ class ProgramFixture : public ::testing::Test {
     QCoreApplication::sendEvent(target, &dbl);
     QMouseEvent release(QEvent::MouseButtonRelease, pos, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &release);
+  }
+
+  /// Clicks into a box, takes its whole text and types over it through Qt's keys.
+  void type_over(const forms::TextBox& box, const QString& text) {
+    auto* edit = widget<QLineEdit>(box);
+    ASSERT_NE(edit, nullptr);
+    click(edit);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
   }
 
   bool answer_yes = true;
