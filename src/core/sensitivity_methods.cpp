@@ -50,8 +50,11 @@ std::optional<Sen_Result> Check_Finite(double value, int box) {
     return std::nullopt;
 }
 
+// A zero coefficient would take the line out of the budget; the line's own
+// computation refuses it too, but only here can the entries be mended.
 Sen_Result Finish(double coefficient, int box) {
     if (!std::isfinite(coefficient)) return Refuse(Sen_Error::No_Finite_Result, box);
+    if (coefficient == 0) return Refuse(Sen_Error::Coefficient_Zero, box);
     return {Sen_Error::None, Format_Sensitivity(coefficient), 0};
 }
 
@@ -70,7 +73,9 @@ Sen_Result Reference_Standard(const std::array<std::string, 4>& boxes) {
     const double reference = Leading_Number(boxes[1]);
     if (auto r = Check_Finite(test, 1)) return *r;
     if (auto r = Check_Finite(reference, 2)) return *r;
-    return Finish(reference / test, 1);
+    // The factor that carries the reference's uncertainty to the value under
+    // test: a 500 g weight against a 1000 g reference gives 0.5.
+    return Finish(test / reference, 1);
 }
 
 Sen_Result Experimental(const std::array<std::string, 4>& boxes) {
@@ -101,8 +106,10 @@ Sen_Result Partial_Derivative(Sen_Method method, const std::array<std::string, 4
     const double n = Leading_Number(boxes[1]);
     if (auto r = Check_Finite(x, 1)) return *r;
     if (auto r = Check_Finite(n, 2)) return *r;
-    // The square root of a negative average has no real value, whatever N is.
+    // The square root of a negative average and the logarithm of one <= 0
+    // have no real value, whatever N is.
     if (method == Sen_Method::Square_Root && x < 0) return Refuse(Sen_Error::No_Finite_Result, 1);
+    if (method == Sen_Method::Natural_Log && x <= 0) return Refuse(Sen_Error::No_Finite_Result, 1);
     if (method == Sen_Method::Ratio && 1 + x == 0) return Refuse(Sen_Error::No_Finite_Result, 1);
     if (n < 0) return Refuse(Sen_Error::No_Finite_Result, 2);
 
@@ -170,6 +177,8 @@ std::string_view Sen_Message(Sen_Error error) {
         case Sen_Error::Count_Needed: return "Value for N (# Measurements) needed.";
         case Sen_Error::Count_Zero: return "N (# Measurements) value cannot equal zero.";
         case Sen_Error::No_Finite_Result: return "No finite Sensitivity Coefficient for these entries.";
+        // The main window's own words for the same refusal.
+        case Sen_Error::Coefficient_Zero: return "Sensitivity can not equal zero.";
     }
     return "";
 }
@@ -223,8 +232,8 @@ Sen_Result Compute_Method(Sen_Method method, const std::array<std::string, 4>& b
 
 Sen_Result Sen_Compute(Sen_Method method, const std::array<std::string, 4>& boxes) {
     Sen_Result result = Compute_Method(method, boxes);
-    // No single box is to blame when the formula has no finite value; the user starts again at the first.
-    if (result.error == Sen_Error::No_Finite_Result) result.focus_box = 1;
+    // No single box is to blame when the formula has no usable value; the user starts again at the first.
+    if (result.error == Sen_Error::No_Finite_Result || result.error == Sen_Error::Coefficient_Zero) result.focus_box = 1;
     return result;
 }
 

@@ -62,6 +62,7 @@ enum class Sen_Error {
     Count_Needed,
     Count_Zero,
     No_Finite_Result,             // the formula has no finite real value
+    Coefficient_Zero,             // the coefficient comes out as 0, exactly or below the double range
 };
 
 // The method of an option index 0..3, 5..12; nullopt for 4 and any other index.

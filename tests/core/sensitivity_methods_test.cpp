@@ -26,8 +26,11 @@ const Written_Row Written_Rows[] = {
     {Sen_Method::Repeatability, {"4", "", "", ""}, "0.5"},
     {Sen_Method::Repeatability, {"10", "", "", ""}, "3.16E-01"},
     {Sen_Method::Reproducibility, {"4", "", "", ""}, "0.5"},
-    {Sen_Method::Reference_Standard, {"3", "1", "", ""}, "3.33E-01"},
-    {Sen_Method::Reference_Standard, {"-3", "1", "", ""}, "-3.33E-1"},
+    // The test parameter over the reference: a 500 g weight against 1000 g.
+    {Sen_Method::Reference_Standard, {"500", "1000", "", ""}, "0.5"},
+    {Sen_Method::Reference_Standard, {"1", "3", "", ""}, "3.33E-01"},
+    {Sen_Method::Reference_Standard, {"-1", "3", "", ""}, "-3.33E-1"},
+    {Sen_Method::Reference_Standard, {"3", "1", "", ""}, "3"},
     {Sen_Method::Experimental, {"1", "3", "2", "3"}, "0.5"},
     {Sen_Method::Experimental, {"5", "5", "7", "7"}, "1"},
     {Sen_Method::Experimental, {"2", "4", "1", "3"}, "1"},
@@ -37,8 +40,10 @@ const Written_Row Written_Rows[] = {
     {Sen_Method::Ratio, {"1", "4", "", ""}, "0.125"},
     {Sen_Method::Square_Root, {"4", "4", "", ""}, "0.125"},
     {Sen_Method::Exponential, {"1", "4", "", ""}, "1.36E00"},
+    // Far below 1 but not zero: still a coefficient.
+    {Sen_Method::Exponential, {"-740", "1", "", ""}, "4.2E-322"},
     // Only the method's own boxes are read.
-    {Sen_Method::Reference_Standard, {"2", "1", "junk", "0"}, "0.5"},
+    {Sen_Method::Reference_Standard, {"1", "2", "junk", "0"}, "0.5"},
 };
 
 TEST(SenCompute, WritesTheCoefficientText) {
@@ -87,7 +92,18 @@ const Refusal_Row Refusal_Rows[] = {
     {Sen_Method::Experimental, {"1", "2", "-1e308", "1e308"}, "No finite Sensitivity Coefficient for these entries.", 1},
     {Sen_Method::Experimental, {"1", "1.0000000000000002", "1", "1e300"},
      "No finite Sensitivity Coefficient for these entries.", 1},
-    {Sen_Method::Reference_Standard, {"1e-300", "1e300", "", ""}, "No finite Sensitivity Coefficient for these entries.", 1},
+    {Sen_Method::Reference_Standard, {"1e300", "1e-300", "", ""}, "No finite Sensitivity Coefficient for these entries.", 1},
+    // The logarithm needs an average above zero.
+    {Sen_Method::Natural_Log, {"-2", "4", "", ""}, "No finite Sensitivity Coefficient for these entries.", 1},
+    {Sen_Method::Natural_Log, {"-1e-300", "4", "", ""}, "No finite Sensitivity Coefficient for these entries.", 1},
+    // A coefficient of zero, exactly or below the double range, is refused here
+    // with the main window's words; the focus goes to the first box.
+    {Sen_Method::Experimental, {"1", "3", "2", "2"}, "Sensitivity can not equal zero.", 1},
+    {Sen_Method::Experimental, {"-1", "3", "1e-300", "1e-300"}, "Sensitivity can not equal zero.", 1},
+    {Sen_Method::Exponential, {"-800", "1", "", ""}, "Sensitivity can not equal zero.", 1},
+    {Sen_Method::Reference_Standard, {"1e-300", "1e300", "", ""}, "Sensitivity can not equal zero.", 1},
+    {Sen_Method::Experimental, {"1", "1e300", "1e-300", "2e-300"}, "Sensitivity can not equal zero.", 1},
+    {Sen_Method::Square, {"1e-200", "1e300", "", ""}, "Sensitivity can not equal zero.", 1},
     {Sen_Method::Ratio, {"-1", "4", "", ""}, "No finite Sensitivity Coefficient for these entries.", 1},
     {Sen_Method::Linear, {"1", "-4", "", ""}, "No finite Sensitivity Coefficient for these entries.", 1},
     {Sen_Method::Square, {"1", "-4", "", ""}, "No finite Sensitivity Coefficient for these entries.", 1},
@@ -127,7 +143,7 @@ struct Model_Row {
 const Model_Row Model_Rows[] = {
     {Sen_Method::Linear, [](double x) { return x; }},
     {Sen_Method::Square, [](double x) { return x * x; }},
-    {Sen_Method::Natural_Log, [](double x) { return std::log(std::fabs(x)); }},
+    {Sen_Method::Natural_Log, [](double x) { return std::log(x); }},
     {Sen_Method::Ratio, [](double x) { return x / (1 + x); }},
     {Sen_Method::Square_Root, [](double x) { return std::sqrt(x); }},
     {Sen_Method::Exponential, [](double x) { return std::exp(x); }},
@@ -137,7 +153,8 @@ TEST(SenCompute, PartialDerivativesFollowTheirModelOverTheRootOfN) {
     const std::pair<double, double> inputs[] = {{0.3, 2}, {1.7, 5}, {12.5, 3}, {2, 100}, {-0.4, 7}, {-3, 1}};
     for (const auto& row : Model_Rows) {
         for (const auto& [x, n] : inputs) {
-            if (row.method == Sen_Method::Square_Root && x < 0) continue;
+            // Square root and logarithm have no real value below zero (refused above).
+            if ((row.method == Sen_Method::Square_Root || row.method == Sen_Method::Natural_Log) && x < 0) continue;
             const double h = 1e-5 * std::fabs(x);
             const double expected = (row.model(x + h) - row.model(x - h)) / (2 * h) / std::sqrt(n);
             const Boxes boxes = {std::to_string(x), std::to_string(n), "", ""};
