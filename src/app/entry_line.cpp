@@ -108,7 +108,16 @@ void New_MainForm::Text_Div_Click() {
 
 void New_MainForm::Entry_Box_DblClick(forms::TextBox& box) { box.set_text(&box == &Text_Sens ? "1" : ""); }
 
-void New_MainForm::Combo_Cor_Click() { app().send_tab(); }
+// A choice moves the focus on from the list. Set from code while this window's
+// focus is elsewhere (a clear from the tabs, a line computed or edited), there
+// is nothing to move on from: a Tab would go from the tab strip into the Type A
+// grid and make it the grid the highlight commands act on. While another
+// window is active the Tab goes to that window, as it always did.
+void New_MainForm::Combo_Cor_Click() {
+  forms::Application& a = app();
+  if (a.active_form() == this && a.focused() != &Combo_Cor) return;
+  a.send_tab();
+}
 
 // Green shows the ticked state; the colour flips on every change.
 void New_MainForm::Check_Sequence_Click() {

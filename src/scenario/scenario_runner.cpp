@@ -482,6 +482,16 @@ void Scenario_Runner::expect(const Script_Line& line) {
     forms::Grid& g = grid_named(line, w[2].text);
     same(std::to_string(g.row()) + " " + std::to_string(g.col()), w[3].text + " " + w[4].text,
          "the current cell of " + w[2].text);
+  } else if (what == "highlight") {
+    // The block the grid shows: current cell and far corner, or "none".
+    if (w.size() != 4 && w.size() != 7) fail(line, "expect highlight takes a grid and R1 C1 R2 C2 or none");
+    forms::Grid& g = grid_named(line, w[2].text);
+    const std::string shown = !g.highlight() ? "none"
+                                             : std::to_string(g.row()) + " " + std::to_string(g.col()) + " " +
+                                                   std::to_string(g.row_sel()) + " " + std::to_string(g.col_sel());
+    std::string wanted = w[3].text;
+    for (std::size_t i = 4; i < w.size(); ++i) wanted += " " + w[i].text;
+    same(shown, wanted, "the highlight of " + w[2].text);
   } else if (what == "items") {
     need(4);
     forms::Control& c = control_named(line, w[2].text);

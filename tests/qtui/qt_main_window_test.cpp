@@ -75,6 +75,37 @@ TEST_F(MainWindowTest, ClickingAndDraggingCellsReachesTheModel) {
   EXPECT_EQ(table->selectedItems().size(), 9);
 }
 
+TEST_F(MainWindowTest, ClearEntriesLeavesTheHighlightedTypeBLineToDelete) {
+  main->Grid_Type_A.set_text(1, 1, "Ay");
+  main->Grid_Type_B.set_text(1, 1, "Bee");
+  auto* table = widget<QTableWidget>(main->Grid_Type_B);
+  const QPointF first(table->visualItemRect(table->item(0, 0)).center());
+  const QPointF last(table->visualItemRect(table->item(0, 9)).center());
+  QMouseEvent press(QEvent::MouseButtonPress, first, table->viewport()->mapToGlobal(first), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(table->viewport(), &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, last, table->viewport()->mapToGlobal(last), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(table->viewport(), &release);
+  ASSERT_EQ(app().state.Focus_Grid, "Type B");
+
+  auto* bar = widget(main->SSTab1)->findChild<QTabBar*>();
+  click(bar, bar->tabRect(2).center());
+  ASSERT_EQ(main->SSTab1.current_tab(), 2);
+  // The focus on the tab strip, as a click on its page puts it there.
+  widget(main->SSTab1)->setFocus(Qt::MouseFocusReason);
+  ASSERT_EQ(app().focused(), &main->SSTab1);
+  click(widget(main->Image_Clear_Entries));
+  EXPECT_EQ(main->Combo_Cor.text(), "N/A");
+  EXPECT_EQ(app().state.Focus_Grid, "Type B");
+  EXPECT_EQ(table->selectedItems().size(), 10);
+  click(widget(main->Image_Hightlight_Delete));
+  ASSERT_FALSE(desktop().message_log.empty());
+  EXPECT_EQ(desktop().message_log.back(), "Delete Type B, Row 1 to 1?");
+  EXPECT_EQ(main->Grid_Type_B.text(1, 1), "");
+  EXPECT_EQ(main->Grid_Type_A.text(1, 1), "Ay");
+}
+
 TEST_F(MainWindowTest, KeysTypedIntoTheUncertaintyBoxPassTheNumericFilter) {
   main->Check_Sequence.set_value(0);  // plain typing, no entry screens
   auto* box = widget<QLineEdit>(main->Text_Uncert);
