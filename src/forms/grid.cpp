@@ -105,6 +105,12 @@ void Grid::set_selection_end(int row_sel, int col_sel) {
   notify(Change::Selection);
 }
 
+void Grid::set_highlight(bool on) {
+  if (on == highlight_) return;
+  highlight_ = on;
+  notify(Change::Selection);
+}
+
 std::string Grid::clip() const {
   const int r1 = std::min(row_, row_sel_), r2 = std::max(row_, row_sel_);
   const int c1 = std::min(col_, col_sel_), c2 = std::max(col_, col_sel_);

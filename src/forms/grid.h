@@ -45,6 +45,10 @@ class Grid : public Control {
   void set_current(int row, int col);
   /// Extends the highlight from the current cell to (row_sel, col_sel).
   void set_selection_end(int row_sel, int col_sel);
+  /// Whether the highlighted block is shown. Off, the grid shows none, while
+  /// the current cell and the block's corners still follow the user.
+  bool highlight() const { return highlight_; }
+  void set_highlight(bool on);
 
   /// The highlighted block as text: cells joined by TAB, rows by CR.
   std::string clip() const;
@@ -81,6 +85,7 @@ class Grid : public Control {
   std::vector<int> col_widths_;
   int row_ = 1, col_ = 1, row_sel_ = 1, col_sel_ = 1;
   int top_row_ = 1;
+  bool highlight_ = true;
 };
 
 }  // namespace forms

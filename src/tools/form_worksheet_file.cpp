@@ -126,6 +126,8 @@ void Form_Worksheet::Command_Clip_Click() {
   options.variables = Check_Variables.value() == 1;
   Copy_To_Scratch_Pad(a, core::Worksheet_Pad_Block(Data(), options));
   Text_Pad.set_text(a.state.Scratch_Pad_Text);
+  // The steps are on the pad now; the grid stops highlighting until the window closes.
+  Grid_1.set_highlight(false);
   Focus_First_Element();
 }
 

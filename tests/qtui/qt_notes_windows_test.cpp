@@ -3,11 +3,15 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTableWidget>
 
 #include "app/form_open.h"
 #include "app/new_mainform.h"
+#include "qt_modal_script.h"
 #include "qt_test_support.h"
 #include "tools/form_remarks.h"
+#include "tools/form_worksheet.h"
 
 namespace {
 
@@ -53,6 +57,52 @@ TEST_F(NotesWindowsTest, RemarksBoxesShowTypeAndTakeEditsThroughTheModel) {
   // Closed with "Save Changes on Exit " ticked (the option's default): both texts were stored.
   EXPECT_EQ(app().state.Remarks_Text, "first\nsecond \nx\n");
   EXPECT_EQ(app().state.Scratch_Pad_Text, "a\r\nb");
+}
+
+// A press on one cell and a release on another, with the move between them
+// that shows the block while the button is down.
+void drag(QTableWidget* table, QTableWidgetItem* from, QTableWidgetItem* to) {
+  QWidget* view = table->viewport();
+  const QPointF a(table->visualItemRect(from).center()), b(table->visualItemRect(to).center());
+  QMouseEvent press(QEvent::MouseButtonPress, a, view->mapToGlobal(a), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(view, &press);
+  QMouseEvent move(QEvent::MouseMove, b, view->mapToGlobal(b), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(view, &move);
+  const int while_down = static_cast<int>(table->selectedItems().size());
+  QMouseEvent release(QEvent::MouseButtonRelease, b, view->mapToGlobal(b), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QCoreApplication::sendEvent(view, &release);
+  EXPECT_EQ(static_cast<int>(table->selectedItems().size()), while_down) << "the block shown while dragging";
+}
+
+TEST_F(NotesWindowsTest, WorksheetStepGridShowsNoBlockAfterCopyToScratchPad) {
+  click(widget(app().find<quandor::Form_Open>()->Image1));
+  auto* main = app().find<quandor::New_MainForm>();
+  ASSERT_NE(main, nullptr);
+  qtui_test::ModalScript script(desktop(), app());
+  script.then([&](forms::Form& form) {
+    auto* sheet = dynamic_cast<quandor::Form_Worksheet*>(&form);
+    ASSERT_NE(sheet, nullptr);
+    auto* table = widget<QTableWidget>(sheet->Grid_1);
+    ASSERT_NE(table, nullptr);
+    drag(table, table->item(0, 0), table->item(1, 2));
+    EXPECT_EQ(table->selectedItems().size(), 6);
+    click(widget(sheet->Command_Clip));
+    EXPECT_TRUE(table->selectedItems().isEmpty());
+    // The user's drags still reach the model's block, which stays unshown.
+    drag(table, table->item(2, 1), table->item(4, 3));
+    EXPECT_TRUE(table->selectedItems().isEmpty());
+    EXPECT_EQ(sheet->Grid_1.row(), 3);
+    EXPECT_EQ(sheet->Grid_1.row_sel(), 5);
+    EXPECT_EQ(sheet->Grid_1.col_sel(), 4);
+    window(*sheet)->close();
+  });
+  auto* bar = widget(main->SSTab1)->findChild<QTabBar*>();
+  ASSERT_NE(bar, nullptr);
+  click(bar, bar->tabRect(1).center());
+  click(widget(main->Image5));
+  EXPECT_TRUE(script.finished());
+  EXPECT_EQ(app().find<quandor::Form_Worksheet>(), nullptr);
 }
 
 }  // namespace

@@ -139,8 +139,9 @@ void GridAdapter::show_selection() {
   table_->clearSelection();
   const int r1 = std::min(grid_.row(), grid_.row_sel()) - hr, r2 = std::max(grid_.row(), grid_.row_sel()) - hr;
   const int c1 = std::min(grid_.col(), grid_.col_sel()) - hc, c2 = std::max(grid_.col(), grid_.col_sel()) - hc;
-  // One cell is only the current cell; a block is highlighted as a whole.
-  if (r1 != r2 || c1 != c2) {
+  // One cell is only the current cell; a block is highlighted as a whole,
+  // unless the grid's highlighting is off.
+  if (grid_.highlight() && (r1 != r2 || c1 != c2)) {
     const int rr1 = std::max(r1, 0), cc1 = std::max(c1, 0);
     if (r2 >= rr1 && c2 >= cc1) table_->setRangeSelected(QTableWidgetSelectionRange(rr1, cc1, r2, c2), true);
   }

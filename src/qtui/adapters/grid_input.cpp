@@ -18,6 +18,7 @@ GridAdapter::Cell GridAdapter::cell_at(const QPoint& pos) const {
 }
 
 void GridAdapter::preview_block(Cell from, Cell to) {
+  if (!grid_.highlight()) return;
   const int hr = header_rows(), hc = header_cols();
   table_->clearSelection();
   table_->setRangeSelected(QTableWidgetSelectionRange(std::max(std::min(from.row, to.row) - hr, 0),
