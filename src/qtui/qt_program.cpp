@@ -5,6 +5,7 @@
 
 #include "app/program.h"
 #include "forms/application.h"
+#include "qtui/program_fonts.h"
 
 namespace qtui {
 
@@ -13,6 +14,9 @@ QtProgram::QtProgram(std::string app_dir)
   // The program ends when its last window closes, which the desktop decides.
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quandor.png")));
+  // Menus, message boxes and dialogs speak in the windows' own font.
+  install_program_fonts();
+  QApplication::setFont(program_font("MS Sans Serif", 8.25));
 }
 
 // The windows let go of the controls before the forms are destroyed.
