@@ -245,6 +245,17 @@ std::string Scenario_Runner::arg_text(const Script_Line& line, std::size_t i) {
   return core::utf8_to_cp1252(line.words[i].text);
 }
 
+// A control's place on its window: its containers' places added, a control
+// parked left of a tab strip's hidden page counted on its page.
+Scenario_Runner::Window_Rect Scenario_Runner::window_rect(const forms::Control& c) {
+  Window_Rect r{0, 0, c.width(), c.height()};
+  for (const forms::Control* at = &c; at; at = at->container()) {
+    r.left += at->left() < 0 ? at->left() + 75000 : at->left();
+    r.top += at->top();
+  }
+  return r;
+}
+
 bool Scenario_Runner::arg_yes_no(const Script_Line& line, std::size_t i) {
   if (i < line.words.size() && line.words[i].text == "yes") return true;
   if (i < line.words.size() && line.words[i].text == "no") return false;
@@ -524,6 +535,22 @@ void Scenario_Runner::expect(const Script_Line& line) {
                std::to_string(c.height());
     }
     same(actual, w[3].text + " " + w[4].text + " " + w[5].text + " " + w[6].text, "the geometry of " + w[2].text);
+  } else if (what == "below") {
+    // expect below F.A F.B: A stands wholly below B on the window.
+    need(4);
+    const Window_Rect a = window_rect(control_named(line, w[2].text));
+    const Window_Rect b = window_rect(control_named(line, w[3].text));
+    if (a.top < b.top + b.height)
+      fail(line, w[2].text + " (top " + std::to_string(a.top) + ") is not below " + w[3].text + " (bottom " +
+                     std::to_string(b.top + b.height) + ")");
+  } else if (what == "overlap") {
+    // expect overlap F.A F.B no: the two controls share no point of the window.
+    need(5);
+    const Window_Rect a = window_rect(control_named(line, w[2].text));
+    const Window_Rect b = window_rect(control_named(line, w[3].text));
+    const bool actual = a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+                        b.top < a.top + a.height;
+    if (actual != arg_yes_no(line, 4)) fail(line, w[2].text + (actual ? " overlaps " : " does not overlap ") + w[3].text);
   } else if (what == "state") {
     need(4);
     if (!app_) fail(line, "the program has not been started");

@@ -291,9 +291,12 @@ void Form_Worksheet::Form_Load() {
   Center_Form(*this);
   New_MainForm* main = a.find<New_MainForm>();
   Text_Uncert.set_caption(main ? main->Label_Header(17).caption() : std::string());
-  const int widths[6] = {600, 2000, 900, 2000, 300, 1700};
+  // The step columns share the screen's width, so the grid is filled at any screen size.
+  const double screen = a.desktop().screen_width();
+  const double widths[6] = {screen * 0.53 / 12, screen * 3.1 / 20, screen * 2.2 / 20,
+                            screen * 3.1 / 20,  screen * 0.4 / 20, screen * 3.1 / 20};
   for (int c = 0; c < 6; ++c) {
-    Grid_1.set_col_width(c, widths[c]);
+    Grid_1.set_col_width(c, static_cast<int>(std::lround(widths[c])));
     Grid_1.set_text(0, c, core::Ws_Headings()[static_cast<std::size_t>(c)]);
   }
   Add_Designators();
