@@ -565,19 +565,21 @@ void Scenario_Runner::expect(const Script_Line& line) {
     need(3);
     const bool actual = desktop_.clipboard_picture.rfind("\x89PNG\r\n\x1a\n", 0) == 0;
     if (actual != arg_yes_no(line, 2)) fail(line, actual ? "the clipboard holds a picture" : "the clipboard holds no picture");
-  } else if (what == "chart") {
+  } else if (what == "chart" || what == "drawn") {
     // expect chart F.C "TITLE" "A1 25, A2 75": the title, then each column of the
-    // first data row as its label and value ("-" for an empty value).
+    // first data row as its label and value ("-" for an empty value). "chart"
+    // reads the chart's data as the window last set it, "drawn" what it shows.
     need(5);
     forms::Control& c = control_named(line, w[2].text);
     if (c.kind() != forms::ControlKind::Chart) fail(line, w[2].text + " is not a chart");
     const auto& chart = static_cast<forms::Chart&>(c);
-    same(chart.title(), arg_text(line, 3), "the title of " + w[2].text);
+    const forms::Chart::Drawing shown = what == "drawn" ? chart.drawing() : chart.live();
+    same(shown.title, arg_text(line, 3), "the title of " + w[2].text);
     std::string bars;
     const forms::Chart::Row none;
-    const forms::Chart::Row& row = chart.data().empty() ? none : chart.data().front();
+    const forms::Chart::Row& row = shown.rows.empty() ? none : shown.rows.front();
     for (std::size_t i = 0; i < row.size(); ++i) {
-      const std::string label = chart.label_of(static_cast<int>(i) + 1);
+      const std::string label = shown.label_of(static_cast<int>(i) + 1);
       bars += (i ? ", " : "") + (label.empty() ? "" : label + " ") + (row[i] ? core::Number_Text(*row[i]) : "-");
     }
     same(bars, arg_text(line, 4), "the bars of " + w[2].text);

@@ -242,14 +242,8 @@ class WindowCaptions {
 
 // ---- the windows ----
 
-class CaptionsTest : public qtui_test::ProgramFixture {
+class CaptionsTest : public qtui_test::MainWindowFixture<New_MainForm, quandor::Form_Open> {
  protected:
-  void SetUp() override {
-    ProgramFixture::SetUp();
-    click(widget(app().find<quandor::Form_Open>()->Image1));
-    main_ = app().find<New_MainForm>();
-    ASSERT_NE(main_, nullptr);
-  }
 
   // Opens a window by its opener; `modes` is called with the window once for
   // each of its modes (it switches the mode and returns its name), and the
@@ -285,7 +279,6 @@ class CaptionsTest : public qtui_test::ProgramFixture {
   // A click as the user makes it, for the options that switch a window's mode.
   void choose(forms::Control& option) { click(widget(option)); }
 
-  New_MainForm* main_ = nullptr;
 };
 
 TEST_F(CaptionsTest, StartWindow) {

@@ -140,19 +140,24 @@ void ControlAdapter::apply_colors(QWidget* target, Paint paint) {
   QPalette palette = target->palette();
   const QColor fore = qt_color(control_.fore_color());
   const QColor face = control_.has_back_color() ? qt_color(control_.back_color()) : qt_color(window_.form().back_color);
+  // The control's text colour is its enabled look; disabled, it is greyed as every disabled control is.
+  auto set_text = [&](QPalette::ColorRole role) {
+    palette.setColor(QPalette::Active, role, fore);
+    palette.setColor(QPalette::Inactive, role, fore);
+  };
   switch (paint) {
     case Paint::Face:
     case Paint::TransparentFace:
       palette.setColor(QPalette::Window, face);
-      palette.setColor(QPalette::WindowText, fore);
-      palette.setColor(QPalette::Text, fore);
-      palette.setColor(QPalette::ButtonText, fore);
+      set_text(QPalette::WindowText);
+      set_text(QPalette::Text);
+      set_text(QPalette::ButtonText);
       target->setAutoFillBackground(paint == Paint::Face);
       break;
     case Paint::Field:
       palette.setColor(QPalette::Base, qt_color(control_.back_color()));
-      palette.setColor(QPalette::Text, fore);
-      palette.setColor(QPalette::WindowText, fore);
+      set_text(QPalette::Text);
+      set_text(QPalette::WindowText);
       break;
     case Paint::Native:
       break;
