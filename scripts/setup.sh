@@ -6,7 +6,10 @@ packages=(build-essential cmake ninja-build pkg-config
           qt6-base-dev libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev
           clang libclang-rt-14-dev
-          xvfb xauth)
+          xvfb xauth
+          fonts-liberation  # the faces of the windows and the printouts
+          libcups2-dev      # printouts handed to the printing system
+          poppler-utils)    # the printout test reads back the PDF it prints
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -205,12 +205,14 @@ void New_MainForm::build_tabs() {
         c.kind() != forms::ControlKind::Grid)
       c.set_back_color(forms::kLightGrey);
   };
+  // A picture with its caption centred below it, two lines high.
   auto picture = [&](forms::PictureBox& p, forms::Control& container, const std::string& resource, int l, int t,
-                     const std::string& caption, const std::string& tip = "") {
+                     const std::string& caption, const std::string& tip = "", int caption_width = 960) {
     on(p, container, -1, l, t, 480, 480);
     p.set_picture(resource);
     p.tool_tip = tip;
-    add_label(&container, -1, caption, l - 240, t + 520, 960, 420).alignment = forms::Alignment::Center;
+    add_label(&container, -1, caption, l + 240 - caption_width / 2, t + 520, caption_width, 420).alignment =
+        forms::Alignment::Center;
   };
 
   // ---- Data Entries ----
@@ -235,17 +237,17 @@ void New_MainForm::build_tabs() {
   on(Combo_Uncert_Type, Frame_Active_Line, -1, 750, 540, 1000, 315);
   header(14, "#", Frame_Active_Line, -1, 1800, 570, 150, 255, false);
   on(Combo_Active_Line, Frame_Active_Line, -1, 1960, 540, 700, 315);
-  on(Picture2, Frame_Active_Line, -1, 2900, 150, 1400, 330);
+  on(Picture2, Frame_Active_Line, -1, 2820, 150, 1340, 330);
   Picture2.set_picture("compute_line");
-  on(Command_Compute_Line, Frame_Active_Line, -1, 2900, 500, 1400, 340);
+  on(Command_Compute_Line, Frame_Active_Line, -1, 2820, 500, 1340, 340);
   Command_Compute_Line.set_caption("Compute Active Line");
-  on(Picture1, Frame_Active_Line, -1, 4400, 150, 1300, 330);
+  on(Picture1, Frame_Active_Line, -1, 4240, 150, 1100, 330);
   Picture1.set_picture("edit_line");
-  on(Command_Edit_Line, Frame_Active_Line, -1, 4400, 500, 1300, 340);
+  on(Command_Edit_Line, Frame_Active_Line, -1, 4240, 500, 1100, 340);
   Command_Edit_Line.set_caption("Edit Active Line");
-  on(Picture3, Frame_Active_Line, -1, 5800, 150, 1500, 330);
+  on(Picture3, Frame_Active_Line, -1, 5420, 150, 1760, 330);
   Picture3.set_picture("expanded");
-  on(Command_Calculate, Frame_Active_Line, -1, 5800, 500, 1500, 340);
+  on(Command_Calculate, Frame_Active_Line, -1, 5420, 500, 1760, 340);
   Command_Calculate.set_caption("Compute Expanded Uncert");
 
   on(Frame_Active_File, SSTab1, kDataEntries, 7650, 420, 3950, 900);
@@ -272,8 +274,8 @@ void New_MainForm::build_tabs() {
       {&Combo_Cor, 6, "Correlation", true, 4900, 900, 0},
       {&Text_Sens, 7, "Sensitivity", true, 5860, 1000, 8},
       {&Text_Dist, 8, "Distribution", true, 6920, 900, 6},
-      {&Text_Deg, 9, "Deg.of Freedom", true, 7880, 1000, 6},
-      {&Text_Div, 10, "Divisor", true, 8940, 1000, 8},
+      {&Text_Deg, 9, "Deg.of Freedom", true, 7880, 1060, 6},
+      {&Text_Div, 10, "Divisor", true, 9000, 1000, 8},
   };
   for (const Entry& e : entries) {
     header(e.header, e.caption, SSTab1, kDataEntries, e.left, 1400, e.width, 285, e.bordered);
@@ -361,40 +363,41 @@ void New_MainForm::build_tabs() {
   on(Command_Options_Readme, SSTab1, kOptions, 10100, 1150, 1480, 330);
   Command_Options_Readme.set_caption("Read Me");
 
-  // ---- Equation_Format ----
-  on(Frame_Equation, SSTab1, kEquationFormat, 120, 420, 6000, 1600);
+  // ---- Equation_Format: the resolution frame below the equation's, its options in index order ----
+  on(Frame_Equation, SSTab1, kEquationFormat, 120, 400, 11480, 700);
   Frame_Equation.set_caption("Model Equation");
-  on(Text_Equation, Frame_Equation, -1, 120, 250, 5760, 500);
+  on(Text_Equation, Frame_Equation, -1, 120, 220, 5800, 400);
   Text_Equation.border = true;
   Text_Equation.set_back_color(forms::kWhite);
-  add_label(&Frame_Equation, -1, "Equation Writer ->", 120, 900, 1500, 255);
-  on(Image_Equation_Writer, Frame_Equation, -1, 1650, 820, 480, 480);
+  add_label(&Frame_Equation, -1, "Equation Writer ->", 6050, 300, 1450, 255);
+  on(Image_Equation_Writer, Frame_Equation, -1, 7550, 170, 480, 480);
   Image_Equation_Writer.set_picture("equation_writer");
   Image_Equation_Writer.tool_tip = "Equation Writer";
-  on(Command_Readme, Frame_Equation, -1, 2300, 880, 900, 330);
+  on(Command_Readme, Frame_Equation, -1, 8130, 250, 900, 330);
   Command_Readme.set_caption("Read Me");
-  add_label(&Frame_Equation, -1, "Enter, Edit, Copy or Delete  Model Equation via the Equation Writer", 3300, 820,
-            2600, 500)
+  add_label(&Frame_Equation, -1, "Enter, Edit, Copy or Delete  Model Equation via the Equation Writer", 9130, 190,
+            2250, 450)
       .word_wrap = true;
-  on(Frame_Resolution, SSTab1, kEquationFormat, 6250, 420, 5350, 1600);
+  on(Frame_Resolution, SSTab1, kEquationFormat, 120, 1110, 11480, 1000);
   Frame_Resolution.set_caption("Format - Resolution - Decimal Places");
   const char* resolution_captions[] = {"General", "Two",   "Three", "Four",         "Five",          "Six",
                                        "Seven",   "Eight", "Two Decimals ", "Three Decimals", "Four Decimals"};
   for (int i = 0; i < 11; ++i) {
     Option_Res[static_cast<std::size_t>(i)] = std::make_unique<forms::OptionButton>(*this, "Option_Res", i);
-    on(*Option_Res[static_cast<std::size_t>(i)], Frame_Resolution, -1, 80 + 470 * i, 820, 460, 600);
+    on(*Option_Res[static_cast<std::size_t>(i)], Frame_Resolution, -1, 100 + 1030 * i, 570, 1000, 390);
     Option_Res[static_cast<std::size_t>(i)]->set_caption(resolution_captions[i]);
   }
   for (int i = 8; i <= 10; ++i)
-    add_label(&Frame_Resolution, -1, "Scientific Notation", 80 + 470 * i, 300, 460, 480).word_wrap = true;
+    add_label(&Frame_Resolution, -1, "Scientific Notation", 100 + 1030 * i, 170, 1000, 390).word_wrap = true;
 
   // ---- Screens_Reports ----
   on(Frame_Coverage, SSTab1, kScreensReports, 120, 420, 1900, 1600);
   Frame_Coverage.set_caption("Coverage Factor (k)");
-  picture(Image_Coverage, Frame_Coverage, "coverage", 710, 300, "Coverage Factor Selection Options");
+  picture(Image_Coverage, Frame_Coverage, "coverage", 710, 300, "Coverage Factor Selection Options", "", 1800);
   on(Frame_Eff_Degrees, SSTab1, kScreensReports, 2100, 420, 1900, 1600);
   Frame_Eff_Degrees.set_caption("Eff. Deg. Freedom");
-  picture(Image_Eff_Degrees, Frame_Eff_Degrees, "eff_degrees", 710, 300, "Compute Effective Degrees of Freedom");
+  picture(Image_Eff_Degrees, Frame_Eff_Degrees, "eff_degrees", 710, 300, "Compute Effective Degrees of Freedom", "",
+          1800);
   on(Frame_Header, SSTab1, kScreensReports, 4080, 420, 1500, 1600);
   Frame_Header.set_caption("Header Info");
   picture(Image_Header, Frame_Header, "header", 510, 300, "Logistical Information");

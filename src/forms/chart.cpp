@@ -13,11 +13,7 @@ void Chart::set_data(std::vector<Row> rows) {
   notify(Change::Cells);
 }
 
-int Chart::column_count() const {
-  std::size_t widest = 0;
-  for (const Row& r : rows_) widest = std::max(widest, r.size());
-  return static_cast<int>(widest);
-}
+int Chart::column_count() const { return live().column_count(); }
 
 void Chart::set_title(std::string title) {
   title_ = std::move(title);
@@ -54,17 +50,33 @@ void Chart::set_show_legend(bool show) {
 }
 
 void Chart::set_repaint(bool on) {
+  if (!on && repaint_) frozen_ = live();
   repaint_ = on;
-  if (on) notify(Change::Other);
+  notify(Change::Other);
 }
 
+Chart::Drawing Chart::live() const { return Drawing{rows_, labels_, title_, legend_}; }
+
+int Chart::Drawing::column_count() const {
+  std::size_t widest = 0;
+  for (const Row& r : rows) widest = std::max(widest, r.size());
+  return static_cast<int>(widest);
+}
+
+std::string Chart::Drawing::label_of(int column) const {
+  if (column < 1 || column > static_cast<int>(labels.size())) return "";
+  return labels[static_cast<std::size_t>(column - 1)];
+}
+
+// The picture is what the chart shows.
 std::string Chart::picture() const {
   if (render_picture) {
     std::string png = render_picture();
     if (!png.empty()) return png;
   }
+  const Drawing shown = drawing();
   const Row none;
-  const Row& bars = rows_.empty() ? none : rows_.front();
+  const Row& bars = shown.rows.empty() ? none : shown.rows.front();
   return core::Encode_Png(core::Render_Bar_Chart(bars, std::max(width() / 15, 8), std::max(height() / 15, 8)));
 }
 

@@ -47,7 +47,22 @@ class Chart : public Control {
   enum class Type { Bar2d, Bar3d };
   Type chart_type = Type::Bar2d;
 
-  /// Drawing suspended: the front end keeps what it last drew.
+  /// What the chart shows: its data, labels, title and legend as they were
+  /// when drawing was last allowed.
+  struct Drawing {
+    std::vector<Row> rows;
+    std::vector<std::string> labels;  // of columns 1 to the label count
+    std::string title;
+    bool legend = false;
+    int column_count() const;
+    std::string label_of(int column) const;
+  };
+  Drawing drawing() const { return repaint_ ? live() : frozen_; }
+  /// The data, labels, title and legend as last set, drawn or not.
+  Drawing live() const;
+
+  /// Drawing suspended: the chart keeps showing what it last drew, through a
+  /// refused or failed plot, until drawing is allowed again.
   bool repaint() const { return repaint_; }
   void set_repaint(bool on);
   void layout() { notify(Change::Layout); }
@@ -69,6 +84,7 @@ class Chart : public Control {
   int column_ = 1;
   bool legend_ = false;
   bool repaint_ = true;
+  Drawing frozen_;
 };
 
 }  // namespace forms

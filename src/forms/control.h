@@ -107,6 +107,7 @@ class Control {
   std::string font_name = "MS Sans Serif";
   double font_size = 8.25;
   bool font_bold = false;
+  bool font_underline = false;
 
   // Events common to most controls; a window wires the ones it handles.
   std::function<void()> on_click;

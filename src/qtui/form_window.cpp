@@ -113,7 +113,10 @@ void FormWindow::apply_geometry() {
 
 void FormWindow::form_changed() {
   if (detached_) return;
-  setWindowTitle(to_qt(form_.caption()));
+  // The platform would show the program's name for an empty title: a window
+  // without a caption gets one that shows nothing.
+  const QString title = to_qt(form_.caption());
+  setWindowTitle(title.isEmpty() ? QString(QChar(0x200B)) : title);
   QPalette palette = canvas_->palette();
   palette.setColor(QPalette::Window, qt_color(form_.back_color));
   canvas_->setPalette(palette);

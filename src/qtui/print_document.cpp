@@ -1,39 +1,129 @@
 #include "qtui/print_document.h"
 
-#include <QFontDatabase>
+#include <cups/cups.h>
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 
+#include "qtui/program_fonts.h"
 #include "qtui/text_convert.h"
 
 namespace qtui {
 
-bool default_printer_exists() { return !QPrinterInfo::defaultPrinter().isNull(); }
+namespace {
+constexpr double kLargest = 10;
+constexpr double kSmallest = 7;
+constexpr double kMarginInches = 1.0 / 3;
 
-bool print_on_default_printer(const std::vector<std::string>& lines) {
-  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-  if (info.isNull()) return false;
-  QPrinter printer(info, QPrinter::HighResolution);
-  printer.setDocName(QStringLiteral("Quandor"));
+double char_width(double points, const QPrinter& printer) {
+  return QFontMetricsF(printout_font(points), &printer).horizontalAdvance(QLatin1Char('M'));
+}
+
+// Where an over-long line breaks: after the last blank of its second half, else at the width.
+int break_at(const QString& line, int columns) {
+  for (int i = columns; i > columns / 2; --i)
+    if (line[i - 1] == QLatin1Char(' ')) return i;
+  return columns;
+}
+}  // namespace
+
+QString expand_tabs(const QString& line) {
+  QString out;
+  for (QChar c : line) {
+    if (c == QLatin1Char('\t')) {
+      out += QString(8 - out.size() % 8, QLatin1Char(' '));
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+PrintoutLayout lay_out_printout(const std::vector<std::string>& lines, const QPrinter& printer, double width) {
+  PrintoutLayout layout;
+  std::vector<QString> expanded;
+  int widest = 1;
+  for (const std::string& line : lines) {
+    expanded.push_back(expand_tabs(to_qt(line)));
+    widest = std::max(widest, static_cast<int>(expanded.back().size()));
+  }
+  layout.points = kLargest;
+  while (layout.points > kSmallest && char_width(layout.points, printer) * widest > width) layout.points -= 0.25;
+  layout.columns = std::max(1, static_cast<int>(std::floor(width / char_width(layout.points, printer))));
+  for (QString line : expanded) {
+    while (line.size() > layout.columns) {
+      const int cut = break_at(line, layout.columns);
+      layout.lines.push_back(line.left(cut));
+      line = line.mid(cut);
+    }
+    layout.lines.push_back(line);
+  }
+  return layout;
+}
+
+bool render_printout(const std::vector<std::string>& lines, QPrinter& printer) {
   QPainter painter;
   if (!painter.begin(&printer)) return false;
-  // The listings are laid out in columns of characters.
-  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  font.setPointSizeF(10);
-  painter.setFont(font);
-  const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-  const int line_height = painter.fontMetrics().lineSpacing();
-  int y = 0;
-  for (const std::string& line : lines) {
-    if (y + line_height > page.height()) {
+  const QRect printable = printer.pageLayout().paintRectPixels(printer.resolution());
+  const int margin = static_cast<int>(std::lround(printer.resolution() * kMarginInches));
+  const QRect area = printable.translated(-printable.topLeft()).adjusted(margin, margin, -margin, -margin);
+  const PrintoutLayout layout = lay_out_printout(lines, printer, area.width());
+  painter.setFont(printout_font(layout.points));
+  const QFontMetricsF metrics(painter.font(), &printer);
+  const double line_height = metrics.lineSpacing();
+  double y = area.top();
+  for (const QString& line : layout.lines) {
+    if (y + line_height > area.bottom() && y > area.top()) {
       printer.newPage();
-      y = 0;
+      y = area.top();
     }
-    painter.drawText(0, y + painter.fontMetrics().ascent(), to_qt(line));
+    painter.drawText(QPointF(area.left(), y + metrics.ascent()), line);
     y += line_height;
   }
   return painter.end();
+}
+
+bool default_printer_exists() { return !QPrinterInfo::defaultPrinter().isNull(); }
+
+bool print_to_pdf(const std::vector<std::string>& lines, const QString& path, double printable_margin) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                    QMarginsF(printable_margin, printable_margin, printable_margin, printable_margin),
+                                    QPageLayout::Point));
+  return render_printout(lines, printer);
+}
+
+// The page is laid out for the printer's own paper and printable area; the
+// job goes to the printing system as a PDF file, so that its refusal is known.
+PrintOutcome print_on_printer(const std::vector<std::string>& lines, const QString& destination) {
+  const QPrinterInfo info = destination.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(destination);
+  const QString queue = destination.isEmpty() ? info.printerName() : destination;
+  if (queue.isEmpty()) return PrintOutcome::NoPrinter;
+  QTemporaryDir folder;
+  if (!folder.isValid()) return PrintOutcome::Refused;
+  const QString file = folder.filePath(QStringLiteral("printout.pdf"));
+  QPageLayout page(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(12, 12, 12, 12), QPageLayout::Point);
+  if (!info.isNull()) {
+    QPrinter native(info, QPrinter::HighResolution);
+    page = native.pageLayout();
+  }
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(file);
+  printer.setPageLayout(page);
+  printer.setDocName(QStringLiteral("Quandor"));
+  if (!render_printout(lines, printer)) return PrintOutcome::Refused;
+  const int job = cupsPrintFile(queue.toLocal8Bit().constData(), file.toLocal8Bit().constData(), "Quandor", 0, nullptr);
+  return job > 0 ? PrintOutcome::Printed : PrintOutcome::Refused;
 }
 
 }  // namespace qtui

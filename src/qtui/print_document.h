@@ -1,13 +1,41 @@
 #pragma once
-// Listings go to the system's default printer as one document of fixed-width lines.
+// Printouts: the lines a window prints, laid out in the monospaced font on
+// the pages of a printer and handed to the printing system as one job.
+#include <QString>
 #include <string>
 #include <vector>
 
+class QPrinter;
+
 namespace qtui {
 
+/// How the lines of a printout stand on its pages.
+struct PrintoutLayout {
+  double points = 10;           // the font size every line is printed in
+  int columns = 0;              // characters a printed line holds
+  std::vector<QString> lines;   // TABs expanded, over-long lines continued on the next
+};
+
+/// TAB stops every eight characters, as a line printer sets them.
+QString expand_tabs(const QString& line);
+
+/// Fits the lines into a width (in the printer's device pixels): the font
+/// comes down from 10 points, to no less than 7, until the widest line fits;
+/// a line still too wide continues on the next line, broken at a blank
+/// where one stands in its second half.
+PrintoutLayout lay_out_printout(const std::vector<std::string>& lines, const QPrinter& printer, double width);
+
+/// Draws the printout on the printer's pages, inside a margin of a third of
+/// an inch within the printable area; false when the printer cannot paint.
+bool render_printout(const std::vector<std::string>& lines, QPrinter& printer);
+
+enum class PrintOutcome { Printed, NoPrinter, Refused };
+
 bool default_printer_exists();
-/// Prints the lines on the default printer, a new page when one is full;
-/// false when the printer could not be opened.
-bool print_on_default_printer(const std::vector<std::string>& lines);
+/// Prints the lines as one job on a printer of the printing system (the
+/// default printer when `destination` is empty).
+PrintOutcome print_on_printer(const std::vector<std::string>& lines, const QString& destination = QString());
+/// Renders the lines into a PDF file on an A4 page of the given printable margin, in points.
+bool print_to_pdf(const std::vector<std::string>& lines, const QString& path, double printable_margin);
 
 }  // namespace qtui

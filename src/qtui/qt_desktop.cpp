@@ -114,17 +114,24 @@ void QtDesktop::clipboard_set_picture(const std::string& png_bytes) {
 
 // ---- printer ----
 
-bool QtDesktop::printer_available() { return default_printer_exists(); }
+bool QtDesktop::printer_available() {
+  return !test_hooks.print_to_pdf.empty() || !test_hooks.printer_queue.empty() || default_printer_exists();
+}
 
 void QtDesktop::print_line(const std::string& line) { print_lines_.push_back(line); }
 
+// A job that cannot be printed, or that the printing system refuses, is said so
+// in the program's own message box.
 void QtDesktop::end_document() {
   std::vector<std::string> lines;
   lines.swap(print_lines_);
-  if (!print_on_default_printer(lines)) {
-    QMessageBox::warning(active_window(), QStringLiteral("Quandor"),
-                         QStringLiteral("The document could not be printed on the default printer."));
+  bool printed = false;
+  if (!test_hooks.print_to_pdf.empty()) {
+    printed = print_to_pdf(lines, to_qt(test_hooks.print_to_pdf), test_hooks.pdf_printable_margin);
+  } else {
+    printed = print_on_printer(lines, to_qt(test_hooks.printer_queue)) == PrintOutcome::Printed;
   }
+  if (!printed) message_box("The document could not be printed on the default printer.", forms::MessageKind::Ok);
 }
 
 // ---- file dialog, outside programs ----

@@ -29,6 +29,12 @@ struct DesktopTestHooks {
   std::function<forms::FileDialogResult(const forms::FileDialogRequest& request)> file_dialog;
   /// Called when a modal window has been shown, before its event loop runs.
   std::function<void(forms::Form& form)> modal_shown;
+  /// Printouts go into this PDF file (an A4 page whose printable area lies
+  /// `pdf_printable_margin` points inside its edges) instead of to a printer.
+  std::string print_to_pdf;
+  double pdf_printable_margin = 18;
+  /// Printouts go to this queue of the printing system instead of the default printer.
+  std::string printer_queue;
 };
 
 class QtDesktop : public forms::Desktop {

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPalette>
 
 #include "app/program.h"
 #include "forms/application.h"
+#include "qtui/program_fonts.h"
 
 namespace qtui {
 
@@ -13,6 +15,14 @@ QtProgram::QtProgram(std::string app_dir)
   // The program ends when its last window closes, which the desktop decides.
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quandor.png")));
+  // Menus, message boxes and dialogs speak in the windows' own font.
+  install_program_fonts();
+  QApplication::setFont(program_font("MS Sans Serif", 8.25));
+  // A disabled control shows its caption and text greyed, whatever colour it has when enabled.
+  QPalette palette = QApplication::palette();
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    palette.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
+  QApplication::setPalette(palette);
 }
 
 // The windows let go of the controls before the forms are destroyed.

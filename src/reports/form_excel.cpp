@@ -76,8 +76,12 @@ Form_Excel::Form_Excel(forms::Application& app)
   move(0, 0, kDesignWidth + frame_width(), kDesignHeight + frame_height());
 
   Style_Frame(Frame_Row_Info, "Row Info", 0, 0, 4100, 1215);
-  add_label(Frame_Row_Info, "Type A", 120, 240, 1815, 255).alignment = forms::Alignment::Center;
-  add_label(Frame_Row_Info, "Type B", 2160, 240, 1815, 255).alignment = forms::Alignment::Center;
+  // The two row headings are underlined.
+  for (auto [caption, left] : {std::pair{"Type A", 120}, std::pair{"Type B", 2160}}) {
+    forms::Label& heading = add_label(Frame_Row_Info, caption, left, 240, 1815, 255);
+    heading.alignment = forms::Alignment::Center;
+    heading.font_underline = true;
+  }
   add_label(Frame_Row_Info, "Start Row", 120, 540, 855, 255);
   add_label(Frame_Row_Info, "# of Rows", 1080, 540, 855, 255);
   add_label(Frame_Row_Info, "Start Row", 2160, 540, 855, 255);

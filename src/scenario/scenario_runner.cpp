@@ -245,6 +245,17 @@ std::string Scenario_Runner::arg_text(const Script_Line& line, std::size_t i) {
   return core::utf8_to_cp1252(line.words[i].text);
 }
 
+// A control's place on its window: its containers' places added, a control
+// parked left of a tab strip's hidden page counted on its page.
+Scenario_Runner::Window_Rect Scenario_Runner::window_rect(const forms::Control& c) {
+  Window_Rect r{0, 0, c.width(), c.height()};
+  for (const forms::Control* at = &c; at; at = at->container()) {
+    r.left += at->left() < 0 ? at->left() + 75000 : at->left();
+    r.top += at->top();
+  }
+  return r;
+}
+
 bool Scenario_Runner::arg_yes_no(const Script_Line& line, std::size_t i) {
   if (i < line.words.size() && line.words[i].text == "yes") return true;
   if (i < line.words.size() && line.words[i].text == "no") return false;
@@ -534,6 +545,22 @@ void Scenario_Runner::expect(const Script_Line& line) {
                std::to_string(c.height());
     }
     same(actual, w[3].text + " " + w[4].text + " " + w[5].text + " " + w[6].text, "the geometry of " + w[2].text);
+  } else if (what == "below") {
+    // expect below F.A F.B: A stands wholly below B on the window.
+    need(4);
+    const Window_Rect a = window_rect(control_named(line, w[2].text));
+    const Window_Rect b = window_rect(control_named(line, w[3].text));
+    if (a.top < b.top + b.height)
+      fail(line, w[2].text + " (top " + std::to_string(a.top) + ") is not below " + w[3].text + " (bottom " +
+                     std::to_string(b.top + b.height) + ")");
+  } else if (what == "overlap") {
+    // expect overlap F.A F.B no: the two controls share no point of the window.
+    need(5);
+    const Window_Rect a = window_rect(control_named(line, w[2].text));
+    const Window_Rect b = window_rect(control_named(line, w[3].text));
+    const bool actual = a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+                        b.top < a.top + a.height;
+    if (actual != arg_yes_no(line, 4)) fail(line, w[2].text + (actual ? " overlaps " : " does not overlap ") + w[3].text);
   } else if (what == "state") {
     need(4);
     if (!app_) fail(line, "the program has not been started");
@@ -548,19 +575,21 @@ void Scenario_Runner::expect(const Script_Line& line) {
     need(3);
     const bool actual = desktop_.clipboard_picture.rfind("\x89PNG\r\n\x1a\n", 0) == 0;
     if (actual != arg_yes_no(line, 2)) fail(line, actual ? "the clipboard holds a picture" : "the clipboard holds no picture");
-  } else if (what == "chart") {
+  } else if (what == "chart" || what == "drawn") {
     // expect chart F.C "TITLE" "A1 25, A2 75": the title, then each column of the
-    // first data row as its label and value ("-" for an empty value).
+    // first data row as its label and value ("-" for an empty value). "chart"
+    // reads the chart's data as the window last set it, "drawn" what it shows.
     need(5);
     forms::Control& c = control_named(line, w[2].text);
     if (c.kind() != forms::ControlKind::Chart) fail(line, w[2].text + " is not a chart");
     const auto& chart = static_cast<forms::Chart&>(c);
-    same(chart.title(), arg_text(line, 3), "the title of " + w[2].text);
+    const forms::Chart::Drawing shown = what == "drawn" ? chart.drawing() : chart.live();
+    same(shown.title, arg_text(line, 3), "the title of " + w[2].text);
     std::string bars;
     const forms::Chart::Row none;
-    const forms::Chart::Row& row = chart.data().empty() ? none : chart.data().front();
+    const forms::Chart::Row& row = shown.rows.empty() ? none : shown.rows.front();
     for (std::size_t i = 0; i < row.size(); ++i) {
-      const std::string label = chart.label_of(static_cast<int>(i) + 1);
+      const std::string label = shown.label_of(static_cast<int>(i) + 1);
       bars += (i ? ", " : "") + (label.empty() ? "" : label + " ") + (row[i] ? core::Number_Text(*row[i]) : "-");
     }
     same(bars, arg_text(line, 4), "the bars of " + w[2].text);

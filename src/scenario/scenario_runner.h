@@ -57,6 +57,10 @@ class Scenario_Runner : public forms::HeadlessDriver {
   std::string arg_text(const Script_Line& line, std::size_t i);
   bool arg_yes_no(const Script_Line& line, std::size_t i);
   forms::Grid& grid_named(const Script_Line& line, const std::string& ref);
+  struct Window_Rect {
+    int left, top, width, height;
+  };
+  static Window_Rect window_rect(const forms::Control& c);
   std::string path_in_app_dir(const std::string& name) const;
   std::string relative_to_app_dir(const std::string& path) const;
   /// An expected text with every "<APPDIR>" replaced by the run's application

@@ -72,8 +72,9 @@ Form_percent::Form_percent(forms::Application& app)
     int left, top, width;
     const char* caption;
   };
-  const Spot spots[12] = {{120, 240, 4815, "Y percent of X"},     {120, 600, 4815, "Y to  X  percent change"},
-                          {120, 960, 4815, "Y as  X  percent of total"}, {120, 1680, 1215, "dB to %"},
+  // The percentage options end before the right-hand column, whose heading "Power" stands level with the first.
+  const Spot spots[12] = {{120, 240, 2520, "Y percent of X"},     {120, 600, 2520, "Y to  X  percent change"},
+                          {120, 960, 2520, "Y as  X  percent of total"}, {120, 1680, 1215, "dB to %"},
                           {120, 2040, 1215, "% to dB"},           {1440, 1680, 1215, "dB to %"},
                           {1440, 2040, 1215, "% to dB"},          {2760, 600, 2175, "dB to Numeric"},
                           {2760, 1320, 2175, "Numeric to dB"},    {2760, 1680, 2175, "1 -  Numeric to dB"},

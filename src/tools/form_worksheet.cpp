@@ -175,11 +175,10 @@ void Form_Worksheet::lay_out() {
 
   at(ops, Frame_Variables, 120, 2580, 7460, 1200);
   forms::Control* vars = &Frame_Variables;
-  at(vars, Label_Variables, 120, 160, 1000, 255, "Variables").font_bold = true;
-  at(vars, Command_Update_Variables, 120, 420, 1500, 330, "Update Variables");
-  at(vars, Option_Use_Designators, 120, 800, 1500, 255, "Use Designators");
-  at(vars, Option_Use_Names, 1080, 800, 1000, 255, "Use Names");
-  Option_Use_Designators.move(120, 800, 1000, 255);
+  at(vars, Label_Variables, 120, 140, 1000, 225, "Variables").font_bold = true;
+  at(vars, Command_Update_Variables, 120, 380, 1500, 315, "Update Variables");
+  at(vars, Option_Use_Designators, 120, 720, 1560, 225, "Use Designators");
+  at(vars, Option_Use_Names, 120, 945, 1560, 225, "Use Names");
   at(vars, Label_Designator, 1700, 180, 850, 255, "Designator");
   at(vars, Label_Name, 1700, 480, 850, 255, "Name");
   at(vars, Label_Value, 1700, 810, 850, 255, "Value");
@@ -237,7 +236,7 @@ void Form_Worksheet::lay_out() {
   at(right, Image_Help2, 3360, 4800, 360, 360);
   Image_Help2.set_picture("help_topics");
   Image_Help2.tool_tip = "Help Topics";
-  at(right, Label_Grid_Note, 120, 5820, 3600, 255, "Double Click a Grid Row to Edit it");
+  at(right, Label_Grid_Note, 120, 5820, 3600, 255, "Double Click a Grid Row to Edit it").font_underline = true;
 
   Grid_1.move(120, 3840, 7695, 2480);
   Text_Pad.move(120, 6400, 11610, 1575);
@@ -292,9 +291,12 @@ void Form_Worksheet::Form_Load() {
   Center_Form(*this);
   New_MainForm* main = a.find<New_MainForm>();
   Text_Uncert.set_caption(main ? main->Label_Header(17).caption() : std::string());
-  const int widths[6] = {600, 2000, 900, 2000, 300, 1700};
+  // The step columns share the screen's width, so the grid is filled at any screen size.
+  const double screen = a.desktop().screen_width();
+  const double widths[6] = {screen * 0.53 / 12, screen * 3.1 / 20, screen * 2.2 / 20,
+                            screen * 3.1 / 20,  screen * 0.4 / 20, screen * 3.1 / 20};
   for (int c = 0; c < 6; ++c) {
-    Grid_1.set_col_width(c, widths[c]);
+    Grid_1.set_col_width(c, static_cast<int>(std::lround(widths[c])));
     Grid_1.set_text(0, c, core::Ws_Headings()[static_cast<std::size_t>(c)]);
   }
   Add_Designators();

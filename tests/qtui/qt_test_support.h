@@ -136,4 +136,17 @@ class ProgramFixture : public ::testing::Test {
   std::unique_ptr<qtui::QtProgram> program_;
 };
 
+/// The program started and its main window opened from the start window's picture.
+template <class MainForm, class StartForm>
+class MainWindowFixture : public ProgramFixture {
+ protected:
+  void SetUp() override {
+    ProgramFixture::SetUp();
+    click(widget(app().template find<StartForm>()->Image1));
+    main_ = app().template find<MainForm>();
+    ASSERT_NE(main_, nullptr);
+  }
+  MainForm* main_ = nullptr;
+};
+
 }  // namespace qtui_test

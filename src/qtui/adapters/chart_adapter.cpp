@@ -20,7 +20,7 @@ class ChartView : public QWidget {
   void paintEvent(QPaintEvent*) override {
     if (!chart) return;
     QPainter painter(this);
-    paint_chart(painter, rect(), *chart);
+    paint_chart(painter, rect(), chart->drawing());
   }
 };
 
@@ -39,28 +39,28 @@ double axis_step(double span) {
 }
 }  // namespace
 
-void paint_chart(QPainter& painter, const QRect& area, const forms::Chart& chart) {
+void paint_chart(QPainter& painter, const QRect& area, const forms::Chart::Drawing& chart) {
   painter.fillRect(area, Qt::white);
   const QFontMetrics fm = painter.fontMetrics();
   QRect plot = area.adjusted(8, 8, -8, -8);
-  if (!chart.title().empty()) {
+  if (!chart.title.empty()) {
     QFont bold = painter.font();
     bold.setBold(true);
     painter.setFont(bold);
     painter.setPen(Qt::black);
     painter.drawText(QRect(plot.left(), plot.top(), plot.width(), fm.height() + 4), Qt::AlignCenter,
-                     to_qt(chart.title()));
+                     to_qt(chart.title));
     painter.setFont(QFont(bold.family(), bold.pointSize()));
     plot.setTop(plot.top() + fm.height() + 10);
   }
   const int columns = chart.column_count();
-  const bool legend = chart.show_legend() && chart.column_label_count() > 0;
+  const bool legend = chart.legend && !chart.labels.empty();
   if (legend) plot.setRight(plot.right() - fm.horizontalAdvance(QStringLiteral("MMMMMM")) - 24);
   plot.setBottom(plot.bottom() - fm.height() - 6);
   plot.setLeft(plot.left() + fm.horizontalAdvance(QStringLiteral("-0000.0")) + 6);
   if (plot.width() < 10 || plot.height() < 10 || columns == 0) return;
 
-  const forms::Chart::Row& bars = chart.data().front();
+  const forms::Chart::Row& bars = chart.rows.front();
   double top = 0, bottom = 0;
   for (const auto& v : bars)
     if (v && std::isfinite(*v)) {
@@ -106,7 +106,7 @@ void paint_chart(QPainter& painter, const QRect& area, const forms::Chart& chart
 
   if (legend) {
     const int x = plot.right() + 16;
-    for (int i = 1; i <= chart.column_label_count(); ++i) {
+    for (int i = 1; i <= static_cast<int>(chart.labels.size()); ++i) {
       const int y = plot.top() + (i - 1) * (fm.height() + 4);
       if (y + fm.height() > area.bottom()) break;
       painter.fillRect(QRect(x, y + 2, 10, 10), bar_color(i - 1));
@@ -127,12 +127,11 @@ ChartAdapter::~ChartAdapter() {
   if (!detached()) chart_.render_picture = nullptr;
 }
 
+// The view always paints what the chart shows, which stands still while drawing is suspended.
 void ChartAdapter::sync(forms::Change what) {
   if (what == forms::Change::Other || what == forms::Change::Cells || what == forms::Change::Text ||
-      what == forms::Change::Items || what == forms::Change::Layout) {
-    // While drawing is suspended the chart keeps what it last drew.
-    if (chart_.repaint()) view_->update();
-  }
+      what == forms::Change::Items || what == forms::Change::Layout)
+    view_->update();
 }
 
 std::string ChartAdapter::picture_png() const {
@@ -141,7 +140,7 @@ std::string ChartAdapter::picture_png() const {
   {
     QPainter painter(&image);
     painter.setFont(view_->font());
-    paint_chart(painter, QRect(QPoint(0, 0), size), chart_);
+    paint_chart(painter, QRect(QPoint(0, 0), size), chart_.drawing());
   }
   QByteArray bytes;
   QBuffer buffer(&bytes);

@@ -30,6 +30,6 @@ class ChartAdapter : public ControlAdapter {
 };
 
 /// Draws the chart into an area (also used for the clipboard picture).
-void paint_chart(QPainter& painter, const QRect& area, const forms::Chart& chart);
+void paint_chart(QPainter& painter, const QRect& area, const forms::Chart::Drawing& chart);
 
 }  // namespace qtui

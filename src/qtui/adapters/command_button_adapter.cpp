@@ -1,13 +1,12 @@
 #include "qtui/adapters/command_button_adapter.h"
 
-#include <QPushButton>
-
+#include "qtui/adapters/caption_button.h"
 #include "qtui/text_convert.h"
 
 namespace qtui {
 
 CommandButtonAdapter::CommandButtonAdapter(forms::CommandButton& button, FormWindow& window)
-    : ControlAdapter(button, window), button_(button), view_(new QPushButton) {
+    : ControlAdapter(button, window), button_(button), view_(new CaptionButton) {
   view_->setAutoDefault(false);
   init(view_);
   QObject::connect(view_, &QPushButton::clicked, this, [this] {

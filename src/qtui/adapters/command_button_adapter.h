@@ -2,9 +2,9 @@
 #include "forms/simple_controls.h"
 #include "qtui/adapters/control_adapter.h"
 
-class QPushButton;
-
 namespace qtui {
+
+class CaptionButton;
 
 /// A command button in the desktop's own button face (its colours are not the window's to set).
 class CommandButtonAdapter : public ControlAdapter {
@@ -16,7 +16,7 @@ class CommandButtonAdapter : public ControlAdapter {
 
  private:
   forms::CommandButton& button_;
-  QPushButton* view_;
+  CaptionButton* view_;
 };
 
 }  // namespace qtui

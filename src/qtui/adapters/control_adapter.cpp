@@ -1,6 +1,5 @@
 #include "qtui/adapters/control_adapter.h"
 
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
@@ -9,6 +8,7 @@
 #include "forms/application.h"
 #include "forms/form.h"
 #include "qtui/form_window.h"
+#include "qtui/program_fonts.h"
 #include "qtui/qt_desktop.h"
 #include "qtui/text_convert.h"
 
@@ -126,47 +126,38 @@ void ControlAdapter::sync_common(forms::Change what) {
   apply_font();
 }
 
-// "MS Sans Serif" and "Arial" are a sans-serif font, "Courier New" the system's
-// monospace one. The windows were laid out for the narrow widths of those two
-// sans-serif faces: a face of Arial's widths is taken when the system has one,
-// as the common wide default faces clip the captions; else the system's own.
+// The design's font at the design's size, in the program's own faces.
 void ControlAdapter::apply_font() {
   const QString key = QString::fromStdString(control_.font_name) + QLatin1Char('/') +
-                      QString::number(control_.font_size) + (control_.font_bold ? QStringLiteral("b") : QString());
+                      QString::number(control_.font_size) + (control_.font_bold ? QStringLiteral("b") : QString()) +
+                      (control_.font_underline ? QStringLiteral("u") : QString());
   if (key == font_key_) return;
   font_key_ = key;
-  const bool mono = control_.font_name.find("Courier") != std::string::npos;
-  QFont font = QFontDatabase::systemFont(mono ? QFontDatabase::FixedFont : QFontDatabase::GeneralFont);
-  if (!mono) {
-    QStringList families = {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                            QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica"), QStringLiteral("FreeSans")};
-    families << font.families();
-    font.setFamilies(families);
-  }
-  font.setPointSizeF(control_.font_size > 0 ? control_.font_size : 8.25);
-  // "MS Sans Serif" sets its letters closer than Arial does, by about an eighth.
-  if (control_.font_name.find("MS Sans Serif") != std::string::npos) font.setStretch(88);
-  font.setBold(control_.font_bold);
-  widget_->setFont(font);
+  widget_->setFont(program_font(control_.font_name, control_.font_size, control_.font_bold, control_.font_underline));
 }
 
 void ControlAdapter::apply_colors(QWidget* target, Paint paint) {
   QPalette palette = target->palette();
   const QColor fore = qt_color(control_.fore_color());
   const QColor face = control_.has_back_color() ? qt_color(control_.back_color()) : qt_color(window_.form().back_color);
+  // The control's text colour is its enabled look; disabled, it is greyed as every disabled control is.
+  auto set_text = [&](QPalette::ColorRole role) {
+    palette.setColor(QPalette::Active, role, fore);
+    palette.setColor(QPalette::Inactive, role, fore);
+  };
   switch (paint) {
     case Paint::Face:
     case Paint::TransparentFace:
       palette.setColor(QPalette::Window, face);
-      palette.setColor(QPalette::WindowText, fore);
-      palette.setColor(QPalette::Text, fore);
-      palette.setColor(QPalette::ButtonText, fore);
+      set_text(QPalette::WindowText);
+      set_text(QPalette::Text);
+      set_text(QPalette::ButtonText);
       target->setAutoFillBackground(paint == Paint::Face);
       break;
     case Paint::Field:
       palette.setColor(QPalette::Base, qt_color(control_.back_color()));
-      palette.setColor(QPalette::Text, fore);
-      palette.setColor(QPalette::WindowText, fore);
+      set_text(QPalette::Text);
+      set_text(QPalette::WindowText);
       break;
     case Paint::Native:
       break;

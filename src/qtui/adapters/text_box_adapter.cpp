@@ -1,5 +1,6 @@
 #include "qtui/adapters/text_box_adapter.h"
 
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
@@ -49,11 +50,14 @@ void TextBoxAdapter::show_text() {
   }
 }
 
+// A box without the focus draws no selection, as the desktop's boxes hide
+// theirs; the model keeps it, and it shows again when the box takes the focus.
 void TextBoxAdapter::show_selection() {
   const std::string& text = box_.text();
   const QSignalBlocker block(widget());
+  const bool drawn = widget()->hasFocus() && box_.sel_length() > 0;
   if (line_) {
-    if (box_.sel_length() > 0) line_->setSelection(box_.sel_start(), box_.sel_length());
+    if (drawn) line_->setSelection(box_.sel_start(), box_.sel_length());
     else line_->setCursorPosition(box_.sel_start());
     return;
   }
@@ -61,8 +65,20 @@ void TextBoxAdapter::show_selection() {
   const int start = display_position(text, box_.sel_start());
   const int end = display_position(text, box_.sel_start() + box_.sel_length());
   cursor.setPosition(start);
-  if (end > start) cursor.setPosition(end, QTextCursor::KeepAnchor);
+  if (drawn && end > start) cursor.setPosition(end, QTextCursor::KeepAnchor);
   lines_->setTextCursor(cursor);
+}
+
+bool TextBoxAdapter::eventFilter(QObject* watched, QEvent* event) {
+  const bool handled = ControlAdapter::eventFilter(watched, event);
+  if (detached()) return handled;
+  if (event->type() == QEvent::FocusOut && watched == widget()) {
+    show_selection();
+  } else if (event->type() == QEvent::FocusIn && watched == widget()) {
+    // A click places the caret itself; any other way in shows the model's selection.
+    if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason && box_.sel_length() > 0) show_selection();
+  }
+  return handled;
 }
 
 // The key acts where the user sees the caret: the model takes the widget's selection first.

@@ -18,6 +18,7 @@ class TextBoxAdapter : public ControlAdapter {
   void sync(forms::Change what) override;
   void before_key() override;
   void after_key() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void show_text();

@@ -1,0 +1,151 @@
+// Small looks, seen through the real widgets: a box without the focus draws
+// no selection, a disabled button looks disabled, the chart keeps its last
+// drawing through a refused plot, a window without a caption has an empty
+// title, and the import screen's row headings are underlined.
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/form_open.h"
+#include "app/new_mainform.h"
+#include "entry/new_distform.h"
+#include "forms/simple_controls.h"
+#include "qt_modal_script.h"
+#include "qt_test_support.h"
+#include "reports/form_excel.h"
+#include "reports/form_newchart.h"
+
+namespace {
+
+using quandor::New_MainForm;
+
+class LooksTest : public qtui_test::MainWindowFixture<New_MainForm, quandor::Form_Open> {
+ protected:
+
+  // The darkest grey level among a widget's pixels: its text, on a light face.
+  static int darkest(QWidget* w) {
+    const QImage image = w->grab().toImage();
+    int least = 255;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) least = std::min(least, qGray(image.pixel(x, y)));
+    return least;
+  }
+};
+
+TEST_F(LooksTest, BoxWithoutTheFocusDrawsNoSelection) {
+  click(widget(main_->Check_Sequence));  // typing into the entry line, not the screens
+  ASSERT_EQ(main_->Check_Sequence.value(), 0);
+  auto* sens = widget<QLineEdit>(main_->Text_Sens);
+  ASSERT_NE(sens, nullptr);
+  // Tabbing into the box selects its "1"; Enter moves on to the next box.
+  window(*main_)->activateWindow();
+  QApplication::processEvents();
+  sens->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  ASSERT_TRUE(sens->hasSelectedText());
+  QTest::keyClick(sens, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_FALSE(sens->hasFocus());
+  EXPECT_EQ(sens->text(), QStringLiteral("1"));
+  EXPECT_FALSE(sens->hasSelectedText());
+  // A selection the program makes while the box is elsewhere shows only when the box has the focus.
+  main_->Text_Sens.set_selection(0, 1);
+  EXPECT_FALSE(sens->hasSelectedText());
+  sens->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(sens->selectedText(), QStringLiteral("1"));
+}
+
+TEST_F(LooksTest, DisabledButtonLooksDisabled) {
+  qtui_test::ModalScript script(desktop(), app());
+  bool seen = false;
+  script.then([&](forms::Form& form) {
+    auto& dist = static_cast<quandor::New_DistForm&>(form);
+    seen = true;
+    auto* ok = widget<QPushButton>(dist.Command_OK);
+    auto* cancel = widget<QPushButton>(dist.Command_Cancel);
+    ASSERT_NE(ok, nullptr);
+    ASSERT_NE(cancel, nullptr);
+    // In the value tool OK cannot be used; Cancel can.
+    EXPECT_FALSE(ok->isEnabled());
+    EXPECT_TRUE(cancel->isEnabled());
+    EXPECT_LT(darkest(cancel), 60);
+    EXPECT_GT(darkest(ok), darkest(cancel) + 60);
+    app().unload(form);
+  });
+  main_->Open_Uncert_Value_Tool();
+  EXPECT_TRUE(seen);
+}
+
+TEST_F(LooksTest, ChartKeepsItsDrawingThroughARefusedPlot) {
+  // Two computed Type A lines, one Type B line.
+  for (auto [row, value, std_uncert] : {std::tuple{1, "1", "0.5"}, std::tuple{2, "3", "1.5"}}) {
+    main_->Grid_Type_A.set_text(row, 1, "line");
+    main_->Grid_Type_A.set_text(row, 2, value);
+    main_->Grid_Type_A.set_text(row, 9, std_uncert);
+  }
+  main_->Grid_Type_B.set_text(1, 2, "2");
+  main_->Grid_Type_B.set_text(1, 9, "1");
+  qtui_test::ModalScript script(desktop(), app());
+  bool seen = false;
+  script.then([&](forms::Form& form) {
+    auto& chart = static_cast<quandor::Form_NewChart&>(form);
+    seen = true;
+    click(widget(chart.Option_Grid_A));
+    QApplication::processEvents();
+    QWidget* view = widget(chart.MSChart1);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->isVisible());
+    const QImage plotted = view->grab().toImage();
+    click(widget(chart.Option_Grid_B));
+    QApplication::processEvents();
+    ASSERT_FALSE(desktop().message_log.empty());
+    EXPECT_EQ(desktop().message_log.back(), "At least two Type B computed results required for plotting.");
+    EXPECT_TRUE(view->grab().toImage() == plotted);
+    app().unload(form);
+  });
+  main_->Image_Graph.raise_click();
+  EXPECT_TRUE(seen);
+}
+
+// The platform puts the program's name on a window whose title is empty.
+TEST_F(LooksTest, WindowWithoutCaptionShowsNoTitle) {
+  qtui_test::ModalScript script(desktop(), app());
+  bool seen = false;
+  script.then([&](forms::Form& form) {
+    seen = true;
+    ASSERT_EQ(form.caption(), "");
+    const QString title = window(form)->windowHandle()->title();
+    EXPECT_FALSE(title.isEmpty());
+    for (QChar c : title) EXPECT_EQ(c.category(), QChar::Other_Format) << title.toStdString();
+    app().unload(form);
+  });
+  main_->Image_Graph.raise_click();
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(window(*main_)->windowHandle()->title(), QStringLiteral("Quandor  3.2 (Win 2000)"));
+}
+
+TEST_F(LooksTest, ImportRowHeadingsAreUnderlined) {
+  qtui_test::ModalScript script(desktop(), app());
+  int headings = 0;
+  script.then([&](forms::Form& form) {
+    for (forms::Control* c : form.controls()) {
+      auto* label = dynamic_cast<forms::Label*>(c);
+      if (!label) continue;
+      auto* view = widget<QLabel>(*label);
+      ASSERT_NE(view, nullptr);
+      const bool heading = label->caption() == "Type A" || label->caption() == "Type B";
+      headings += heading;
+      EXPECT_EQ(view->font().underline(), heading) << label->caption();
+    }
+    app().unload(form);
+  });
+  main_->Menu_Files_Excel.raise_click();
+  EXPECT_EQ(headings, 2);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return qtui_test::run_all_tests(argc, argv); }

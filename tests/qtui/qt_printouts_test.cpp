@@ -1,0 +1,222 @@
+// Every printout, printed through its window into a PDF file by Qt Print
+// Support, stands inside the page's printable width with nothing lost: the
+// PDF is read back word by word (pdftotext) and each word's place checked.
+// A job that the printing system refuses is reported.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "app/form_open.h"
+#include "app/new_mainform.h"
+#include "core/help_topics.h"
+#include "help/show_help_topic.h"
+#include "qt_modal_script.h"
+#include "qt_test_support.h"
+#include "qtui/print_document.h"
+#include "qtui/program_fonts.h"
+#include "qtui/text_convert.h"
+
+namespace {
+
+using quandor::New_MainForm;
+
+struct Word {
+  double left, right;
+  QString text;
+};
+
+struct PdfText {
+  double page_width = 0;
+  int pages = 0;
+  std::vector<Word> words;
+  QString joined() const {
+    QString all;
+    for (const Word& w : words) all += w.text;
+    return all;
+  }
+};
+
+// The words of a PDF file with their places, in points.
+PdfText read_pdf(const QString& pdf) {
+  PdfText text;
+  QProcess reader;
+  reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+  if (!reader.waitForFinished(60000) || reader.exitCode() != 0) return text;
+  const QString html = QString::fromUtf8(reader.readAllStandardOutput());
+  static const QRegularExpression page(QStringLiteral("<page width=\"([0-9.]+)\""));
+  for (auto it = page.globalMatch(html); it.hasNext(); ++text.pages) text.page_width = it.next().captured(1).toDouble();
+  static const QRegularExpression word(
+      QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+  for (auto it = word.globalMatch(html); it.hasNext();) {
+    const auto m = it.next();
+    QString t = m.captured(3);
+    static const QRegularExpression numbered(QStringLiteral("&#([0-9]+);"));
+    for (auto n = numbered.match(t); n.hasMatch(); n = numbered.match(t))
+      t.replace(n.capturedStart(), n.capturedLength(), QChar(n.captured(1).toInt()));
+    t.replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    t.replace(QStringLiteral("&quot;"), QStringLiteral("\"")).replace(QStringLiteral("&apos;"), QStringLiteral("'"));
+    t.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    text.words.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), t});
+  }
+  return text;
+}
+
+// Every word inside the printable width (with half a point for rounding).
+void expect_inside_printable_width(const PdfText& text, double printable_margin, const std::string& what) {
+  ASSERT_GT(text.pages, 0) << what;
+  ASSERT_FALSE(text.words.empty()) << what;
+  for (const Word& w : text.words) {
+    EXPECT_GE(w.left, printable_margin - 0.5) << what << ": \"" << w.text.toStdString() << "\"";
+    EXPECT_LE(w.right, text.page_width - printable_margin + 0.5) << what << ": \"" << w.text.toStdString() << "\"";
+  }
+}
+
+QString without_blanks(QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s"))); }
+
+std::string sorted(const QString& s) {
+  std::u16string chars(reinterpret_cast<const char16_t*>(s.utf16()), static_cast<std::size_t>(s.size()));
+  std::sort(chars.begin(), chars.end());
+  return QString::fromStdU16String(chars).toStdString();
+}
+
+forms::Control& control_named(forms::Form& form, const std::string& name) {
+  for (forms::Control* c : form.controls())
+    if (c->name() == name) return *c;
+  ADD_FAILURE() << form.name() << " has no " << name;
+  return *form.controls().front();
+}
+
+class PrintoutsTest : public qtui_test::MainWindowFixture<New_MainForm, quandor::Form_Open> {
+ protected:
+  void SetUp() override {
+    MainWindowFixture::SetUp();
+    ASSERT_TRUE(folder_.isValid());
+    desktop().test_hooks.pdf_printable_margin = kPrintableMargin;
+  }
+
+  QString next_pdf() {
+    const QString path = folder_.filePath(QStringLiteral("printout%1.pdf").arg(++count_));
+    desktop().test_hooks.print_to_pdf = path.toStdString();
+    return path;
+  }
+
+  // Opens a window by its opener and clicks its print button, as the user does.
+  PdfText print_from(const std::function<void()>& open, const std::string& button,
+                     const std::function<void(forms::Form&)>& before = nullptr) {
+    const QString pdf = next_pdf();
+    qtui_test::ModalScript script(desktop(), app());
+    script.then([&](forms::Form& form) {
+      if (before) before(form);
+      click(widget(control_named(form, button)));
+      if (app().is_loaded(form)) app().unload(form);
+    });
+    open();
+    EXPECT_TRUE(script.finished());
+    EXPECT_TRUE(QFile::exists(pdf)) << button;
+    return read_pdf(pdf);
+  }
+
+  static constexpr double kPrintableMargin = 18;
+  QTemporaryDir folder_;
+  int count_ = 0;
+};
+
+TEST_F(PrintoutsTest, BudgetListingKeepsEveryColumnOnThePage) {
+  const char* line[] = {"", "Reference standard drift", "0.000125", "mm", "N/A", "1", "Rect", "Infinity", "1.7320508",
+                        "7.2168784E-05", "5.2083333E-09"};
+  for (int c = 1; c <= 10; ++c) main_->Grid_Type_A.set_text(1, c, line[c]);
+  const QString pdf = next_pdf();
+  click(widget(main_->Command_Print));
+  const PdfText text = read_pdf(pdf);
+  expect_inside_printable_width(text, kPrintableMargin, "budget listing");
+  const QString printed = text.joined();
+  for (const char* whole : {"Std Variance", "Reference standard drift", "7.2168784E-05", "5.2083333E-09"})
+    EXPECT_TRUE(printed.contains(without_blanks(QString::fromLatin1(whole)))) << whole;
+}
+
+TEST_F(PrintoutsTest, EveryHelpTopicStandsInsideTheWidth) {
+  for (const core::Topic_Entry& topic : core::Topic_Table()) {
+    const std::string title(topic.title);
+    const PdfText text = print_from([&] { quandor::Show_Help_Topic(app(), title); }, "Command_Printthis");
+    expect_inside_printable_width(text, kPrintableMargin, title);
+    // Nothing of the text is lost: the printed words hold every character of it
+    // (compared sorted, as the reader may take columns of a page in another order).
+    EXPECT_EQ(sorted(text.joined()), sorted(without_blanks(qtui::to_qt(std::string(topic.text))))) << title;
+  }
+}
+
+TEST_F(PrintoutsTest, DegreesOfFreedomReport) {
+  const PdfText text = print_from([&] { main_->Image_Eff_Degrees.raise_click(); }, "Command_Print");
+  expect_inside_printable_width(text, kPrintableMargin, "degrees-of-freedom report");
+  EXPECT_TRUE(text.joined().contains(QStringLiteral("Welch-SatterthwaiteMethod")));
+}
+
+TEST_F(PrintoutsTest, SampleStatistics) {
+  const PdfText text = print_from([&] { main_->Image_Meas_Stats.raise_click(); }, "Command_Print");
+  expect_inside_printable_width(text, kPrintableMargin, "sample statistics");
+}
+
+TEST_F(PrintoutsTest, Worksheet) {
+  const PdfText text = print_from([&] { main_->Image5.raise_click(); }, "Command_QuickPrint", [](forms::Form& form) {
+    static_cast<forms::TextBox&>(control_named(form, "Text_V1")).set_text("12.5");
+  });
+  expect_inside_printable_width(text, kPrintableMargin, "worksheet");
+  EXPECT_TRUE(text.joined().contains(QStringLiteral("V1:12.5")));
+  EXPECT_TRUE(text.joined().contains(QStringLiteral("Step1stElementOperation2ndElementResult")));
+}
+
+// A job the printing system does not take is said so; nothing pretends it printed.
+TEST_F(PrintoutsTest, RefusedJobIsReported) {
+  desktop().test_hooks.printer_queue = "quandor-no-such-printer";
+  desktop().message_log.clear();
+  click(widget(main_->Command_Print));
+  ASSERT_EQ(desktop().message_log.size(), 2u);
+  EXPECT_EQ(desktop().message_log[0], "Is Windows default printer ready to print?");
+  EXPECT_EQ(desktop().message_log[1], "The document could not be printed on the default printer.");
+}
+
+// How lines are fitted: the font comes down only as far as the widest line
+// needs, never below 7 points; longer lines continue; TABs keep their stops.
+TEST(PrintoutLayout, FontSizeAndContinuedLines) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  const double width = printer.resolution() * 7.0;  // seven inches
+  const double m = QFontMetricsF(qtui::printout_font(10), &printer).horizontalAdvance(QLatin1Char('M'));
+  const int at_ten = static_cast<int>(width / m);
+
+  const qtui::PrintoutLayout short_lines = qtui::lay_out_printout({"QUANDOR 3.2", ""}, printer, width);
+  EXPECT_EQ(short_lines.points, 10);
+  EXPECT_EQ(short_lines.lines.size(), 2u);
+
+  const std::string heading(static_cast<std::size_t>(at_ten + 10), 'x');
+  const qtui::PrintoutLayout smaller = qtui::lay_out_printout({heading}, printer, width);
+  EXPECT_LT(smaller.points, 10);
+  EXPECT_GE(smaller.points, 7);
+  EXPECT_EQ(smaller.lines.size(), 1u);
+  EXPECT_GE(smaller.columns, at_ten + 10);
+
+  std::string paragraph;
+  for (int i = 0; i < 60; ++i) paragraph += "word ";
+  const qtui::PrintoutLayout wrapped = qtui::lay_out_printout({paragraph}, printer, width);
+  EXPECT_EQ(wrapped.points, 7);
+  ASSERT_GT(wrapped.lines.size(), 1u);
+  QString again;
+  for (const QString& l : wrapped.lines) {
+    EXPECT_LE(l.size(), wrapped.columns);
+    again += l;
+  }
+  EXPECT_EQ(again, QString::fromLatin1(paragraph.c_str()));
+  EXPECT_TRUE(wrapped.lines.front().endsWith(QLatin1Char(' ')));  // broken at a blank, not inside a word
+
+  EXPECT_EQ(qtui::expand_tabs(QStringLiteral("Name......: \t\tA")), QStringLiteral("Name......:             A"));
+  EXPECT_EQ(qtui::expand_tabs(QStringLiteral("\tx\ty")), QStringLiteral("        x       y"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return qtui_test::run_all_tests(argc, argv); }
