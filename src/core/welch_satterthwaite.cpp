@@ -52,8 +52,8 @@ std::string Ws_Result_Text(double nu_eff) {
   return Format_Fixed(nu_eff, 3, false);
 }
 
-Ws_Outcome Compute_Welch_Satterthwaite(const Ws_Inputs& in) {
-  Ws_Outcome out;
+Ws_Dof_Outcome Compute_Welch_Satterthwaite(const Ws_Inputs& in) {
+  Ws_Dof_Outcome out;
   Sum a, b;
   for (const Ws_Line& line : in.type_a) {
     if (line.std_uncert.empty()) continue;

@@ -53,7 +53,7 @@ enum class Ws_Error {
   Out_Of_Range,  // a fourth power or the result lies beyond a number
 };
 
-struct Ws_Outcome {
+struct Ws_Dof_Outcome {
   /// "Rel. Deg. of Freedom" of each Type B line that has a standard
   /// uncertainty; nullopt leaves the cell as it is.
   std::array<std::optional<std::string>, kWs_Lines> rel_degrees{};
@@ -64,7 +64,7 @@ struct Ws_Outcome {
 };
 
 /// The computation. A term whose divisor is zero drops out of its sum.
-Ws_Outcome Compute_Welch_Satterthwaite(const Ws_Inputs& in);
+Ws_Dof_Outcome Compute_Welch_Satterthwaite(const Ws_Inputs& in);
 
 /// ">100" above 100, else "###.000": 12.3456 -> "12.346", 100 -> "100.000", 0.5 -> ".500".
 std::string Ws_Result_Text(double nu_eff);

@@ -40,7 +40,7 @@ void Form_Degree::Command_Compute_Click() {
   in.u_type_b = core::Leading_Number(results.text(2, 2));
   in.u_combined = Combined_Std_Uncert;
 
-  const core::Ws_Outcome out = core::Compute_Welch_Satterthwaite(in);
+  const core::Ws_Dof_Outcome out = core::Compute_Welch_Satterthwaite(in);
   // The degrees of freedom of each Type B line show whether or not a result follows.
   for (int r = 1; r <= core::kWs_Lines; ++r)
     if (const auto& text = out.rel_degrees[static_cast<std::size_t>(r - 1)]) Put(Grid_Rel_Uncert, r, 2, *text);

@@ -87,7 +87,7 @@ TEST(WelchSatterthwaite, WorkedBudgetForEachChoice) {
               {Ws_Choice::Combined, p4(in.u_combined) / (ta + tb)}};
   for (const auto& r : rows) {
     in.choice = r.choice;
-    const core::Ws_Outcome out = core::Compute_Welch_Satterthwaite(in);
+    const core::Ws_Dof_Outcome out = core::Compute_Welch_Satterthwaite(in);
     ASSERT_EQ(out.error, Ws_Error::None);
     EXPECT_NEAR(out.nu_eff, r.expected, 1e-9 * r.expected);
     EXPECT_EQ(out.result_text, r.expected > 100 ? ">100" : three_decimals(r.expected, false));
@@ -121,7 +121,7 @@ TEST(WelchSatterthwaite, TypeBTermUsesTheShownRoundedDegrees) {
   in.type_b[0] = {"1", "33"};
   in.u_type_b = 2;
   const double shown = std::stod(three_decimals(0.5 / (0.33 * 0.33), true));
-  const core::Ws_Outcome out = core::Compute_Welch_Satterthwaite(in);
+  const core::Ws_Dof_Outcome out = core::Compute_Welch_Satterthwaite(in);
   EXPECT_EQ(out.result_text, three_decimals(16 * shown, false));
   EXPECT_NE(out.result_text, three_decimals(16 * 0.5 / (0.33 * 0.33), false));
 }
@@ -140,7 +140,7 @@ TEST(WelchSatterthwaite, RefusalsKeepTheRelativeDegrees) {
     in.u_type_a = in.u_type_b = in.u_combined = 1;
     if (r.with_a) in.type_a[3] = {"1", "4"};
     if (r.with_b) in.type_b[3] = {"1", "10"};
-    const core::Ws_Outcome out = core::Compute_Welch_Satterthwaite(in);
+    const core::Ws_Dof_Outcome out = core::Compute_Welch_Satterthwaite(in);
     EXPECT_EQ(out.error, r.error);
     EXPECT_TRUE(out.result_text.empty());
     // The Type B line's degrees of freedom are shown even when no result follows.
