@@ -15,10 +15,10 @@ enum class Options_Outcome { Read, Missing, Unreadable };
 Options_Outcome read_options(New_MainForm& form) {
   forms::LineFiles& files = form.app().files;
   forms::FileError error = forms::FileError::None;
-  std::optional<std::string> bytes = files.read_all(kOptionsFile, &error);
+  const auto lines = files.read_lines(kOptionsFile, 0, core::Options_Count, &error);
   files.close_all();
-  if (!bytes) return error == forms::FileError::FileNotFound ? Options_Outcome::Missing : Options_Outcome::Unreadable;
-  const core::Options_Read read = core::Read_Options_Lines(core::split_lines(*bytes));
+  if (!lines) return error == forms::FileError::FileNotFound ? Options_Outcome::Missing : Options_Outcome::Unreadable;
+  const core::Options_Read read = core::Read_Options_Lines(*lines);
   auto boxes = form.Option_Settings();
   for (int n = 0; n < read.lines_read; ++n)
     boxes[static_cast<std::size_t>(n)]->set_value(read.values[static_cast<std::size_t>(n)] ? 1 : 0);

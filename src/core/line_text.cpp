@@ -5,11 +5,12 @@ namespace core {
 Next_Line read_line_at(std::string_view bytes, std::size_t pos) {
   Next_Line out;
   std::size_t end = pos;
-  while (end < bytes.size() && bytes[end] != '\r') ++end;
+  while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
   out.text.assign(bytes.substr(pos, end - pos));
   if (end < bytes.size()) {
-    ++end;  // the CR
-    if (end < bytes.size() && bytes[end] == '\n') ++end;
+    const bool cr = bytes[end] == '\r';
+    ++end;
+    if (cr && end < bytes.size() && bytes[end] == '\n') ++end;
   }
   out.next = end;
   return out;

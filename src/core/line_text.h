@@ -1,7 +1,7 @@
 #pragma once
 // How the program's text files are cut into lines and written back: a line
-// ends at CR LF, at a lone CR, or at the end of the file; a written line is
-// ended by CR LF. A lone LF is part of the line, as the desktop reads it.
+// ends at CR LF, at a lone CR, at a lone LF (as Linux programs write it) or at
+// the end of the file; a written line is ended by CR LF.
 #include <cstddef>
 #include <string>
 #include <string_view>

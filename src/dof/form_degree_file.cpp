@@ -107,12 +107,13 @@ void Form_Degree::Command_Open_Click() {
   if (answer.cancelled) return;
   a.files.close_all();
   const std::string name = core::file_name_of(answer.path);
-  const std::optional<std::string> bytes = a.files.read_all(answer.path);
-  if (!bytes) {
+  const auto lines = a.files.read_lines(answer.path, 0, core::kEff_Degrees_Lines);
+  a.files.close_all();
+  if (!lines) {
     a.message("Effective Degrees of Freedom File could not be read: " + name);
     return;
   }
-  const std::optional<core::Eff_Degrees_Data> data = core::Read_Eff_Degrees_Lines(core::split_lines(*bytes));
+  const std::optional<core::Eff_Degrees_Data> data = core::Read_Eff_Degrees_Lines(*lines);
   if (!data) {
     a.message("Effective Degrees of Freedom File is incomplete or damaged: " + name);
     return;

@@ -68,12 +68,13 @@ void Form_Meas_Stats::Command_Open_Click() {
   const forms::FileDialogResult answer = a.desktop().file_dialog(Dialog_Request(false));
   if (answer.cancelled) return;
   a.files.close_all();
-  const std::optional<std::string> bytes = a.files.read_all(answer.path);
-  if (!bytes) {
+  const auto lines = a.files.read_lines(answer.path, 0, core::kMeas_Boxes);
+  a.files.close_all();
+  if (!lines) {
     a.message("Measurement Statistic File could not be read: " + core::file_name_of(answer.path));
     return;
   }
-  const core::Meas_Readings readings = core::Read_Meas_Stats_File(*bytes);
+  const core::Meas_Readings readings = core::Read_Meas_Stats_Lines(*lines);
   Clear_Five_Results();
   for (std::size_t i = 0; i < readings.size(); ++i) Text_Meas[i]->set_text(readings[i]);
 }

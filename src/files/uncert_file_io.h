@@ -14,9 +14,10 @@ class Application;
 
 namespace quandor {
 
-/// Every line of a file (by bare name or full path); nullopt when it cannot
-/// be opened. All files are closed afterwards.
-std::optional<std::vector<std::string>> Read_Line_File(forms::LineFiles& files, const std::string& name);
+/// The lines of a budget file (by bare name or full path) that a budget can
+/// hold (core::Uncert_File_Lines_Kept); nullopt when it cannot be opened.
+/// All files are closed afterwards.
+std::optional<std::vector<std::string>> Read_Budget_File(forms::LineFiles& files, const std::string& name);
 
 /// Writes the lines to a file open for output, each ended by CR LF, then
 /// closes all files. The first failure (a line, or the close that flushes the

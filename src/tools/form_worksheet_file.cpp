@@ -68,13 +68,14 @@ void Form_Worksheet::Command_Open_Click() {
   }
   a.files.close_all();
   const std::string title = core::file_name_of(answer.path);
-  const std::optional<std::string> bytes = a.files.read_all(answer.path);
-  if (!bytes) {
+  const auto lines = a.files.read_lines(answer.path, 0, core::kWorksheet_File_Lines);
+  a.files.close_all();
+  if (!lines) {
     a.message("WorkSheet File could not be read: " + title);
     a.set_focus(Combo_1);
     return;
   }
-  const std::optional<core::Worksheet_Data> data = core::Read_Worksheet_Lines(core::split_lines(*bytes));
+  const std::optional<core::Worksheet_Data> data = core::Read_Worksheet_Lines(*lines);
   if (!data) {
     a.message("WorkSheet File is incomplete or damaged: " + title);
     a.set_focus(Combo_1);

@@ -188,7 +188,7 @@ TEST_F(LineFilesTest, ErrorsKeepMissingFilesAndFoldersApart) {
   EXPECT_EQ(files->open("nofolder/x.txt", forms::FileMode::Output).error, forms::FileError::PathNotFound);
   EXPECT_EQ(files->change_folder("nofolder"), forms::FileError::PathNotFound);
   EXPECT_EQ(files->change_drive("Not Entered"), forms::FileError::PathNotFound);
-  EXPECT_EQ(files->open("sub", forms::FileMode::Input).error, forms::FileError::AccessDenied);
+  EXPECT_EQ(files->open("sub", forms::FileMode::Input).error, forms::FileError::IsFolder);
 }
 
 TEST_F(LineFilesTest, LinesAreWrittenWithCrLfAndReadPastTheEndIsAnError) {
@@ -197,7 +197,8 @@ TEST_F(LineFilesTest, LinesAreWrittenWithCrLfAndReadPastTheEndIsAnError) {
   files->write_line(out.file_number, "one");
   files->write_line(out.file_number, "");
   EXPECT_EQ(files->close(out.file_number), forms::FileError::None);
-  EXPECT_EQ(*files->read_all("a.txt"), "one\r\n\r\n");
+  std::ifstream written(dir / "a.txt", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "one\r\n\r\n");
   auto in = files->open("a.txt", forms::FileMode::Input);
   EXPECT_EQ(files->read_line(in.file_number).line, "one");
   EXPECT_FALSE(files->eof(in.file_number));

@@ -1,0 +1,72 @@
+#include "forms/disk_names.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+
+#include "core/codepage.h"
+
+namespace forms {
+
+namespace {
+
+bool ascii(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+bool on_disk(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+std::string DiskNames::from_disk(const std::string& disk_path) { return core::name_from_disk(disk_path); }
+
+void DiskNames::remember(const std::string& shown, const std::string& disk_path) {
+  if (core::cp1252_to_utf8(shown) == disk_path) {
+    shown_to_disk_.erase(shown);
+    return;
+  }
+  shown_to_disk_[shown] = disk_path;
+}
+
+std::string DiskNames::to_disk(const std::string& path) const {
+  if (ascii(path) && shown_to_disk_.empty()) return path;
+  // The longest front part of the path that a list showed, then the rest
+  // part by part.
+  std::size_t known = 0;
+  std::string disk;
+  for (std::size_t end = path.size(); end > 0 && !shown_to_disk_.empty();) {
+    const auto it = shown_to_disk_.find(path.substr(0, end));
+    if (it != shown_to_disk_.end()) {
+      known = end;
+      disk = it->second;
+      break;
+    }
+    const std::size_t slash = path.rfind('/', end - 1);
+    if (slash == std::string::npos || slash == 0) break;
+    end = slash;
+  }
+  std::size_t start = known;
+  while (start < path.size()) {
+    if (path[start] == '/') {
+      disk += '/';
+      ++start;
+      continue;
+    }
+    std::size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    const std::string part = path.substr(start, end - start);
+    if (ascii(part)) {
+      disk += part;
+    } else {
+      const std::string utf8 = core::cp1252_to_utf8(part);
+      disk += !on_disk(disk + utf8) && on_disk(disk + part) ? part : utf8;
+    }
+    start = end;
+  }
+  return disk;
+}
+
+}  // namespace forms
