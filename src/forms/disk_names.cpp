@@ -3,6 +3,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <system_error>
 
 #include "core/codepage.h"
 
@@ -19,6 +22,20 @@ bool on_disk(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
+// The first entry of a folder (in the folder's own order) that shows as the
+// name does: a name with "?" for a character the code page lacks, as a file
+// dialog hands it over, still finds its file.
+std::optional<std::string> shown_alike(const std::string& disk_folder, const std::string& shown) {
+  if (shown.find('?') == std::string::npos) return std::nullopt;
+  std::error_code ec;
+  std::filesystem::directory_iterator it(disk_folder.empty() ? "." : disk_folder, ec);
+  for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (core::name_from_disk(name) == shown) return name;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string DiskNames::from_disk(const std::string& disk_path) { return core::name_from_disk(disk_path); }
@@ -32,7 +49,7 @@ void DiskNames::remember(const std::string& shown, const std::string& disk_path)
 }
 
 std::string DiskNames::to_disk(const std::string& path) const {
-  if (ascii(path) && shown_to_disk_.empty()) return path;
+  if (ascii(path) && path.find('?') == std::string::npos && shown_to_disk_.empty()) return path;
   // The longest front part of the path that a list showed, then the rest
   // part by part.
   std::size_t known = 0;
@@ -58,11 +75,13 @@ std::string DiskNames::to_disk(const std::string& path) const {
     std::size_t end = path.find('/', start);
     if (end == std::string::npos) end = path.size();
     const std::string part = path.substr(start, end - start);
-    if (ascii(part)) {
+    const std::string utf8 = core::cp1252_to_utf8(part);
+    if (on_disk(disk + utf8) || (ascii(part) && part.find('?') == std::string::npos)) {
+      disk += utf8;
+    } else if (on_disk(disk + part)) {
       disk += part;
     } else {
-      const std::string utf8 = core::cp1252_to_utf8(part);
-      disk += !on_disk(disk + utf8) && on_disk(disk + part) ? part : utf8;
+      disk += shown_alike(disk, part).value_or(utf8);
     }
     start = end;
   }

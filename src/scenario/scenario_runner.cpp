@@ -158,6 +158,11 @@ std::string Scenario_Runner::path_in_app_dir(const std::string& name) const {
   return name.empty() || name[0] != '/' ? app_dir_ + "/" + name : name;
 }
 
+// A name of the script (in the code page) as the program writes it on disk.
+std::string Scenario_Runner::disk_path_in_app_dir(const std::string& name) const {
+  return forms::DiskNames().to_disk(path_in_app_dir(name));
+}
+
 // Paths inside the run's temporary application directory, as a script names
 // them: "launchers/WRITE", or "." for the directory itself.
 std::string Scenario_Runner::relative_to_app_dir(const std::string& path) const {
@@ -186,11 +191,11 @@ forms::Answer Scenario_Runner::on_message_box(const std::string& text, forms::Me
   const std::string& cmd = w[0].text;
   if (kind == forms::MessageKind::Ok) {
     if (cmd != "msgbox" || w.size() != 2) fail(*line, "unexpected " + shown);
-    if (core::utf8_to_cp1252(w[1].text) != text) fail(*line, "the message box says " + quoted_utf8(text));
+    if (code_page_text(w[1]) != text) fail(*line, "the message box says " + quoted_utf8(text));
     return forms::Answer::Ok;
   }
   if (cmd != "ask" || w.size() != 3) fail(*line, "unexpected " + shown);
-  if (core::utf8_to_cp1252(w[1].text) != text) fail(*line, "the question is " + quoted_utf8(text));
+  if (code_page_text(w[1]) != text) fail(*line, "the question is " + quoted_utf8(text));
   if (w[2].text == "yes") return forms::Answer::Yes;
   if (w[2].text == "no") return forms::Answer::No;
   fail(*line, "answer yes or no");
@@ -205,7 +210,7 @@ forms::FileDialogResult Scenario_Runner::on_file_dialog(const forms::FileDialogR
   r.filter_index = request.filter_index;
   if (!w[1].quoted && w[1].text == "cancel") return r;
   r.cancelled = false;
-  r.path = path_in_app_dir(core::utf8_to_cp1252(w[1].text));
+  r.path = path_in_app_dir(code_page_text(w[1]));
   return r;
 }
 
@@ -242,7 +247,7 @@ int Scenario_Runner::arg_number(const Script_Line& line, std::size_t i) {
 
 std::string Scenario_Runner::arg_text(const Script_Line& line, std::size_t i) {
   if (i >= line.words.size() || !line.words[i].quoted) fail(line, "a quoted text is needed");
-  return core::utf8_to_cp1252(line.words[i].text);
+  return code_page_text(line.words[i]);
 }
 
 bool Scenario_Runner::arg_yes_no(const Script_Line& line, std::size_t i) {
@@ -299,7 +304,7 @@ void Scenario_Runner::execute(const Script_Line& line) {
 
   if (cmd == "file") {
     need(3);
-    const std::string path = path_in_app_dir(arg_text(line, 1));
+    const std::string path = disk_path_in_app_dir(arg_text(line, 1));
     std::error_code ec;
     fs::create_directories(fs::path(path).parent_path(), ec);
     std::ofstream out(path, std::ios::binary);
@@ -309,7 +314,7 @@ void Scenario_Runner::execute(const Script_Line& line) {
   } else if (cmd == "bigfile") {
     // bigfile "NAME" "TEXT" N: the text N times over, for files too large to spell out.
     need(4);
-    const std::string path = path_in_app_dir(arg_text(line, 1));
+    const std::string path = disk_path_in_app_dir(arg_text(line, 1));
     const std::string piece = arg_text(line, 2);
     const int times = arg_number(line, 3);
     std::ofstream out(path, std::ios::binary);
@@ -318,7 +323,16 @@ void Scenario_Runner::execute(const Script_Line& line) {
   } else if (cmd == "folder") {
     need(2);
     std::error_code ec;
-    fs::create_directories(path_in_app_dir(arg_text(line, 1)), ec);
+    fs::create_directories(disk_path_in_app_dir(arg_text(line, 1)), ec);
+  } else if (cmd == "diskfull") {
+    // diskfull N: after N more bytes every write of the program fails, as on
+    // a full disk; "diskfull off" writes normally again.
+    need(2);
+    started();
+    if (w[1].text == "off")
+      app_->files.fail_writes_after(std::nullopt);
+    else
+      app_->files.fail_writes_after(static_cast<std::size_t>(arg_number(line, 1)));
   } else if (cmd == "screen") {
     need(3);
     desktop_.screen_width_px = arg_number(line, 1);
@@ -564,7 +578,7 @@ void Scenario_Runner::expect(const Script_Line& line) {
     same(std::to_string(desktop_.documents), w[2].text, "the number of printed documents");
   } else if (what == "file") {
     need(4);
-    std::ifstream in(path_in_app_dir(arg_text(line, 2)), std::ios::binary);
+    std::ifstream in(disk_path_in_app_dir(arg_text(line, 2)), std::ios::binary);
     if (!in) fail(line, "there is no file " + w[2].text);
     std::ostringstream bytes;
     bytes << in.rdbuf();
@@ -572,14 +586,17 @@ void Scenario_Runner::expect(const Script_Line& line) {
   } else if (what == "nofile") {
     need(3);
     std::error_code ec;
-    if (fs::exists(path_in_app_dir(arg_text(line, 2)), ec)) fail(line, "the file " + w[2].text + " exists");
+    if (fs::exists(disk_path_in_app_dir(arg_text(line, 2)), ec)) fail(line, "the file " + w[2].text + " exists");
   } else if (what == "launched") {
     need(3);
     if (desktop_.launches.empty()) fail(line, "no program was started");
+    // The program gets the file system's bytes, and the script's text is
+    // UTF-8 as the file system is: the two are compared unconverted.
     const auto& l = desktop_.launches.back();
     std::string actual = relative_to_app_dir(l.program);
     for (const auto& a : l.args) actual += " " + a;
-    same(actual, arg_text(line, 2), "the last program started");
+    if (!w[2].quoted) fail(line, "a quoted text is needed");
+    same(actual, w[2].text, "the last program started");
   } else if (what == "launchdir") {
     // The working folder of the last program started, relative to the application directory.
     need(3);
