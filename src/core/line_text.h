@@ -21,6 +21,11 @@ Next_Line read_line_at(std::string_view bytes, std::size_t pos);
 /// an ending at the very end adds no empty line.
 std::vector<std::string> split_lines(std::string_view bytes);
 
+/// A text as a one-line box takes it from a paste: each line break (CR LF,
+/// CR or LF) becomes one blank, so the box never holds a line end that a file
+/// would later read as a new line.
+std::string one_line_text(std::string_view text);
+
 /// The bytes of lines as written: each ended by CR LF.
 std::string join_lines(const std::vector<std::string>& lines);
 
