@@ -3,6 +3,7 @@
 #include "budget/shared_helpers.h"
 #include "core/line_text.h"
 #include "core/settings_files.h"
+#include "files/uncert_file_io.h"
 
 namespace quandor {
 
@@ -41,7 +42,7 @@ void New_MainForm::Get_Options_Defaults() {
       break;
     case Options_Outcome::Unreadable:
       // A file that is there but cannot be read leaves the defaults, and says so.
-      a.message("Quandor Options file: QD3_Options.txt, could not be read.");
+      Report_File_Failure(a, "Quandor Options file: QD3_Options.txt, could not be read.");
       break;
   }
 }
@@ -81,7 +82,7 @@ void New_MainForm::Command_Options_Save_Click() {
   a.files.close_all();
   a.do_events();
   if (!saved) {
-    a.message("Quandor Options file: QD3_Options.txt, could not be saved in Quandor application directory.");
+    Report_File_Failure(a, "Quandor Options file: QD3_Options.txt, could not be saved in Quandor application directory.");
     return;
   }
   a.set_focus(Check_Equation);

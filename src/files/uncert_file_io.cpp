@@ -37,11 +37,15 @@ forms::FileError Write_Line_File(forms::LineFiles& files, const std::string& nam
   return Write_Lines(files, opened.file_number, lines);
 }
 
+void Report_File_Failure(forms::Application& app, const std::string& message) {
+  app.beep();
+  app.message(message);
+}
+
 void Report_Not_Saved(forms::Application& app, const std::string& name) {
   app.files.close_all();
   app.set_pointer(forms::Pointer::Arrow);
-  app.beep();
-  app.message("Data File could not be saved: " + name);
+  Report_File_Failure(app, "Data File could not be saved: " + name);
 }
 
 }  // namespace quandor

@@ -29,6 +29,10 @@ forms::FileError Write_Lines(forms::LineFiles& files, int file_number, const std
 forms::FileError Write_Line_File(forms::LineFiles& files, const std::string& name,
                                  const std::vector<std::string>& lines);
 
+/// A file that could not be read or written: a beep, as before every refusal
+/// of the program, then the message.
+void Report_File_Failure(forms::Application& app, const std::string& message);
+
 /// A budget file that could not be saved: all files closed, the arrow
 /// pointer, a beep and "Data File could not be saved: " with the name.
 void Report_Not_Saved(forms::Application& app, const std::string& name);
