@@ -79,12 +79,13 @@ void Write_Uncert_Report(New_MainForm& main) {
   settings.headings_a = Headings_Of(main.Grid_Type_A);
   settings.headings_b = Headings_Of(main.Grid_Type_B);
   const std::vector<std::string> lines = core::Uncert_Report_Lines(Budget_From_Main(main), settings);
-  if (!Write_App_Dir_File(a, kReportFile, lines, true)) {
-    Report_Not_Written(a, kReportFile);
-    return;
-  }
-
+  // The spreadsheet choice writes and opens its own file, so a report that
+  // could not be written stops only the choices that would open it.
+  const bool written = Write_App_Dir_File(a, kReportFile, lines, true);
+  if (!written) Report_Not_Written(a, kReportFile);
   const std::string& writer = a.state.Report_Writer;
+  if (!written && writer != "Excel") return;
+
   if (writer == "Wordpad") {
     Open_In_Word_Processor(a, "WRITE", a.state.System.Write_Path);
   } else if (writer == "Word") {
