@@ -1,8 +1,10 @@
 #include "scenario/scenario_runner.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "app/program.h"
@@ -324,6 +326,27 @@ void Scenario_Runner::execute(const Script_Line& line) {
     need(2);
     std::error_code ec;
     fs::create_directories(disk_path_in_app_dir(arg_text(line, 1)), ec);
+  } else if (cmd == "relined") {
+    // relined "FROM" "TO" LF|CR: a copy of a file whose CR LF line ends are
+    // LF or CR alone, as other programs write them.
+    need(4);
+    std::ifstream in(disk_path_in_app_dir(arg_text(line, 1)), std::ios::binary);
+    if (!in) fail(line, "there is no file " + w[1].text);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (w[3].text != "LF" && w[3].text != "CR") fail(line, "LF or CR is needed");
+    const char end = w[3].text == "LF" ? '\n' : '\r';
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+        out += end;
+        ++i;
+      } else {
+        out += bytes[i];
+      }
+    }
+    std::ofstream copy(disk_path_in_app_dir(arg_text(line, 2)), std::ios::binary);
+    copy.write(out.data(), static_cast<std::streamsize>(out.size()));
+    if (!copy) fail(line, "cannot write " + w[2].text);
   } else if (cmd == "diskfull") {
     // diskfull N: after N more bytes every write of the program fails, as on
     // a full disk; "diskfull off" writes normally again.
@@ -583,6 +606,20 @@ void Scenario_Runner::expect(const Script_Line& line) {
     std::ostringstream bytes;
     bytes << in.rdbuf();
     same(bytes.str(), with_app_dir(arg_text(line, 3)), "the file " + w[2].text);
+  } else if (what == "folder") {
+    // expect folder "NAME" "LIST": every entry of the folder, hidden ones too,
+    // sorted and joined by \n; names as the file system holds them (UTF-8).
+    need(4);
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(disk_path_in_app_dir(arg_text(line, 2)), ec); !ec && it != fs::directory_iterator();
+         it.increment(ec))
+      names.push_back(it->path().filename().string());
+    std::sort(names.begin(), names.end());
+    std::string joined;
+    for (std::size_t i = 0; i < names.size(); ++i) joined += (i ? "\n" : "") + names[i];
+    if (!w[3].quoted) fail(line, "a quoted text is needed");
+    same(joined, w[3].text, "the entries of " + w[2].text);
   } else if (what == "nofile") {
     need(3);
     std::error_code ec;
