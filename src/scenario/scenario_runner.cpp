@@ -160,9 +160,13 @@ std::string Scenario_Runner::path_in_app_dir(const std::string& name) const {
   return name.empty() || name[0] != '/' ? app_dir_ + "/" + name : name;
 }
 
-// A name of the script (in the code page) as the program writes it on disk.
-std::string Scenario_Runner::disk_path_in_app_dir(const std::string& name) const {
-  return forms::DiskNames().to_disk(path_in_app_dir(name));
+// A file name of the script as the file system holds it: the program writes
+// names in UTF-8, as scripts are written, and a \xHH escape is that byte on
+// disk, so a script can also make a name the code page lacks or one that is
+// not UTF-8 at all.
+std::string Scenario_Runner::disk_path_arg(const Script_Line& line, std::size_t i) {
+  if (i >= line.words.size() || !line.words[i].quoted) fail(line, "a quoted text is needed");
+  return path_in_app_dir(line.words[i].text);
 }
 
 // Paths inside the run's temporary application directory, as a script names
@@ -306,7 +310,7 @@ void Scenario_Runner::execute(const Script_Line& line) {
 
   if (cmd == "file") {
     need(3);
-    const std::string path = disk_path_in_app_dir(arg_text(line, 1));
+    const std::string path = disk_path_arg(line, 1);
     std::error_code ec;
     fs::create_directories(fs::path(path).parent_path(), ec);
     std::ofstream out(path, std::ios::binary);
@@ -316,7 +320,7 @@ void Scenario_Runner::execute(const Script_Line& line) {
   } else if (cmd == "bigfile") {
     // bigfile "NAME" "TEXT" N: the text N times over, for files too large to spell out.
     need(4);
-    const std::string path = disk_path_in_app_dir(arg_text(line, 1));
+    const std::string path = disk_path_arg(line, 1);
     const std::string piece = arg_text(line, 2);
     const int times = arg_number(line, 3);
     std::ofstream out(path, std::ios::binary);
@@ -325,12 +329,12 @@ void Scenario_Runner::execute(const Script_Line& line) {
   } else if (cmd == "folder") {
     need(2);
     std::error_code ec;
-    fs::create_directories(disk_path_in_app_dir(arg_text(line, 1)), ec);
+    fs::create_directories(disk_path_arg(line, 1), ec);
   } else if (cmd == "relined") {
     // relined "FROM" "TO" LF|CR: a copy of a file whose CR LF line ends are
     // LF or CR alone, as other programs write them.
     need(4);
-    std::ifstream in(disk_path_in_app_dir(arg_text(line, 1)), std::ios::binary);
+    std::ifstream in(disk_path_arg(line, 1), std::ios::binary);
     if (!in) fail(line, "there is no file " + w[1].text);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (w[3].text != "LF" && w[3].text != "CR") fail(line, "LF or CR is needed");
@@ -344,7 +348,7 @@ void Scenario_Runner::execute(const Script_Line& line) {
         out += bytes[i];
       }
     }
-    std::ofstream copy(disk_path_in_app_dir(arg_text(line, 2)), std::ios::binary);
+    std::ofstream copy(disk_path_arg(line, 2), std::ios::binary);
     copy.write(out.data(), static_cast<std::streamsize>(out.size()));
     if (!copy) fail(line, "cannot write " + w[2].text);
   } else if (cmd == "diskfull") {
@@ -601,7 +605,7 @@ void Scenario_Runner::expect(const Script_Line& line) {
     same(std::to_string(desktop_.documents), w[2].text, "the number of printed documents");
   } else if (what == "file") {
     need(4);
-    std::ifstream in(disk_path_in_app_dir(arg_text(line, 2)), std::ios::binary);
+    std::ifstream in(disk_path_arg(line, 2), std::ios::binary);
     if (!in) fail(line, "there is no file " + w[2].text);
     std::ostringstream bytes;
     bytes << in.rdbuf();
@@ -612,7 +616,7 @@ void Scenario_Runner::expect(const Script_Line& line) {
     need(4);
     std::vector<std::string> names;
     std::error_code ec;
-    for (fs::directory_iterator it(disk_path_in_app_dir(arg_text(line, 2)), ec); !ec && it != fs::directory_iterator();
+    for (fs::directory_iterator it(disk_path_arg(line, 2), ec); !ec && it != fs::directory_iterator();
          it.increment(ec))
       names.push_back(it->path().filename().string());
     std::sort(names.begin(), names.end());
@@ -623,7 +627,7 @@ void Scenario_Runner::expect(const Script_Line& line) {
   } else if (what == "nofile") {
     need(3);
     std::error_code ec;
-    if (fs::exists(disk_path_in_app_dir(arg_text(line, 2)), ec)) fail(line, "the file " + w[2].text + " exists");
+    if (fs::exists(disk_path_arg(line, 2), ec)) fail(line, "the file " + w[2].text + " exists");
   } else if (what == "launched") {
     need(3);
     if (desktop_.launches.empty()) fail(line, "no program was started");
@@ -638,7 +642,8 @@ void Scenario_Runner::expect(const Script_Line& line) {
     // The working folder of the last program started, relative to the application directory.
     need(3);
     if (desktop_.launches.empty()) fail(line, "no program was started");
-    same(relative_to_app_dir(desktop_.launches.back().working_dir), arg_text(line, 2),
+    if (!w[2].quoted) fail(line, "a quoted text is needed");
+    same(relative_to_app_dir(desktop_.launches.back().working_dir), w[2].text,
          "the working folder of the last program started");
   } else if (what == "nolaunch") {
     need(2);
