@@ -39,4 +39,18 @@ TEST(PathPieces, SplitAndJoinFoldersAndNames) {
   EXPECT_EQ(core::join_path("/a/b", "/x/y.unc"), "/x/y.unc");
 }
 
+struct One_Line_Case {
+  std::string pasted, kept;
+};
+
+class OneLineText : public testing::TestWithParam<One_Line_Case> {};
+
+TEST_P(OneLineText, EachLineBreakBecomesOneBlank) { EXPECT_EQ(core::one_line_text(GetParam().pasted), GetParam().kept); }
+
+INSTANTIATE_TEST_SUITE_P(Rules, OneLineText,
+                         testing::Values(One_Line_Case{"a\r\nb", "a b"}, One_Line_Case{"a\nb", "a b"},
+                                         One_Line_Case{"a\rb", "a b"}, One_Line_Case{"a\n\rb", "a  b"},
+                                         One_Line_Case{"a\r\n\r\nb", "a  b"}, One_Line_Case{"\r\n", " "},
+                                         One_Line_Case{"a\tb", "a\tb"}, One_Line_Case{"", ""}));
+
 }  // namespace

@@ -136,6 +136,25 @@ TEST_F(FormsRuntime, TypingRespectsTheLimitAndTheKeyPressHandler) {
   EXPECT_EQ(f.Text1.text(), "12345");
 }
 
+// A one-line box never holds a line end: a pasted break becomes a blank (CR LF
+// once), before the length limit counts; a box of several lines keeps it.
+TEST_F(FormsRuntime, APasteIntoAOneLineBoxTakesLineBreaksAsBlanks) {
+  Sample& f = app.load<Sample>();
+  app.show(f);
+  forms::UserInput input(app);
+  input.paste(f.Text1, "a\r\nb\nc\rd");
+  EXPECT_EQ(f.Text1.text(), "a b c d");
+  f.Text1.max_length = 3;
+  input.paste(f.Text1, "a\r\nbc");
+  EXPECT_EQ(f.Text1.text(), "a b");
+  f.Combo1.style = forms::ComboBox::Style::DropDownCombo;
+  input.paste(f.Combo1, "x\r\ny");
+  EXPECT_EQ(f.Combo1.text(), "x y");
+  f.Text2.multi_line = true;
+  input.paste(f.Text2, "a\r\nb");
+  EXPECT_EQ(f.Text2.text(), "a\r\nb");
+}
+
 TEST_F(FormsRuntime, GridBlocksTravelAsTabAndCrText) {
   Sample& f = app.load<Sample>();
   forms::Grid& g = f.Grid1;
