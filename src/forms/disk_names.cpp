@@ -22,18 +22,34 @@ bool on_disk(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
-// The first entry of a folder (in the folder's own order) that shows as the
-// name does: a name with "?" for a character the code page lacks, as a file
-// dialog hands it over, still finds its file.
+// Whether a name on disk, as the program shows it, is the name given with
+// "?" for each character the code page lacks; a name that is not UTF-8 is
+// matched too, one "?" for each of its bytes that is no ASCII (as a file
+// dialog shows such a name).
+bool shows_alike(const std::string& shown, const std::string& candidate) {
+  if (shown.size() != candidate.size()) return false;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const bool wild = shown[i] == '?' && static_cast<unsigned char>(candidate[i]) >= 0x80;
+    if (shown[i] != candidate[i] && !wild) return false;
+  }
+  return true;
+}
+
+// The entry of a folder that shows as the name does, one of the same shown
+// name first: a name with "?" in it, as a file dialog hands it over, still
+// finds its file.
 std::optional<std::string> shown_alike(const std::string& disk_folder, const std::string& shown) {
   if (shown.find('?') == std::string::npos) return std::nullopt;
+  std::optional<std::string> found;
   std::error_code ec;
   std::filesystem::directory_iterator it(disk_folder.empty() ? "." : disk_folder, ec);
   for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
     const std::string name = it->path().filename().string();
-    if (core::name_from_disk(name) == shown) return name;
+    const std::string as_shown = core::name_from_disk(name);
+    if (as_shown == shown) return name;
+    if (!found && shows_alike(shown, as_shown)) found = name;
   }
-  return std::nullopt;
+  return found;
 }
 
 }  // namespace

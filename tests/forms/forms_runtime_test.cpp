@@ -246,6 +246,25 @@ TEST_F(LineFilesTest, AFullDiskIsReportedNotPassedOffAsSaved) {
   EXPECT_EQ(files->close(out.file_number), forms::FileError::WriteFailed);
 }
 
+// The program's folder arrives as the file system names it (UTF-8) and is
+// held in the code page, and its files are found there.
+TEST(ApplicationFolder, AFolderOutsideAsciiIsHeldInTheCodePage) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("caf\xC3\xA9-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "x.txt") << "x";
+  {
+    Quiet_Driver driver;
+    forms::HeadlessDesktop desktop;
+    desktop.set_driver(&driver);
+    forms::Application app(desktop, dir.string());
+    EXPECT_EQ(app.app_dir(), std::filesystem::temp_directory_path().string() + "/caf\xE9-" + std::to_string(::getpid()));
+    EXPECT_TRUE(app.files.exists("x.txt"));
+    EXPECT_EQ(app.files.read_lines("x.txt", 0, 1), std::vector<std::string>{"x"});
+  }
+  std::filesystem::remove_all(dir);
+}
+
 TEST(AppState, MembersAreReachableByName) {
   forms::AppState s;
   s.Remarks_Text = "r";

@@ -201,6 +201,9 @@ TEST_F(LineFilesOnDisk, ANameShownWithAQuestionMarkStillOpens) {
   files->names.remember(dir.string() + "/?.unc", (dir / "\xCE\xA8.unc").string());
   EXPECT_EQ(lines_of("?.unc"), std::vector<std::string>{"psi"});
   EXPECT_EQ(files->disk_path("?.unc"), (dir / "\xCE\xA8.unc").string());
+  // A name that is not UTF-8, as a file dialog shows it: one "?" a byte.
+  put("x\xE9\xE8.unc", "latin\r\n");
+  EXPECT_EQ(lines_of("x??.unc"), std::vector<std::string>{"latin"});
 }
 
 }  // namespace
