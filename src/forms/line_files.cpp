@@ -143,6 +143,8 @@ OpenResult LineFiles::open(const std::string& name, FileMode mode) {
   if (there && S_ISDIR(st.st_mode)) return {0, FileError::IsFolder};
   if (mode == FileMode::Input) {
     if (!there) return {0, FileError::FileNotFound};
+    // A device or pipe (/dev/zero, a FIFO) may never end: it is no file to read.
+    if (!S_ISREG(st.st_mode)) return {0, FileError::AccessDenied};
     errno = 0;
     file->file = std::fopen(path.c_str(), "rb");
     if (!file->file) return {0, from_errno(errno)};
