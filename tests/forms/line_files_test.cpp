@@ -171,7 +171,9 @@ TEST_F(LineFilesOnDisk, AFolderInTheWayIsSaidToBeAFolder) {
   EXPECT_EQ(forms::file_error_text(forms::FileError::IsFolder), "Is a folder");
   EXPECT_TRUE(fs::is_directory(dir / "x.unc"));
   // A device never ends: it is refused rather than read for ever.
-  if (fs::exists("/dev/zero")) EXPECT_EQ(files->open("/dev/zero", forms::FileMode::Input).error, forms::FileError::AccessDenied);
+  if (fs::exists("/dev/zero")) {
+    EXPECT_EQ(files->open("/dev/zero", forms::FileMode::Input).error, forms::FileError::AccessDenied);
+  }
 }
 
 TEST_F(LineFilesOnDisk, NamesCrossToTheDiskInUtf8) {
