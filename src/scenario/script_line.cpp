@@ -36,7 +36,7 @@ Parsed_Line parse_script_line(const std::string& line) {
     } else if (c == '#') {
       break;
     } else if (c == '"') {
-      Word w{"", true};
+      Word w{"", true, {}};
       ++i;
       bool closed = false;
       while (i < line.size()) {
