@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need on a Debian machine (run as root).
 # Packages already present are left alone, so a second run costs only the check.
+# xdg-utils opens files with the desktop's programs and x11-utils brings
+# xmessage, the window in which the launchers say what is missing.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config
           qt6-base-dev libgl-dev
@@ -9,7 +11,8 @@ packages=(build-essential cmake ninja-build pkg-config
           xvfb xauth
           fonts-liberation  # the faces of the windows and the printouts
           libcups2-dev      # printouts handed to the printing system
-          poppler-utils)    # the printout test reads back the PDF it prints
+          poppler-utils     # the printout test reads back the PDF it prints
+          xdg-utils x11-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

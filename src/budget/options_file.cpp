@@ -3,6 +3,7 @@
 #include "budget/shared_helpers.h"
 #include "core/line_text.h"
 #include "core/settings_files.h"
+#include "files/uncert_file_io.h"
 
 namespace quandor {
 
@@ -15,10 +16,10 @@ enum class Options_Outcome { Read, Missing, Unreadable };
 Options_Outcome read_options(New_MainForm& form) {
   forms::LineFiles& files = form.app().files;
   forms::FileError error = forms::FileError::None;
-  std::optional<std::string> bytes = files.read_all(kOptionsFile, &error);
+  const auto lines = files.read_lines(kOptionsFile, 0, core::Options_Count, &error);
   files.close_all();
-  if (!bytes) return error == forms::FileError::FileNotFound ? Options_Outcome::Missing : Options_Outcome::Unreadable;
-  const core::Options_Read read = core::Read_Options_Lines(core::split_lines(*bytes));
+  if (!lines) return error == forms::FileError::FileNotFound ? Options_Outcome::Missing : Options_Outcome::Unreadable;
+  const core::Options_Read read = core::Read_Options_Lines(*lines);
   auto boxes = form.Option_Settings();
   for (int n = 0; n < read.lines_read; ++n)
     boxes[static_cast<std::size_t>(n)]->set_value(read.values[static_cast<std::size_t>(n)] ? 1 : 0);
@@ -41,7 +42,7 @@ void New_MainForm::Get_Options_Defaults() {
       break;
     case Options_Outcome::Unreadable:
       // A file that is there but cannot be read leaves the defaults, and says so.
-      a.message("Quandor Options file: QD3_Options.txt, could not be read.");
+      Report_File_Failure(a, "Quandor Options file: QD3_Options.txt, could not be read.");
       break;
   }
 }
@@ -81,7 +82,7 @@ void New_MainForm::Command_Options_Save_Click() {
   a.files.close_all();
   a.do_events();
   if (!saved) {
-    a.message("Quandor Options file: QD3_Options.txt, could not be saved in Quandor application directory.");
+    Report_File_Failure(a, "Quandor Options file: QD3_Options.txt, could not be saved in Quandor application directory.");
     return;
   }
   a.set_focus(Check_Equation);

@@ -103,4 +103,46 @@ std::string utf8_to_cp1252(std::string_view text) {
   return out;
 }
 
+void Utf8_Check::feed(std::string_view bytes) {
+  for (char ch : bytes) {
+    if (broken_) return;
+    const auto byte = static_cast<unsigned char>(ch);
+    if (follow_ > 0) {
+      if (byte < lower_ || byte > upper_) {
+        broken_ = true;
+        return;
+      }
+      --follow_;
+      lower_ = 0x80;
+      upper_ = 0xBF;
+      continue;
+    }
+    if (byte < 0x80) continue;
+    non_ascii_ = true;
+    if (byte >= 0xC2 && byte <= 0xDF) {
+      follow_ = 1;
+    } else if (byte >= 0xE0 && byte <= 0xEF) {
+      follow_ = 2;
+      if (byte == 0xE0) lower_ = 0xA0;
+      if (byte == 0xED) upper_ = 0x9F;
+    } else if (byte >= 0xF0 && byte <= 0xF4) {
+      follow_ = 3;
+      if (byte == 0xF0) lower_ = 0x90;
+      if (byte == 0xF4) upper_ = 0x8F;
+    } else {
+      broken_ = true;
+    }
+  }
+}
+
+bool is_valid_utf8(std::string_view bytes) {
+  Utf8_Check check;
+  check.feed(bytes);
+  return check.valid();
+}
+
+std::string name_from_disk(std::string_view name) {
+  return is_valid_utf8(name) ? utf8_to_cp1252(name) : std::string(name);
+}
+
 }  // namespace core

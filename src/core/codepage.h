@@ -17,4 +17,29 @@ std::string cp1252_to_utf8(std::string_view text);
 // overlong sequences, surrogates, code points above U+10FFFF).
 std::string utf8_to_cp1252(std::string_view text);
 
+// Whether bytes are well-formed UTF-8, fed in pieces of any size so that a
+// file of any length is judged without holding it: a sequence may be cut
+// between two pieces. Judged by the same rules as utf8_to_cp1252 (no overlong
+// forms, no surrogates, nothing above U+10FFFF).
+class Utf8_Check {
+ public:
+  void feed(std::string_view bytes);
+  // Well-formed so far and no sequence left open at the end.
+  bool valid() const { return !broken_ && follow_ == 0; }
+  bool has_non_ascii() const { return non_ascii_; }
+
+ private:
+  bool broken_ = false;
+  bool non_ascii_ = false;
+  int follow_ = 0;  // continuation bytes still expected
+  unsigned char lower_ = 0x80, upper_ = 0xBF;  // allowed range of the next one
+};
+
+bool is_valid_utf8(std::string_view bytes);
+
+// A name as the file system holds it, in the program's code page: a name
+// that is valid UTF-8 is converted (a character the code page lacks becomes
+// "?"); any other name passes byte for byte.
+std::string name_from_disk(std::string_view name);
+
 }  // namespace core

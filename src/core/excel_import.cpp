@@ -1,5 +1,7 @@
 #include "core/excel_import.h"
 
+#include <limits>
+
 #include <cmath>
 
 #include "core/line_text.h"
@@ -84,14 +86,26 @@ Budget_Line Place_Import_Line(std::string_view line, const std::array<std::strin
 
 Budget_Lines Import_Type_Rows(const std::vector<std::string>& file_lines, std::string_view start_text,
                               std::string_view rows_text, const std::array<std::string, Budget_Column_Count>& columns) {
-  Budget_Lines rows;
+  const Import_Row_Range wanted = Import_Rows_Wanted(start_text, rows_text);
+  std::vector<std::string> taken;
+  for (std::size_t r = 0; r < wanted.count && wanted.skip + r < file_lines.size(); ++r)
+    taken.push_back(file_lines[wanted.skip + r]);
+  return Import_Rows(taken, columns);
+}
+
+Import_Row_Range Import_Rows_Wanted(std::string_view start_text, std::string_view rows_text) {
   const double start = Leading_Number(start_text);
-  if (!(start > 0)) return rows;
-  const std::size_t whole_start = Whole_Count(start, file_lines.size() + 1);
-  const std::size_t skip = whole_start > 0 ? whole_start - 1 : 0;
-  const std::size_t count = Whole_Count(Leading_Number(rows_text), Budget_Line_Count);
-  for (std::size_t r = 0; r < count && skip + r < file_lines.size(); ++r)
-    rows[r] = Place_Import_Line(file_lines[skip + r], columns);
+  if (!(start > 0)) return {};
+  // Past any file's end: a start row that large takes nothing.
+  const std::size_t whole_start = Whole_Count(start, std::numeric_limits<std::size_t>::max() / 2);
+  return {whole_start > 0 ? whole_start - 1 : 0, Whole_Count(Leading_Number(rows_text), Budget_Line_Count)};
+}
+
+Budget_Lines Import_Rows(const std::vector<std::string>& taken_lines,
+                         const std::array<std::string, Budget_Column_Count>& columns) {
+  Budget_Lines rows;
+  for (std::size_t r = 0; r < rows.size() && r < taken_lines.size(); ++r)
+    rows[r] = Place_Import_Line(taken_lines[r], columns);
   return rows;
 }
 

@@ -58,10 +58,22 @@ using Budget_Line = std::array<std::string, Budget_Column_Count>;
 /// letter; a correlation other than the five known texts becomes "N/A".
 Budget_Line Place_Import_Line(std::string_view line, const std::array<std::string, Budget_Column_Count>& columns);
 
-/// One type's grid rows from the file's lines: the start row and row count
-/// are the leading numbers of the list texts (whole part); start row s puts
-/// file line s into grid row 1, s + 1 into row 2 and so on. A start row of 0
-/// or less imports nothing; rows the file does not reach stay empty.
+/// The file lines one type imports: the start row and row count are the
+/// leading numbers of the list texts (whole part); start row s takes file
+/// lines s, s + 1 and so on (lines before it are skipped). A start row of 0
+/// or less takes nothing.
+struct Import_Row_Range {
+  std::size_t skip = 0;   // file lines before the first one taken
+  std::size_t count = 0;  // at most Budget_Line_Count
+};
+Import_Row_Range Import_Rows_Wanted(std::string_view start_text, std::string_view rows_text);
+
+/// Grid rows 1, 2, ... from the lines taken, in order; rows the file does not
+/// reach stay empty.
+Budget_Lines Import_Rows(const std::vector<std::string>& taken_lines,
+                         const std::array<std::string, Budget_Column_Count>& columns);
+
+/// One type's grid rows from all the file's lines, as the two above give them.
 Budget_Lines Import_Type_Rows(const std::vector<std::string>& file_lines, std::string_view start_text,
                               std::string_view rows_text, const std::array<std::string, Budget_Column_Count>& columns);
 

@@ -5,11 +5,12 @@ namespace core {
 Next_Line read_line_at(std::string_view bytes, std::size_t pos) {
   Next_Line out;
   std::size_t end = pos;
-  while (end < bytes.size() && bytes[end] != '\r') ++end;
+  while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
   out.text.assign(bytes.substr(pos, end - pos));
   if (end < bytes.size()) {
-    ++end;  // the CR
-    if (end < bytes.size() && bytes[end] == '\n') ++end;
+    const bool cr = bytes[end] == '\r';
+    ++end;
+    if (cr && end < bytes.size() && bytes[end] == '\n') ++end;
   }
   out.next = end;
   return out;
@@ -24,6 +25,20 @@ std::vector<std::string> split_lines(std::string_view bytes) {
     pos = l.next;
   }
   return lines;
+}
+
+std::string one_line_text(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') {
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      out += ' ';
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
 }
 
 std::string join_lines(const std::vector<std::string>& lines) {

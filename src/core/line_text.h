@@ -1,7 +1,7 @@
 #pragma once
 // How the program's text files are cut into lines and written back: a line
-// ends at CR LF, at a lone CR, or at the end of the file; a written line is
-// ended by CR LF. A lone LF is part of the line, as the desktop reads it.
+// ends at CR LF, at a lone CR, at a lone LF (as Linux programs write it) or at
+// the end of the file; a written line is ended by CR LF.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -20,6 +20,11 @@ Next_Line read_line_at(std::string_view bytes, std::size_t pos);
 /// Every line of a file's bytes; a last line without its ending still counts,
 /// an ending at the very end adds no empty line.
 std::vector<std::string> split_lines(std::string_view bytes);
+
+/// A text as a one-line box takes it from a paste: each line break (CR LF,
+/// CR or LF) becomes one blank, so the box never holds a line end that a file
+/// would later read as a new line.
+std::string one_line_text(std::string_view text);
 
 /// The bytes of lines as written: each ended by CR LF.
 std::string join_lines(const std::vector<std::string>& lines);

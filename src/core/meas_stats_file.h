@@ -12,9 +12,9 @@ namespace core {
 /// The lines a save writes: the text of each non-empty box, unchanged.
 std::vector<std::string> Meas_Stats_Lines(const Meas_Readings& readings);
 
-/// The boxes a list's bytes fill: line j into box j, unchanged; an empty line
+/// The boxes a list's lines fill: line j into box j, unchanged; an empty line
 /// empties its box, lines after the 50th are dropped, boxes past the last line
-/// stay empty. Lines end as the program's text files end them (line_text.h).
-Meas_Readings Read_Meas_Stats_File(std::string_view bytes);
+/// stay empty.
+Meas_Readings Read_Meas_Stats_Lines(const std::vector<std::string>& lines);
 
 }  // namespace core

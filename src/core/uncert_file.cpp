@@ -175,6 +175,11 @@ std::vector<std::string> Uncert_File_Lines(const Budget_Data& budget) {
   return out;
 }
 
+int Uncert_File_Lines_Kept(std::string_view first_line) {
+  return Is_Tagged(first_line) ? Uncert_File_Budget_Lines + Uncert_File_Remark_Lines
+                               : Old_Uncert_File_Line_Count + Uncert_File_Remark_Lines - 3;
+}
+
 Tagged_Read_Result Read_Tagged_Uncert_File(const std::vector<std::string>& lines) {
   Tagged_Read_Result result;
   Tagged_Reader reader(lines, result);

@@ -22,6 +22,12 @@ inline constexpr int Old_Uncert_File_Line_Count = 190;
 // file (an empty one included) is in the older layout.
 bool Is_Tagged(std::string_view first_line);
 
+// How many lines of a budget file a budget can hold, by its first line: the
+// tagged layout's 86, or the older layout's 190 with the 37 further remark
+// lines that fill the budget's 40. Lines past these are never read, so a huge
+// file opened by mistake costs no more than a budget.
+int Uncert_File_Lines_Kept(std::string_view first_line);
+
 // The 86 lines of the tagged layout. Remarks are cut at LF into lines 47 to 86;
 // a remark line that the remarks do not reach is written as a single blank, and
 // remarks beyond the 40th line are not written. The budget passed in is never

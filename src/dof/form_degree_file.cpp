@@ -7,6 +7,7 @@
 #include "core/line_text.h"
 #include "core/number_text.h"
 #include "dof/form_degree.h"
+#include "files/uncert_file_io.h"
 
 namespace quandor {
 
@@ -95,7 +96,7 @@ void Form_Degree::Command_Save_Click() {
     for (const std::string& line : core::Eff_Degrees_Lines(data))
       if (a.files.write_line(file.file_number, line) != forms::FileError::None) written = false;
   if (a.files.close_all() != forms::FileError::None) written = false;
-  if (!written) a.message("Effective Degrees of Freedom File could not be saved: " + core::file_name_of(path));
+  if (!written) Report_File_Failure(a, "Effective Degrees of Freedom File could not be saved: " + core::file_name_of(path));
   a.set_focus(Text_Computed_EDF);
 }
 
@@ -107,14 +108,15 @@ void Form_Degree::Command_Open_Click() {
   if (answer.cancelled) return;
   a.files.close_all();
   const std::string name = core::file_name_of(answer.path);
-  const std::optional<std::string> bytes = a.files.read_all(answer.path);
-  if (!bytes) {
-    a.message("Effective Degrees of Freedom File could not be read: " + name);
+  const auto lines = a.files.read_lines(answer.path, 0, core::kEff_Degrees_Lines);
+  a.files.close_all();
+  if (!lines) {
+    Report_File_Failure(a, "Effective Degrees of Freedom File could not be read: " + name);
     return;
   }
-  const std::optional<core::Eff_Degrees_Data> data = core::Read_Eff_Degrees_Lines(core::split_lines(*bytes));
+  const std::optional<core::Eff_Degrees_Data> data = core::Read_Eff_Degrees_Lines(*lines);
   if (!data) {
-    a.message("Effective Degrees of Freedom File is incomplete or damaged: " + name);
+    Report_File_Failure(a, "Effective Degrees of Freedom File is incomplete or damaged: " + name);
     return;
   }
   Apply_File_Data(*data);

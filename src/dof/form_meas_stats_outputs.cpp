@@ -5,6 +5,7 @@
 #include "core/meas_stats_file.h"
 #include "dof/form_meas_stats.h"
 #include "tools/scratch_pad.h"
+#include "files/uncert_file_io.h"
 
 namespace quandor {
 
@@ -58,7 +59,7 @@ void Form_Meas_Stats::Command_Save_Click() {
     for (const std::string& line : core::Meas_Stats_Lines(Readings()))
       if (a.files.write_line(file.file_number, line) != forms::FileError::None) written = false;
   if (a.files.close_all() != forms::FileError::None) written = false;
-  if (!written) a.message("Measurement Statistic File could not be saved: " + core::file_name_of(answer.path));
+  if (!written) Report_File_Failure(a, "Measurement Statistic File could not be saved: " + core::file_name_of(answer.path));
 }
 
 // The list is read whole before anything changes, so a name that cannot be
@@ -68,12 +69,13 @@ void Form_Meas_Stats::Command_Open_Click() {
   const forms::FileDialogResult answer = a.desktop().file_dialog(Dialog_Request(false));
   if (answer.cancelled) return;
   a.files.close_all();
-  const std::optional<std::string> bytes = a.files.read_all(answer.path);
-  if (!bytes) {
-    a.message("Measurement Statistic File could not be read: " + core::file_name_of(answer.path));
+  const auto lines = a.files.read_lines(answer.path, 0, core::kMeas_Boxes);
+  a.files.close_all();
+  if (!lines) {
+    Report_File_Failure(a, "Measurement Statistic File could not be read: " + core::file_name_of(answer.path));
     return;
   }
-  const core::Meas_Readings readings = core::Read_Meas_Stats_File(*bytes);
+  const core::Meas_Readings readings = core::Read_Meas_Stats_Lines(*lines);
   Clear_Five_Results();
   for (std::size_t i = 0; i < readings.size(); ++i) Text_Meas[i]->set_text(readings[i]);
 }

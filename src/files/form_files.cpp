@@ -23,10 +23,10 @@ std::string Upper(std::string text) {
 }
 
 // Whether a list shows the name, letters compared without regard to case.
-bool Listed_Ignoring_Case(const forms::FileListBox& list, const std::string& name) {
-  const std::string wanted = Upper(core::trim_blanks(name));
-  const auto& items = list.items();
-  return std::any_of(items.begin(), items.end(), [&](const std::string& item) { return Upper(item) == wanted; });
+// Whether a save of the name would write over a file: Linux tells names
+// apart by case and blanks, so only a file of exactly that name counts.
+bool Would_Overwrite(const forms::LineFiles& files, const std::string& folder, const std::string& name) {
+  return files.exists(core::join_path(folder, name));
 }
 
 void Place(forms::Control& c, forms::Control& container, int left, int top, int width, int height) {
@@ -253,7 +253,7 @@ void Form_files::Command_Save_Click() {
   forms::Application& a = app();
   const std::string name = Text_Filename.text();
   if (Refuse_Short_Name()) return;
-  if (Listed_Ignoring_Case(File1, name)) {
+  if (Would_Overwrite(a.files, Dir1.path(), name)) {
     a.beep();
     if (!a.ask("Existing file will be overwritten, continue ?")) return;
   }
@@ -317,7 +317,7 @@ forms::FileError Form_files::Save_Uncert_File(int file_number) {
 // writer; a folder without budget files gives an empty table and says so.
 void Form_files::Save_Summary_File(const std::string& name, forms::FileError folder_changed) {
   forms::Application& a = app();
-  if (Listed_Ignoring_Case(File2, name)) {
+  if (Would_Overwrite(a.files, Dir1.path(), name)) {
     a.beep();
     if (!a.ask("Existing file will be overwritten, continue ?")) {
       a.files.close_all();

@@ -36,7 +36,7 @@ void Form_files::Command_Open_Click() {
   // that is listed but cannot be opened (a name with a blank the list search
   // ignores, a file removed since the list was read) leaves all as it was.
   std::optional<std::vector<std::string>> lines;
-  if (File1.find(core::trim_blanks(name)) >= 0) lines = Read_Line_File(a.files, core::join_path(Dir1.path(), name));
+  if (File1.find(core::trim_blanks(name)) >= 0) lines = Read_Budget_File(a.files, core::join_path(Dir1.path(), name));
   if (!lines) {
     a.beep();
     a.message("File not Found.");
@@ -55,10 +55,9 @@ void Form_files::Command_Open_Click() {
   Change_To_Listed_Folder();
   a.files.close_all();
 
-  if (!Option_file_uncert.value()) {
-    // Summary-table mode (reached by Files > Open only) reads nothing.
-    Reset_Active_Line(main);
-  } else if (!Load_Budget(*lines)) {
+  // Both modes read the file named: a caption that named a file not on
+  // screen would let "Save Active File" write this budget over it.
+  if (!Load_Budget(*lines)) {
     // The fragment stays on screen to be looked at, but it is no Active File,
     // so "Save Active File" cannot put it in the place of the whole file.
     main.Label_Header(17).set_caption("");

@@ -6,6 +6,7 @@
 
 #include "core/summary_file.h"
 #include "files/form_files.h"
+#include "files/uncert_file_io.h"
 
 namespace quandor {
 
@@ -60,11 +61,11 @@ void Form_files::Write_Summary_Table(const std::string& name, forms::FileError f
   a.set_pointer(forms::Pointer::Arrow);
   // A table that stopped part way must not pass for a whole one.
   if (!written.unreadable_file.empty()) {
-    a.message("Summary File is incomplete, Data File could not be read: " + written.unreadable_file);
+    Report_File_Failure(a, "Summary File is incomplete, Data File could not be read: " + written.unreadable_file);
     return;
   }
   if (written.error != forms::FileError::None) {
-    a.message("Summary File could not be saved: " + name);
+    Report_File_Failure(a, "Summary File could not be saved: " + name);
     return;
   }
   a.unload(*this);

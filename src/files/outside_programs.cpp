@@ -7,7 +7,31 @@ namespace quandor {
 
 namespace {
 constexpr const char* kCheckSystemFile = "Check System File: Path \\ Application = ";
+
+// The program and its arguments as the file system names them. A whole
+// command that names a file ("a b.sh") is that program, started without
+// arguments; otherwise the first word is the program. An argument is a file
+// name in the working folder, so it becomes the name of the file on disk.
+forms::LaunchRequest Request_For(const forms::LineFiles& files, const Launch_Settings& settings) {
+  forms::LaunchRequest request;
+  request.working_dir = files.disk_path(files.current_folder());
+  const std::string whole = Command_Line_Text(settings);
+  if (!settings.command.empty() && settings.command.back() != ' ' && files.exists(whole)) {
+    request.program = files.disk_path(whole);
+    return request;
+  }
+  const core::Command_Parts parts = core::Split_Command_Line(settings.program_folder, settings.command);
+  if (parts.program.empty()) return request;
+  request.program = files.disk_path(parts.program);
+  const std::string folder = request.working_dir == "/" ? "" : request.working_dir;
+  for (const std::string& arg : parts.args) {
+    const std::string disk = files.disk_path(arg);
+    const bool in_folder = arg.front() != '/' && disk.compare(0, folder.size() + 1, folder + "/") == 0;
+    request.args.push_back(in_folder ? disk.substr(folder.size() + 1) : disk);
+  }
+  return request;
 }
+}  // namespace
 
 std::string Command_Line_Text(const Launch_Settings& settings) { return settings.program_folder + settings.command; }
 
@@ -34,10 +58,9 @@ Launch_Outcome Launch_Program(forms::Application& app, const Launch_Settings& se
 
   Launch_Outcome outcome = Launch_Outcome::Brought_To_Front;
   if (!app.desktop().activate_window(settings.window_title)) {
-    const core::Command_Parts parts = core::Split_Command_Line(settings.program_folder, settings.command);
+    const forms::LaunchRequest request = Request_For(files, settings);
     forms::LaunchStatus status = forms::LaunchStatus::ProgramNotFound;
-    if (!parts.program.empty())
-      status = app.desktop().launch({files.resolve(parts.program), parts.args, files.current_folder()});
+    if (!request.program.empty()) status = app.desktop().launch(request);
     if (status == forms::LaunchStatus::ProgramNotFound || status == forms::LaunchStatus::FolderNotFound)
       return not_found(settings.message_shows_command_line ? command_line : std::string());
     outcome = status == forms::LaunchStatus::Started ? Launch_Outcome::Started : Launch_Outcome::Start_Failed;

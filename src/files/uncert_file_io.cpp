@@ -1,17 +1,20 @@
 #include "files/uncert_file_io.h"
 
+#include "core/uncert_file.h"
 #include "forms/application.h"
 
 namespace quandor {
 
-std::optional<std::vector<std::string>> Read_Line_File(forms::LineFiles& files, const std::string& name) {
+std::optional<std::vector<std::string>> Read_Budget_File(forms::LineFiles& files, const std::string& name) {
   files.close_all();
   const forms::OpenResult opened = files.open(name, forms::FileMode::Input);
   if (!opened.ok()) return std::nullopt;
   std::vector<std::string> lines;
   for (forms::ReadResult line = files.read_line(opened.file_number); line.ok();
-       line = files.read_line(opened.file_number))
+       line = files.read_line(opened.file_number)) {
     lines.push_back(std::move(line.line));
+    if (static_cast<int>(lines.size()) >= core::Uncert_File_Lines_Kept(lines.front())) break;
+  }
   files.close_all();
   return lines;
 }
@@ -34,11 +37,15 @@ forms::FileError Write_Line_File(forms::LineFiles& files, const std::string& nam
   return Write_Lines(files, opened.file_number, lines);
 }
 
+void Report_File_Failure(forms::Application& app, const std::string& message) {
+  app.beep();
+  app.message(message);
+}
+
 void Report_Not_Saved(forms::Application& app, const std::string& name) {
   app.files.close_all();
   app.set_pointer(forms::Pointer::Arrow);
-  app.beep();
-  app.message("Data File could not be saved: " + name);
+  Report_File_Failure(app, "Data File could not be saved: " + name);
 }
 
 }  // namespace quandor

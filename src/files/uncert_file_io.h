@@ -14,9 +14,10 @@ class Application;
 
 namespace quandor {
 
-/// Every line of a file (by bare name or full path); nullopt when it cannot
-/// be opened. All files are closed afterwards.
-std::optional<std::vector<std::string>> Read_Line_File(forms::LineFiles& files, const std::string& name);
+/// The lines of a budget file (by bare name or full path) that a budget can
+/// hold (core::Uncert_File_Lines_Kept); nullopt when it cannot be opened.
+/// All files are closed afterwards.
+std::optional<std::vector<std::string>> Read_Budget_File(forms::LineFiles& files, const std::string& name);
 
 /// Writes the lines to a file open for output, each ended by CR LF, then
 /// closes all files. The first failure (a line, or the close that flushes the
@@ -27,6 +28,10 @@ forms::FileError Write_Lines(forms::LineFiles& files, int file_number, const std
 /// Write_Lines does; a file that cannot be created is the first failure.
 forms::FileError Write_Line_File(forms::LineFiles& files, const std::string& name,
                                  const std::vector<std::string>& lines);
+
+/// A file that could not be read or written: a beep, as before every refusal
+/// of the program, then the message.
+void Report_File_Failure(forms::Application& app, const std::string& message);
 
 /// A budget file that could not be saved: all files closed, the arrow
 /// pointer, a beep and "Data File could not be saved: " with the name.

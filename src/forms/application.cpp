@@ -9,8 +9,12 @@
 
 namespace forms {
 
+// The folder comes as the file system names it and is held as the program
+// holds names (a home folder "/home/josé" stays the same folder).
 Application::Application(Desktop& desktop, std::string app_dir)
-    : files(app_dir), desktop_(desktop), app_dir_(std::move(app_dir)) {}
+    : files(DiskNames::from_disk(app_dir)), desktop_(desktop), app_dir_(DiskNames::from_disk(app_dir)) {
+  files.names.remember(app_dir_, app_dir);
+}
 
 Application::~Application() { destroy_all(); }
 

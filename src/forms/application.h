@@ -25,6 +25,7 @@ class Application {
   LineFiles files;
   core::Layout_Tables layout;
   /// The program's own folder (where the executable and its settings files are).
+  /// The program's folder, as the program holds names (in its code page).
   const std::string& app_dir() const { return app_dir_; }
 
   // ---- windows ----

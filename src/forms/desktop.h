@@ -30,6 +30,8 @@ struct FileDialogResult {
   int filter_index = 1;
 };
 
+// Names as the file system holds them (LineFiles::disk_path), passed to the
+// program byte for byte.
 struct LaunchRequest {
   std::string program;              // full path of the program
   std::vector<std::string> args;

@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/codepage.h"
+#include "core/line_text.h"
 #include "core/list_sort.h"
+#include "forms/application.h"
 
 namespace fs = std::filesystem;
 
@@ -21,31 +24,42 @@ std::string normal_path(const std::string& path) {
   return out;
 }
 
-bool is_folder(const std::string& path) {
+DiskNames& names_of(const Control& list) { return list.form().app().files.names; }
+
+// Whether a folder named by the program is there.
+bool is_folder(const DiskNames& names, const std::string& path) {
   std::error_code ec;
-  return !path.empty() && fs::is_directory(path, ec);
+  return !path.empty() && fs::is_directory(names.to_disk(path), ec);
 }
 
 bool hidden(const std::string& name) { return !name.empty() && name.front() == '.'; }
 
-void sort_names(std::vector<std::string>& names) {
-  std::sort(names.begin(), names.end(),
-            [](const std::string& a, const std::string& b) { return core::sorted_list_less(a, b); });
-}
+// An entry of a folder: its name as the list shows it and as the disk holds it.
+struct Entry {
+  std::string shown, disk;
+};
 
-// The names of the folder's entries that pass the test; an unreadable folder lists nothing.
+// The entries of a folder (named by the program) that pass the test, sorted
+// by their shown names; an unreadable folder lists nothing. Each shown name
+// is remembered as meaning its entry, so that it opens what the list shows.
 template <class Keep>
-std::vector<std::string> entry_names(const std::string& folder, Keep keep) {
-  std::vector<std::string> names;
+std::vector<Entry> entry_names(DiskNames& names, const std::string& folder, Keep keep) {
+  std::vector<Entry> entries;
+  const std::string disk_folder = names.to_disk(folder);
   std::error_code ec;
-  fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
+  fs::directory_iterator it(disk_folder, fs::directory_options::skip_permission_denied, ec);
   for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
     const std::string name = it->path().filename().string();
     std::error_code kind_ec;
-    if (!hidden(name) && keep(*it, kind_ec)) names.push_back(name);
+    if (!hidden(name) && keep(*it, core::name_from_disk(name), kind_ec))
+      entries.push_back({core::name_from_disk(name), name});
   }
-  sort_names(names);
-  return names;
+  std::sort(entries.begin(), entries.end(),
+            [](const Entry& a, const Entry& b) { return core::sorted_list_less(a.shown, b.shown); });
+  // In reverse, so that of two names shown alike the first listed is meant.
+  for (auto e = entries.rbegin(); e != entries.rend(); ++e)
+    names.remember(core::join_path(folder, e->shown), core::join_path(disk_folder, e->disk));
+  return entries;
 }
 
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -118,7 +132,7 @@ DriveListBox::DriveListBox(Form& form, std::string name, int index) : FileSystem
 }
 
 FileError DriveListBox::set_drive(const std::string& drive) {
-  if (!is_folder(normal_path(drive))) return FileError::PathNotFound;
+  if (!is_folder(names_of(*this), normal_path(drive))) return FileError::PathNotFound;
   // Every folder lies on the one drive, so the drive shown stays what it was.
   return FileError::None;
 }
@@ -135,7 +149,7 @@ DirListBox::DirListBox(Form& form, std::string name, int index) : FileSystemList
 
 FileError DirListBox::set_path(const std::string& path) {
   const std::string folder = normal_path(path);
-  if (!is_folder(folder)) return FileError::PathNotFound;
+  if (!is_folder(names_of(*this), folder)) return FileError::PathNotFound;
   const bool changed = folder != path_;
   path_ = folder;
   read_entries(-1);
@@ -166,11 +180,12 @@ void DirListBox::read_entries(int list_index) {
     const std::string name = fs::path(parent).filename().string();
     shown.push_back(name.empty() ? parent : name);
   }
-  for (const std::string& name : entry_names(path_, [](const fs::directory_entry& e, std::error_code& ec) {
-         return e.is_directory(ec);
-       })) {
-    subfolders_.push_back(path_ == "/" ? "/" + name : path_ + "/" + name);
-    shown.push_back(name);
+  for (const Entry& entry : entry_names(names_of(*this), path_,
+                                        [](const fs::directory_entry& e, const std::string&, std::error_code& ec) {
+                                          return e.is_directory(ec);
+                                        })) {
+    subfolders_.push_back(core::join_path(path_, entry.shown));
+    shown.push_back(entry.shown);
   }
   const int count = static_cast<int>(shown.size());
   set_items(std::move(shown), list_index >= 0 && list_index < count ? list_index : path_index());
@@ -196,7 +211,7 @@ FileListBox::FileListBox(Form& form, std::string name, int index) : FileSystemLi
 
 FileError FileListBox::set_path(const std::string& path) {
   const std::string folder = normal_path(path);
-  if (!is_folder(folder)) return FileError::PathNotFound;
+  if (!is_folder(names_of(*this), folder)) return FileError::PathNotFound;
   path_ = folder;
   set_items({}, -1);
   refresh();
@@ -213,13 +228,28 @@ void FileListBox::set_pattern(std::string pattern) {
 void FileListBox::refresh() {
   if (path_.empty()) return;
   const std::string chosen = file_name();
-  std::vector<std::string> names =
-      entry_names(path_, [this](const fs::directory_entry& e, std::error_code& ec) {
-        return e.is_regular_file(ec) && file_pattern_match(pattern_, e.path().filename().string());
+  const std::vector<Entry> entries = entry_names(
+      names_of(*this), path_, [this](const fs::directory_entry& e, const std::string& shown, std::error_code& ec) {
+        return e.is_regular_file(ec) && file_pattern_match(pattern_, shown);
       });
+  std::vector<std::string> names;
+  disk_names_.clear();
+  for (const Entry& entry : entries) {
+    names.push_back(entry.shown);
+    disk_names_.push_back(entry.disk);
+  }
   const auto at = chosen.empty() ? names.end() : std::find(names.begin(), names.end(), chosen);
   const int index = at == names.end() ? -1 : static_cast<int>(at - names.begin());
   set_items(std::move(names), index);
+}
+
+void FileListBox::set_list_index(int index) {
+  // The chosen item is the file meant by its shown name from now on, also
+  // when another file of the folder is shown alike.
+  if (index >= 0 && index < static_cast<int>(disk_names_.size()))
+    names_of(*this).remember(core::join_path(path_, list(index)),
+                             core::join_path(names_of(*this).to_disk(path_), disk_names_[static_cast<std::size_t>(index)]));
+  FileSystemList::set_list_index(index);
 }
 
 }  // namespace forms

@@ -101,6 +101,9 @@ class DirListBox : public FileSystemList {
   std::vector<std::string> subfolders_;  // full paths, in list order
 };
 
+/// Names are shown in the program's code page (a character it lacks as "?"),
+/// and the real name on disk stays behind each item (disk_names.h).
+///
 /// The file list: the plain files of `path` whose names match `pattern`
 /// ("*.unc"; several patterns separated by ";"; "*" and "?" match without
 /// regard to case, as the desktop matches names), sorted as the desktop's
@@ -121,9 +124,12 @@ class FileListBox : public FileSystemList {
   void refresh();
   /// The chosen file's name (no folder), empty when none is chosen.
   std::string file_name() const { return text(); }
+  /// Choosing a file also makes its shown name mean that file.
+  void set_list_index(int index) override;
 
  private:
   std::string path_;
+  std::vector<std::string> disk_names_;  // the name on disk behind each item
   std::string pattern_ = "*.*";
 };
 

@@ -1,21 +1,40 @@
 #pragma once
 // The program's text-file layer: a current drive and folder of its own (the
 // process's working directory is never changed), files opened by bare name
-// against that folder or by full path, whole lines read and written with
-// CR LF ends, and errors returned as values.
+// against that folder or by full path, whole lines read and written, and
+// errors returned as values. Every file of the program passes through here,
+// so this is the one place that decides:
+// - line ends: a line ends at CR LF, CR or LF; a written line ends with CR LF,
+//   and a CR or LF inside a written value becomes a blank, so a file always
+//   has the lines its layout gives;
+// - encoding: texts are in the program's code page; a file that is valid
+//   UTF-8 and holds a non-ASCII character is read as UTF-8 (a leading
+//   byte-order mark skipped), any other file byte for byte;
+// - names: the program holds names in its code page, the file system in UTF-8
+//   (disk_names.h converts at every crossing);
+// - saving: a file is written to a new file beside it, which replaces the old
+//   one only when every byte is written and closed, so a failed save leaves
+//   the old file as it was;
+// - memory: a file is read a piece at a time, so a reader holds only the
+//   lines it takes, and one line longer than Max_Line_Length holds only that
+//   much.
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "forms/disk_names.h"
 
 namespace forms {
 
-enum class FileError { None, FileNotFound, PathNotFound, InputPastEnd, AccessDenied, BadFileNumber, WriteFailed, Other };
+enum class FileError { None, FileNotFound, PathNotFound, InputPastEnd, AccessDenied, IsFolder, BadFileNumber, WriteFailed, Other };
 
 /// The desktop's wording of an error, for messages that show it.
 std::string file_error_text(FileError e);
 
-enum class FileMode { Input, Output, Append };
+enum class FileMode { Input, Output };
 
 struct OpenResult {
   int file_number = 0;
@@ -29,10 +48,16 @@ struct ReadResult {
   bool ok() const { return error == FileError::None; }
 };
 
+/// No text the program keeps is near this long (a text box holds 64K
+/// characters): the rest of a longer line is read past, not kept.
+inline constexpr std::size_t Max_Line_Length = 65536;
+
 class LineFiles {
  public:
   explicit LineFiles(std::string start_folder);
   ~LineFiles();
+  LineFiles(const LineFiles&) = delete;
+  LineFiles& operator=(const LineFiles&) = delete;
 
   const std::string& current_folder() const { return current_; }
   /// Changes the current drive. Linux has one drive, "/": a drive text names a
@@ -42,12 +67,20 @@ class LineFiles {
   FileError change_folder(const std::string& folder);
   /// A name resolved against the current folder (a full path stays as it is).
   std::string resolve(const std::string& name) const;
+  /// The file system's name of a file or folder named by the program.
+  std::string disk_path(const std::string& name) const { return names.to_disk(resolve(name)); }
 
   OpenResult open(const std::string& name, FileMode mode);
   ReadResult read_line(int file_number);
   bool eof(int file_number) const;
+  /// Writes one line ended by CR LF; a CR or LF inside it becomes a blank.
   FileError write_line(int file_number, const std::string& line);
-  /// Closes one file; a write that failed is reported here too.
+  /// Writes a text as it stands, its own line breaks kept, ended by CR LF:
+  /// for documents made to be read by people (the text report keeps the
+  /// remarks' line breaks), never for a file the program reads back.
+  FileError write_text(int file_number, const std::string& text);
+  /// Closes one file; a file written is put in place here, and a write that
+  /// failed is reported here too (the old file then stays as it was).
   FileError close(int file_number);
   /// Closes every open file; returns the first error a pending write had.
   FileError close_all();
@@ -56,14 +89,26 @@ class LineFiles {
   bool folder_exists(const std::string& folder) const;
   int open_count() const { return static_cast<int>(files_.size()); }
 
-  /// Whole-file helpers for the program's fixed files.
-  std::optional<std::string> read_all(const std::string& name, FileError* error = nullptr) const;
+  /// Up to max_lines lines of a file after the first `skip` (which are read
+  /// past, not kept), or nullopt with the reason; other open files stay
+  /// open. The rest of the file is never read.
+  std::optional<std::vector<std::string>> read_lines(const std::string& name, std::size_t skip,
+                                                     std::size_t max_lines, FileError* error = nullptr);
+
+  /// A test seam: after this many more bytes every write fails, as on a
+  /// full disk; nullopt writes normally again.
+  void fail_writes_after(std::optional<std::size_t> bytes) { write_budget_ = bytes; }
+
+  /// The names the lists have shown, so a name they show opens the file behind it.
+  DiskNames names;
 
  private:
   struct OpenFile;
   std::string current_;
   std::map<int, std::unique_ptr<OpenFile>> files_;
   int next_number_ = 1;
+  std::optional<std::size_t> write_budget_;
+  FileError write_bytes(int file_number, const std::string& bytes);
 };
 
 }  // namespace forms

@@ -1,5 +1,6 @@
 #include "forms/user_input.h"
 
+#include "core/line_text.h"
 #include "forms/application.h"
 #include "forms/file_lists.h"
 #include "forms/grid.h"
@@ -208,13 +209,15 @@ void UserInput::paste(Control& control, const std::string& text) {
   if (control.can_focus()) app_.set_focus(control);
   if (control.kind() == ControlKind::TextBox) {
     auto& box = static_cast<TextBox&>(control);
-    // A paste, like typing, stops at the box's length limit.
+    // A paste, like typing, stops at the box's length limit; a one-line box
+    // takes a line break as a blank.
+    const std::string taken = box.multi_line ? text : core::one_line_text(text);
     if (!box.locked)
-      box.set_text(box.max_length > 0 && static_cast<int>(text.size()) > box.max_length
-                       ? text.substr(0, static_cast<std::size_t>(box.max_length))
-                       : text);
+      box.set_text(box.max_length > 0 && static_cast<int>(taken.size()) > box.max_length
+                       ? taken.substr(0, static_cast<std::size_t>(box.max_length))
+                       : taken);
   } else if (control.kind() == ControlKind::ComboBox) {
-    static_cast<ComboBox&>(control).set_text(text);
+    static_cast<ComboBox&>(control).set_text(core::one_line_text(text));
   } else if (control.kind() == ControlKind::RichTextBox) {
     auto& box = static_cast<RichTextBox&>(control);
     if (!box.locked) box.set_text(text);

@@ -1,14 +1,19 @@
 #include "qtui/qt_desktop.h"
 
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <thread>
+#include <vector>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDate>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QImage>
 #include <QLocale>
 #include <QMessageBox>
-#include <QProcess>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
@@ -141,14 +146,28 @@ forms::FileDialogResult QtDesktop::file_dialog(const forms::FileDialogRequest& r
   return run_file_dialog(request, active_window());
 }
 
+// The names are the file system's bytes and go to the program unchanged (a
+// name that is not UTF-8 could not pass through QString), from an argument
+// list, never through a shell. A thread waits for the program so that it
+// leaves no zombie behind.
 forms::LaunchStatus QtDesktop::launch(const forms::LaunchRequest& request) {
-  const QString folder = to_qt(request.working_dir);
-  if (!request.working_dir.empty() && !QFileInfo(folder).isDir()) return forms::LaunchStatus::FolderNotFound;
-  const QString program = to_qt(request.program);
-  if (!QFileInfo(program).isFile()) return forms::LaunchStatus::ProgramNotFound;
-  QStringList args;
-  for (const std::string& a : request.args) args << to_qt(a);
-  return QProcess::startDetached(program, args, folder) ? forms::LaunchStatus::Started : forms::LaunchStatus::Failed;
+  struct stat st;
+  if (!request.working_dir.empty() && (::stat(request.working_dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)))
+    return forms::LaunchStatus::FolderNotFound;
+  if (::stat(request.program.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return forms::LaunchStatus::ProgramNotFound;
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(request.program.c_str()));
+  for (const std::string& a : request.args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (!request.working_dir.empty()) posix_spawn_file_actions_addchdir_np(&actions, request.working_dir.c_str());
+  pid_t pid = 0;
+  const int failed = ::posix_spawn(&pid, request.program.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (failed != 0) return forms::LaunchStatus::Failed;
+  std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
+  return forms::LaunchStatus::Started;
 }
 
 // ---- windows ----

@@ -49,14 +49,14 @@ void Form_Excel::Command_Filter_Open_Click() {
   if (answer.cancelled) return;
   a.files.close_all();
   const std::string name = core::file_name_of(answer.path);
-  const std::optional<std::string> bytes = a.files.read_all(answer.path);
+  const auto lines = a.files.read_lines(answer.path, 0, core::Filter_List_Count);
   a.files.close_all();
-  if (!bytes) {
+  if (!lines) {
     a.beep();
     a.message("Filter File could not be read: " + name);
     return;
   }
-  const auto indexes = core::Read_Filter_Lines(core::split_lines(*bytes));
+  const auto indexes = core::Read_Filter_Lines(*lines);
   if (!indexes) {
     a.beep();
     a.message("Filter File is incomplete or damaged: " + name);

@@ -74,19 +74,23 @@ void Form_Excel::Command_Excel_Click() {
   if (answer.cancelled) return;
 
   a.files.close_all();
-  const std::optional<std::string> bytes = a.files.read_all(answer.path);
+  // Both types count their start rows from the first line of the file; each
+  // takes only its own lines, however long the file is.
+  const core::Import_Filter filter = Current_Filter();
+  const core::Import_Row_Range a_wanted = core::Import_Rows_Wanted(filter.a_start, filter.a_rows);
+  const core::Import_Row_Range b_wanted = core::Import_Rows_Wanted(filter.b_start, filter.b_rows);
+  const auto a_lines = a.files.read_lines(answer.path, a_wanted.skip, a_wanted.count);
+  const auto b_lines = a_lines ? a.files.read_lines(answer.path, b_wanted.skip, b_wanted.count) : std::nullopt;
   a.files.close_all();
-  if (bytes) {
-    // Both types count their start rows from the first line of the file.
-    const std::vector<std::string> lines = core::split_lines(*bytes);
-    const core::Import_Filter filter = Current_Filter();
-    Write_Rows(main.Grid_Type_A, core::Import_Type_Rows(lines, filter.a_start, filter.a_rows, filter.columns));
-    Write_Rows(main.Grid_Type_B, core::Import_Type_Rows(lines, filter.b_start, filter.b_rows, filter.columns));
+  const bool read = a_lines && b_lines;
+  if (read) {
+    Write_Rows(main.Grid_Type_A, core::Import_Rows(*a_lines, filter.columns));
+    Write_Rows(main.Grid_Type_B, core::Import_Rows(*b_lines, filter.columns));
   }
   a.unload(*this);
   // Said after the window has closed: the budget stays cleared, as the
   // question warned, and nothing came of the file.
-  if (!bytes) {
+  if (!read) {
     a.beep();
     a.message("Excel Text File could not be read: " + core::file_name_of(answer.path));
   }

@@ -26,8 +26,10 @@ core::Grid_Headings Headings_Of(const forms::Grid& grid) {
 
 // Both report files live in the application directory, which stays the
 // current folder so that the programs started next find them by bare name.
-// True only when every line reached the file.
-bool Write_App_Dir_File(forms::Application& a, const std::string& name, const std::vector<std::string>& lines) {
+// True only when every line reached the file. The text report is a document:
+// its remarks keep their line breaks.
+bool Write_App_Dir_File(forms::Application& a, const std::string& name, const std::vector<std::string>& lines,
+                        bool document = false) {
   forms::LineFiles& files = a.files;
   files.close_all();
   files.change_drive(a.state.App_Dir);
@@ -36,7 +38,9 @@ bool Write_App_Dir_File(forms::Application& a, const std::string& name, const st
   bool written = out.ok();
   if (written) {
     for (const std::string& line : lines)
-      if (files.write_line(out.file_number, line) != forms::FileError::None) written = false;
+      if ((document ? files.write_text(out.file_number, line) : files.write_line(out.file_number, line)) !=
+          forms::FileError::None)
+        written = false;
     if (files.close(out.file_number) != forms::FileError::None) written = false;
   }
   files.close_all();
@@ -75,12 +79,13 @@ void Write_Uncert_Report(New_MainForm& main) {
   settings.headings_a = Headings_Of(main.Grid_Type_A);
   settings.headings_b = Headings_Of(main.Grid_Type_B);
   const std::vector<std::string> lines = core::Uncert_Report_Lines(Budget_From_Main(main), settings);
-  if (!Write_App_Dir_File(a, kReportFile, lines)) {
-    Report_Not_Written(a, kReportFile);
-    return;
-  }
-
+  // The spreadsheet choice writes and opens its own file, so a report that
+  // could not be written stops only the choices that would open it.
+  const bool written = Write_App_Dir_File(a, kReportFile, lines, true);
+  if (!written) Report_Not_Written(a, kReportFile);
   const std::string& writer = a.state.Report_Writer;
+  if (!written && writer != "Excel") return;
+
   if (writer == "Wordpad") {
     Open_In_Word_Processor(a, "WRITE", a.state.System.Write_Path);
   } else if (writer == "Word") {

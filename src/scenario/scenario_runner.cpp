@@ -1,8 +1,10 @@
 #include "scenario/scenario_runner.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "app/program.h"
@@ -158,6 +160,15 @@ std::string Scenario_Runner::path_in_app_dir(const std::string& name) const {
   return name.empty() || name[0] != '/' ? app_dir_ + "/" + name : name;
 }
 
+// A file name of the script as the file system holds it: the program writes
+// names in UTF-8, as scripts are written, and a \xHH escape is that byte on
+// disk, so a script can also make a name the code page lacks or one that is
+// not UTF-8 at all.
+std::string Scenario_Runner::disk_path_arg(const Script_Line& line, std::size_t i) {
+  if (i >= line.words.size() || !line.words[i].quoted) fail(line, "a quoted text is needed");
+  return path_in_app_dir(line.words[i].text);
+}
+
 // Paths inside the run's temporary application directory, as a script names
 // them: "launchers/WRITE", or "." for the directory itself.
 std::string Scenario_Runner::relative_to_app_dir(const std::string& path) const {
@@ -186,11 +197,11 @@ forms::Answer Scenario_Runner::on_message_box(const std::string& text, forms::Me
   const std::string& cmd = w[0].text;
   if (kind == forms::MessageKind::Ok) {
     if (cmd != "msgbox" || w.size() != 2) fail(*line, "unexpected " + shown);
-    if (core::utf8_to_cp1252(w[1].text) != text) fail(*line, "the message box says " + quoted_utf8(text));
+    if (code_page_text(w[1]) != text) fail(*line, "the message box says " + quoted_utf8(text));
     return forms::Answer::Ok;
   }
   if (cmd != "ask" || w.size() != 3) fail(*line, "unexpected " + shown);
-  if (core::utf8_to_cp1252(w[1].text) != text) fail(*line, "the question is " + quoted_utf8(text));
+  if (code_page_text(w[1]) != text) fail(*line, "the question is " + quoted_utf8(text));
   if (w[2].text == "yes") return forms::Answer::Yes;
   if (w[2].text == "no") return forms::Answer::No;
   fail(*line, "answer yes or no");
@@ -205,7 +216,7 @@ forms::FileDialogResult Scenario_Runner::on_file_dialog(const forms::FileDialogR
   r.filter_index = request.filter_index;
   if (!w[1].quoted && w[1].text == "cancel") return r;
   r.cancelled = false;
-  r.path = path_in_app_dir(core::utf8_to_cp1252(w[1].text));
+  r.path = path_in_app_dir(code_page_text(w[1]));
   return r;
 }
 
@@ -242,7 +253,7 @@ int Scenario_Runner::arg_number(const Script_Line& line, std::size_t i) {
 
 std::string Scenario_Runner::arg_text(const Script_Line& line, std::size_t i) {
   if (i >= line.words.size() || !line.words[i].quoted) fail(line, "a quoted text is needed");
-  return core::utf8_to_cp1252(line.words[i].text);
+  return code_page_text(line.words[i]);
 }
 
 // A control's place on its window: its containers' places added, a control
@@ -310,7 +321,7 @@ void Scenario_Runner::execute(const Script_Line& line) {
 
   if (cmd == "file") {
     need(3);
-    const std::string path = path_in_app_dir(arg_text(line, 1));
+    const std::string path = disk_path_arg(line, 1);
     std::error_code ec;
     fs::create_directories(fs::path(path).parent_path(), ec);
     std::ofstream out(path, std::ios::binary);
@@ -320,7 +331,7 @@ void Scenario_Runner::execute(const Script_Line& line) {
   } else if (cmd == "bigfile") {
     // bigfile "NAME" "TEXT" N: the text N times over, for files too large to spell out.
     need(4);
-    const std::string path = path_in_app_dir(arg_text(line, 1));
+    const std::string path = disk_path_arg(line, 1);
     const std::string piece = arg_text(line, 2);
     const int times = arg_number(line, 3);
     std::ofstream out(path, std::ios::binary);
@@ -329,7 +340,37 @@ void Scenario_Runner::execute(const Script_Line& line) {
   } else if (cmd == "folder") {
     need(2);
     std::error_code ec;
-    fs::create_directories(path_in_app_dir(arg_text(line, 1)), ec);
+    fs::create_directories(disk_path_arg(line, 1), ec);
+  } else if (cmd == "relined") {
+    // relined "FROM" "TO" LF|CR: a copy of a file whose CR LF line ends are
+    // LF or CR alone, as other programs write them.
+    need(4);
+    std::ifstream in(disk_path_arg(line, 1), std::ios::binary);
+    if (!in) fail(line, "there is no file " + w[1].text);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (w[3].text != "LF" && w[3].text != "CR") fail(line, "LF or CR is needed");
+    const char end = w[3].text == "LF" ? '\n' : '\r';
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+        out += end;
+        ++i;
+      } else {
+        out += bytes[i];
+      }
+    }
+    std::ofstream copy(disk_path_arg(line, 2), std::ios::binary);
+    copy.write(out.data(), static_cast<std::streamsize>(out.size()));
+    if (!copy) fail(line, "cannot write " + w[2].text);
+  } else if (cmd == "diskfull") {
+    // diskfull N: after N more bytes every write of the program fails, as on
+    // a full disk; "diskfull off" writes normally again.
+    need(2);
+    started();
+    if (w[1].text == "off")
+      app_->files.fail_writes_after(std::nullopt);
+    else
+      app_->files.fail_writes_after(static_cast<std::size_t>(arg_number(line, 1)));
   } else if (cmd == "screen") {
     need(3);
     desktop_.screen_width_px = arg_number(line, 1);
@@ -603,27 +644,45 @@ void Scenario_Runner::expect(const Script_Line& line) {
     same(std::to_string(desktop_.documents), w[2].text, "the number of printed documents");
   } else if (what == "file") {
     need(4);
-    std::ifstream in(path_in_app_dir(arg_text(line, 2)), std::ios::binary);
+    std::ifstream in(disk_path_arg(line, 2), std::ios::binary);
     if (!in) fail(line, "there is no file " + w[2].text);
     std::ostringstream bytes;
     bytes << in.rdbuf();
     same(bytes.str(), with_app_dir(arg_text(line, 3)), "the file " + w[2].text);
+  } else if (what == "folder") {
+    // expect folder "NAME" "LIST": every entry of the folder, hidden ones too,
+    // sorted and joined by \n; names as the file system holds them (UTF-8).
+    need(4);
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(disk_path_arg(line, 2), ec); !ec && it != fs::directory_iterator();
+         it.increment(ec))
+      names.push_back(it->path().filename().string());
+    std::sort(names.begin(), names.end());
+    std::string joined;
+    for (std::size_t i = 0; i < names.size(); ++i) joined += (i ? "\n" : "") + names[i];
+    if (!w[3].quoted) fail(line, "a quoted text is needed");
+    same(joined, w[3].text, "the entries of " + w[2].text);
   } else if (what == "nofile") {
     need(3);
     std::error_code ec;
-    if (fs::exists(path_in_app_dir(arg_text(line, 2)), ec)) fail(line, "the file " + w[2].text + " exists");
+    if (fs::exists(disk_path_arg(line, 2), ec)) fail(line, "the file " + w[2].text + " exists");
   } else if (what == "launched") {
     need(3);
     if (desktop_.launches.empty()) fail(line, "no program was started");
+    // The program gets the file system's bytes, and the script's text is
+    // UTF-8 as the file system is: the two are compared unconverted.
     const auto& l = desktop_.launches.back();
     std::string actual = relative_to_app_dir(l.program);
     for (const auto& a : l.args) actual += " " + a;
-    same(actual, arg_text(line, 2), "the last program started");
+    if (!w[2].quoted) fail(line, "a quoted text is needed");
+    same(actual, w[2].text, "the last program started");
   } else if (what == "launchdir") {
     // The working folder of the last program started, relative to the application directory.
     need(3);
     if (desktop_.launches.empty()) fail(line, "no program was started");
-    same(relative_to_app_dir(desktop_.launches.back().working_dir), arg_text(line, 2),
+    if (!w[2].quoted) fail(line, "a quoted text is needed");
+    same(relative_to_app_dir(desktop_.launches.back().working_dir), w[2].text,
          "the working folder of the last program started");
   } else if (what == "nolaunch") {
     need(2);

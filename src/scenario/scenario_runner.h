@@ -62,6 +62,7 @@ class Scenario_Runner : public forms::HeadlessDriver {
   };
   static Window_Rect window_rect(const forms::Control& c);
   std::string path_in_app_dir(const std::string& name) const;
+  std::string disk_path_arg(const Script_Line& line, std::size_t i);
   std::string relative_to_app_dir(const std::string& path) const;
   /// An expected text with every "<APPDIR>" replaced by the run's application
   /// directory, for texts that hold a full path the program built.

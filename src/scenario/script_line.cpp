@@ -1,6 +1,30 @@
 #include "scenario/script_line.h"
 
+#include "core/codepage.h"
+
 namespace scenario {
+
+namespace {
+int hex_digit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+}  // namespace
+
+std::string code_page_text(const Word& word) {
+  if (word.raw.empty()) return core::utf8_to_cp1252(word.text);
+  std::string out;
+  for (std::size_t start = 0; start < word.text.size();) {
+    std::size_t end = start;
+    while (end < word.text.size() && word.raw[end] == word.raw[start]) ++end;
+    const std::string_view run(word.text.data() + start, end - start);
+    out += word.raw[start] ? std::string(run) : core::utf8_to_cp1252(run);
+    start = end;
+  }
+  return out;
+}
 
 Parsed_Line parse_script_line(const std::string& line) {
   Parsed_Line out;
@@ -12,7 +36,7 @@ Parsed_Line parse_script_line(const std::string& line) {
     } else if (c == '#') {
       break;
     } else if (c == '"') {
-      Word w{"", true};
+      Word w{"", true, {}};
       ++i;
       bool closed = false;
       while (i < line.size()) {
@@ -31,11 +55,25 @@ Parsed_Line parse_script_line(const std::string& line) {
             case '"': w.text += '"'; break;
             case '\\': w.text += '\\'; break;
             case '0': w.text += '\0'; break;
+            case 'x': {
+              const int high = i < line.size() ? hex_digit(line[i]) : -1;
+              const int low = i + 1 < line.size() ? hex_digit(line[i + 1]) : -1;
+              if (high < 0 || low < 0) {
+                out.error = "\\x needs two hex digits";
+                return out;
+              }
+              i += 2;
+              w.text += static_cast<char>(high * 16 + low);
+              w.raw.resize(w.text.size());
+              w.raw.back() = true;
+              continue;
+            }
             default: out.error = std::string("unknown escape \\") + e; return out;
           }
         } else {
           w.text += d;
         }
+        if (!w.raw.empty()) w.raw.resize(w.text.size());
       }
       if (!closed) {
         out.error = "unterminated string";

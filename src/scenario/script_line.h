@@ -1,6 +1,6 @@
 #pragma once
 // One line of a scenario script, cut into words: bare words and quoted
-// strings (with \t \r \n \" \\ escapes); "#" outside a string starts a comment.
+// strings (with \t \r \n \" \\ \0 and \xHH escapes); "#" outside a string starts a comment.
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,12 +10,19 @@ namespace scenario {
 struct Word {
   std::string text;
   bool quoted = false;
+  /// Which bytes of the text came from a \xHH escape: one raw byte each,
+  /// never converted as the script's UTF-8 is.
+  std::vector<bool> raw;
 };
 
 struct Script_Line {
   int number = 0;
   std::vector<Word> words;
 };
+
+/// A word's text in the program's code page: the script's UTF-8 converted,
+/// the bytes of \xHH escapes as they are.
+std::string code_page_text(const Word& word);
 
 /// Cuts a line into words; an unterminated string or a bad escape gives an error text.
 struct Parsed_Line {

@@ -3,6 +3,7 @@
 #include "core/line_text.h"
 #include "tools/form_worksheet.h"
 #include "tools/scratch_pad.h"
+#include "files/uncert_file_io.h"
 
 namespace quandor {
 
@@ -50,7 +51,7 @@ void Form_Worksheet::Command_Save_Click() {
       if (a.files.write_line(file.file_number, line) != forms::FileError::None) written = false;
   if (a.files.close_all() != forms::FileError::None) written = false;
   if (!written) {
-    a.message("WorkSheet File could not be saved: " + title);
+    Report_File_Failure(a, "WorkSheet File could not be saved: " + title);
     return;
   }
   Text_Filename.set_caption(title);
@@ -68,15 +69,16 @@ void Form_Worksheet::Command_Open_Click() {
   }
   a.files.close_all();
   const std::string title = core::file_name_of(answer.path);
-  const std::optional<std::string> bytes = a.files.read_all(answer.path);
-  if (!bytes) {
-    a.message("WorkSheet File could not be read: " + title);
+  const auto lines = a.files.read_lines(answer.path, 0, core::kWorksheet_File_Lines);
+  a.files.close_all();
+  if (!lines) {
+    Report_File_Failure(a, "WorkSheet File could not be read: " + title);
     a.set_focus(Combo_1);
     return;
   }
-  const std::optional<core::Worksheet_Data> data = core::Read_Worksheet_Lines(core::split_lines(*bytes));
+  const std::optional<core::Worksheet_Data> data = core::Read_Worksheet_Lines(*lines);
   if (!data) {
-    a.message("WorkSheet File is incomplete or damaged: " + title);
+    Report_File_Failure(a, "WorkSheet File is incomplete or damaged: " + title);
     a.set_focus(Combo_1);
     return;
   }

@@ -71,4 +71,42 @@ INSTANTIATE_TEST_SUITE_P(
         OutsideRow{"invalid lead", "\xFF\xFE", "??"},
         OutsideRow{"lead then lead", "\xC3\xC3\xA9", "?\xE9"}));
 
+// Judged a piece at a time, as a file is read: wherever the pieces are cut,
+// the verdict is the one on the whole text.
+struct Utf8Row {
+  const char* what;
+  std::string bytes;
+  bool valid, non_ascii;
+};
+
+class Utf8CheckTest : public testing::TestWithParam<Utf8Row> {};
+
+TEST_P(Utf8CheckTest, JudgesTheWholeTextWhereverItIsCut) {
+  const Utf8Row& row = GetParam();
+  for (std::size_t cut = 0; cut <= row.bytes.size(); ++cut) {
+    core::Utf8_Check check;
+    check.feed(std::string_view(row.bytes).substr(0, cut));
+    check.feed(std::string_view(row.bytes).substr(cut));
+    EXPECT_EQ(check.valid(), row.valid) << row.what << " cut at " << cut;
+    EXPECT_EQ(check.has_non_ascii(), row.non_ascii) << row.what << " cut at " << cut;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Utf8CheckTest,
+    testing::Values(Utf8Row{"empty", "", true, false}, Utf8Row{"ASCII", "a\tb\r\n", true, false},
+                    Utf8Row{"two bytes", "\xC2\xB5m", true, true}, Utf8Row{"three bytes", "\xE2\x82\xAC", true, true},
+                    Utf8Row{"four bytes", "\xF0\x9F\x98\x80", true, true},
+                    Utf8Row{"Latin-1 byte", "\xB5m", false, true}, Utf8Row{"cut off at the end", "a\xE2\x82", false, true},
+                    Utf8Row{"overlong", "\xC0\xAF", false, true}, Utf8Row{"surrogate", "\xED\xA0\x80", false, true},
+                    Utf8Row{"above U+10FFFF", "\xF4\x90\x80\x80", false, true},
+                    Utf8Row{"stray continuation", "a\x80", false, true}));
+
+TEST(NameFromDisk, ConvertsUtf8AndPassesOtherNamesByteForByte) {
+  EXPECT_EQ(core::name_from_disk("caf\xC3\xA9.unc"), "caf\xE9.unc");
+  EXPECT_EQ(core::name_from_disk("\xCE\xA9.unc"), "?.unc");
+  EXPECT_EQ(core::name_from_disk("caf\xE9.unc"), "caf\xE9.unc");
+  EXPECT_EQ(core::name_from_disk("plain.unc"), "plain.unc");
+}
+
 }  // namespace

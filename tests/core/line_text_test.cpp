@@ -11,7 +11,7 @@ struct Split_Case {
 
 class SplitLines : public testing::TestWithParam<Split_Case> {};
 
-TEST_P(SplitLines, EndsLinesAtCrLfAtLoneCrAndAtTheEnd) {
+TEST_P(SplitLines, EndsLinesAtCrLfAtLoneCrAtLoneLfAndAtTheEnd) {
   EXPECT_EQ(core::split_lines(GetParam().bytes), GetParam().lines);
 }
 
@@ -19,8 +19,9 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, SplitLines,
     testing::Values(Split_Case{"", {}}, Split_Case{"a\r\nb\r\n", {"a", "b"}}, Split_Case{"a\r\nb", {"a", "b"}},
                     Split_Case{"a\rb\r", {"a", "b"}}, Split_Case{"\r\n\r\n", {"", ""}},
-                    // A lone LF does not end a line: a file of LF ends is one long line.
-                    Split_Case{"a\nb\nc\n", {"a\nb\nc\n"}}, Split_Case{std::string("a\0b\r\nc", 6), {std::string("a\0b", 3), "c"}},
+                    // Linux programs end lines with LF alone.
+                    Split_Case{"a\nb\nc\n", {"a", "b", "c"}}, Split_Case{"a\n\r\nb", {"a", "", "b"}},
+                    Split_Case{"a\n\nb", {"a", "", "b"}}, Split_Case{std::string("a\0b\r\nc", 6), {std::string("a\0b", 3), "c"}},
                     Split_Case{"a\r\r\nb", {"a", "", "b"}}));
 
 TEST(JoinLines, EndsEveryLineWithCrLf) {
@@ -37,5 +38,19 @@ TEST(PathPieces, SplitAndJoinFoldersAndNames) {
   EXPECT_EQ(core::join_path("/a/b/", "c.unc"), "/a/b/c.unc");
   EXPECT_EQ(core::join_path("/a/b", "/x/y.unc"), "/x/y.unc");
 }
+
+struct One_Line_Case {
+  std::string pasted, kept;
+};
+
+class OneLineText : public testing::TestWithParam<One_Line_Case> {};
+
+TEST_P(OneLineText, EachLineBreakBecomesOneBlank) { EXPECT_EQ(core::one_line_text(GetParam().pasted), GetParam().kept); }
+
+INSTANTIATE_TEST_SUITE_P(Rules, OneLineText,
+                         testing::Values(One_Line_Case{"a\r\nb", "a b"}, One_Line_Case{"a\nb", "a b"},
+                                         One_Line_Case{"a\rb", "a b"}, One_Line_Case{"a\n\rb", "a  b"},
+                                         One_Line_Case{"a\r\n\r\nb", "a  b"}, One_Line_Case{"\r\n", " "},
+                                         One_Line_Case{"a\tb", "a\tb"}, One_Line_Case{"", ""}));
 
 }  // namespace

@@ -30,20 +30,20 @@ TEST(MeasStatsFile, ReadsLineJIntoBoxJ) {
       {"CR LF ends", "1\r\n2\r\n3\r\n", {"1", "2", "3"}},
       {"no end on the last line", "1\r\n2", {"1", "2"}},
       {"an empty line empties its box", "1\r\n\r\n3\r\n", {"1", "", "3"}},
-      {"lone CR ends a line, lone LF does not", "1\r2\n3\r\n", {"1", "2\n3"}},
+      {"lone CR and lone LF end a line", "1\r2\n3\r\n", {"1", "2", "3"}},
       {"tabs and NUL bytes are kept", std::string("1\t\r\nx\0y\r\n", 9), {"1\t", std::string("x\0y", 3)}},
   };
   for (const ReadRow& row : rows) {
     Meas_Readings expected;
     for (std::size_t i = 0; i < row.first_boxes.size(); ++i) expected[i] = row.first_boxes[i];
-    EXPECT_EQ(core::Read_Meas_Stats_File(row.bytes), expected) << row.what;
+    EXPECT_EQ(core::Read_Meas_Stats_Lines(core::split_lines(row.bytes)), expected) << row.what;
   }
 }
 
 TEST(MeasStatsFile, LinesAfterTheFiftiethAreDropped) {
   std::vector<std::string> lines;
   for (int i = 1; i <= 60; ++i) lines.push_back("r" + std::to_string(i));
-  const Meas_Readings r = core::Read_Meas_Stats_File(core::join_lines(lines));
+  const Meas_Readings r = core::Read_Meas_Stats_Lines(lines);
   for (std::size_t i = 0; i < r.size(); ++i) EXPECT_EQ(r[i], lines[i]);
 }
 
@@ -52,7 +52,7 @@ TEST(MeasStatsFile, SavedListReadsBackCompacted) {
   r[0] = "1";
   r[1] = "2";
   r[4] = "5";
-  const Meas_Readings back = core::Read_Meas_Stats_File(core::join_lines(core::Meas_Stats_Lines(r)));
+  const Meas_Readings back = core::Read_Meas_Stats_Lines(core::split_lines(core::join_lines(core::Meas_Stats_Lines(r))));
   Meas_Readings expected;
   expected[0] = "1";
   expected[1] = "2";

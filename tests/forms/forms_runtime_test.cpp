@@ -136,6 +136,25 @@ TEST_F(FormsRuntime, TypingRespectsTheLimitAndTheKeyPressHandler) {
   EXPECT_EQ(f.Text1.text(), "12345");
 }
 
+// A one-line box never holds a line end: a pasted break becomes a blank (CR LF
+// once), before the length limit counts; a box of several lines keeps it.
+TEST_F(FormsRuntime, APasteIntoAOneLineBoxTakesLineBreaksAsBlanks) {
+  Sample& f = app.load<Sample>();
+  app.show(f);
+  forms::UserInput input(app);
+  input.paste(f.Text1, "a\r\nb\nc\rd");
+  EXPECT_EQ(f.Text1.text(), "a b c d");
+  f.Text1.max_length = 3;
+  input.paste(f.Text1, "a\r\nbc");
+  EXPECT_EQ(f.Text1.text(), "a b");
+  f.Combo1.style = forms::ComboBox::Style::DropDownCombo;
+  input.paste(f.Combo1, "x\r\ny");
+  EXPECT_EQ(f.Combo1.text(), "x y");
+  f.Text2.multi_line = true;
+  input.paste(f.Text2, "a\r\nb");
+  EXPECT_EQ(f.Text2.text(), "a\r\nb");
+}
+
 TEST_F(FormsRuntime, GridBlocksTravelAsTabAndCrText) {
   Sample& f = app.load<Sample>();
   forms::Grid& g = f.Grid1;
@@ -188,7 +207,7 @@ TEST_F(LineFilesTest, ErrorsKeepMissingFilesAndFoldersApart) {
   EXPECT_EQ(files->open("nofolder/x.txt", forms::FileMode::Output).error, forms::FileError::PathNotFound);
   EXPECT_EQ(files->change_folder("nofolder"), forms::FileError::PathNotFound);
   EXPECT_EQ(files->change_drive("Not Entered"), forms::FileError::PathNotFound);
-  EXPECT_EQ(files->open("sub", forms::FileMode::Input).error, forms::FileError::AccessDenied);
+  EXPECT_EQ(files->open("sub", forms::FileMode::Input).error, forms::FileError::IsFolder);
 }
 
 TEST_F(LineFilesTest, LinesAreWrittenWithCrLfAndReadPastTheEndIsAnError) {
@@ -197,7 +216,8 @@ TEST_F(LineFilesTest, LinesAreWrittenWithCrLfAndReadPastTheEndIsAnError) {
   files->write_line(out.file_number, "one");
   files->write_line(out.file_number, "");
   EXPECT_EQ(files->close(out.file_number), forms::FileError::None);
-  EXPECT_EQ(*files->read_all("a.txt"), "one\r\n\r\n");
+  std::ifstream written(dir / "a.txt", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "one\r\n\r\n");
   auto in = files->open("a.txt", forms::FileMode::Input);
   EXPECT_EQ(files->read_line(in.file_number).line, "one");
   EXPECT_FALSE(files->eof(in.file_number));
@@ -224,6 +244,25 @@ TEST_F(LineFilesTest, AFullDiskIsReportedNotPassedOffAsSaved) {
   ASSERT_TRUE(out.ok());
   files->write_line(out.file_number, std::string(100000, 'x'));
   EXPECT_EQ(files->close(out.file_number), forms::FileError::WriteFailed);
+}
+
+// The program's folder arrives as the file system names it (UTF-8) and is
+// held in the code page, and its files are found there.
+TEST(ApplicationFolder, AFolderOutsideAsciiIsHeldInTheCodePage) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("caf\xC3\xA9-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "x.txt") << "x";
+  {
+    Quiet_Driver driver;
+    forms::HeadlessDesktop desktop;
+    desktop.set_driver(&driver);
+    forms::Application app(desktop, dir.string());
+    EXPECT_EQ(app.app_dir(), std::filesystem::temp_directory_path().string() + "/caf\xE9-" + std::to_string(::getpid()));
+    EXPECT_TRUE(app.files.exists("x.txt"));
+    EXPECT_EQ(app.files.read_lines("x.txt", 0, 1), std::vector<std::string>{"x"});
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST(AppState, MembersAreReachableByName) {

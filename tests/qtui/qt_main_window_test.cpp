@@ -132,6 +132,17 @@ TEST_F(MainWindowTest, PasteFromQtGoesToTheModelWithoutTheKeyFilter) {
   EXPECT_EQ(box->text(), QStringLiteral("Gauge block"));
 }
 
+// A one-line box never holds a line end: pasted through the real widget,
+// each line break is one blank in the model and on screen.
+TEST_F(MainWindowTest, APastedLineBreakIsABlankInAOneLineBox) {
+  auto* box = widget<QLineEdit>(main->Text_Description);
+  QGuiApplication::clipboard()->setText(QStringLiteral("a\r\nb\nc"));
+  box->setFocus();
+  box->paste();
+  EXPECT_EQ(main->Text_Description.text(), "a b c");
+  EXPECT_EQ(box->text(), QStringLiteral("a b c"));
+}
+
 TEST_F(MainWindowTest, GridScrollingGoesBothWays) {
   auto* table = widget<QTableWidget>(main->Grid_Type_A);
   main->Grid_Type_A.set_top_row(5);

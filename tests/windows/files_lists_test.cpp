@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/line_text.h"
 #include "files_test_fixture.h"
 #include "forms/forms.h"
 #include "forms/headless/headless_desktop.h"
@@ -106,6 +107,42 @@ TEST_F(File_Lists_Test, TheFileListShowsTheFilesOfItsPattern) {
   EXPECT_EQ(f.items(), (std::vector<std::string>{"0.unc", "A.UNC", "a-c.unc", "notes.txt"}));
   EXPECT_EQ(f.set_path(root + "/nowhere"), forms::FileError::PathNotFound);
   EXPECT_EQ(f.path(), root);
+}
+
+// Names on disk are UTF-8; the lists show them in the program's code page.
+// A name the code page cannot show is listed with "?" and still opens the
+// file behind the item chosen, also when two names show alike; a name that
+// is not UTF-8 is shown byte for byte.
+TEST_F(File_Lists_Test, NamesOutsideAsciiAreListedAndOpenTheirFiles) {
+  const std::pair<const char*, const char*> files[] = {
+      {"caf\xC3\xA9.unc", "cafe"}, {"\xCE\xA9.unc", "omega"}, {"\xCE\xA8.unc", "psi"}, {"old\xE9.unc", "old"}};
+  for (const auto& [name, content] : files) std::ofstream(root + "/c/" + name) << content;
+  fs::create_directory(root + "/c/M\xC3\xBCller");
+  std::ofstream(root + "/c/M\xC3\xBCller/in.unc") << "in";
+  forms::FileListBox& f = lists.File1;
+  f.set_pattern("*.unc");
+  ASSERT_EQ(f.set_path(root + "/c"), forms::FileError::None);
+  EXPECT_EQ(f.items(), (std::vector<std::string>{"?.unc", "?.unc", "caf\xE9.unc", "in.unc", "old\xE9.unc"}));
+  auto first_line = [&](const std::string& name) {
+    const auto lines = app.files.read_lines(core::join_path(f.path(), name), 0, 1);
+    return lines && !lines->empty() ? lines->front() : std::string("<not read>");
+  };
+  EXPECT_EQ(first_line("caf\xE9.unc"), "cafe");
+  EXPECT_EQ(first_line("old\xE9.unc"), "old");
+  f.set_list_index(1);
+  const std::string second = first_line(f.file_name());
+  f.set_list_index(0);
+  const std::string first = first_line(f.file_name());
+  EXPECT_TRUE((first == "omega" && second == "psi") || (first == "psi" && second == "omega")) << first << second;
+
+  forms::DirListBox& dir = lists.Dir1;
+  ASSERT_EQ(dir.set_path(root + "/c"), forms::FileError::None);
+  EXPECT_EQ(dir.list(dir.list_count() - 1), "M\xFCller");
+  dir.set_list_index(dir.list_count() - 1);
+  ASSERT_EQ(dir.open_selected(), forms::FileError::None);
+  EXPECT_EQ(dir.path(), root + "/c/M\xFCller");
+  ASSERT_EQ(f.set_path(dir.path()), forms::FileError::None);
+  EXPECT_EQ(f.items(), std::vector<std::string>{"in.unc"});
 }
 
 // Delete takes files only: a folder of the name stays, and the command ends

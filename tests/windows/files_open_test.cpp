@@ -213,26 +213,30 @@ TEST_F(Open_Test, ALineOfElevenFieldsStopsTheLoadThere) {
 }
 
 // Bytes no budget file holds: a line of a megabyte, NUL bytes, line ends of
-// LF alone, an empty file. Each is read without harm as far as it goes.
+// LF alone, an empty file. Each is read without harm as far as it goes; a line
+// longer than any text the program keeps is cut at that length.
 TEST_F(Open_Test, OddBytesAreReadAsTheyAre) {
   const std::string mega(1 << 20, 'x');
   std::vector<std::string> lines = Lines_Of([&] {
     Save_As("odd.unc");
     return Read_File(data + "/odd.unc");
   }());
-  lines[1] = mega + "\t" + std::string("n\0l", 3);
+  lines[1] = std::string("x\tn\0l", 5);
+  lines[3] = mega;
   lines[4] = std::string(1 << 20, '\t') + "end";
   Write_File(data + "/odd.unc", Cr_Lf(lines));
   Open("odd.unc");
   EXPECT_EQ(Messages(), std::vector<std::string>{kDamaged + "odd.unc"});
-  EXPECT_EQ(app->state.Header_Name, mega);
+  EXPECT_EQ(app->state.Header_Name, "x");
   EXPECT_EQ(app->state.Header_Parameter, std::string("n\0l", 3));
+  EXPECT_EQ(main->Text_Equation.caption(), std::string(forms::Max_Line_Length, 'x'));
 
+  // LF alone ends a line as CR LF does: the tagged layout, cut short.
   Write_File(data + "/lf.unc", "QD_3.0\nName\tP\n\n");
   Open("lf.unc");
-  EXPECT_TRUE(Messages().empty());  // one line that is not the tag: the older layout
-  EXPECT_EQ(app->state.Header_Name, "QD_3.0\nName\tP\n\n");
-  EXPECT_EQ(app->state.Header_Parameter, "");
+  EXPECT_EQ(Messages(), std::vector<std::string>{kDamaged + "lf.unc"});
+  EXPECT_EQ(app->state.Header_Name, "Name");
+  EXPECT_EQ(app->state.Header_Parameter, "P");
 
   Write_File(data + "/empty.unc", "");
   Open("empty.unc");

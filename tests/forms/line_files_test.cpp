@@ -1,0 +1,213 @@
+// The line-file layer over real files: line ends, encodings, long lines and
+// files read a piece at a time, writes that replace a file only when whole,
+// and names outside ASCII.
+#include "forms/line_files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class LineFilesOnDisk : public testing::Test {
+ protected:
+  LineFilesOnDisk() {
+    dir = fs::temp_directory_path() / ("line-files-disk-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    files = std::make_unique<forms::LineFiles>(dir.string());
+  }
+  ~LineFilesOnDisk() override {
+    files.reset();
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+  void put(const std::string& name, const std::string& bytes) {
+    std::ofstream(dir / name, std::ios::binary) << bytes;
+  }
+  std::string bytes_of(const std::string& name) {
+    std::ifstream in(dir / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  std::vector<std::string> lines_of(const std::string& name) {
+    return files->read_lines(name, 0, 1000000).value_or(std::vector<std::string>{"<not read>"});
+  }
+  std::vector<std::string> entries() {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  forms::FileError save(const std::string& name, const std::vector<std::string>& lines) {
+    const forms::OpenResult out = files->open(name, forms::FileMode::Output);
+    if (!out.ok()) return out.error;
+    forms::FileError first = forms::FileError::None;
+    for (const std::string& line : lines) {
+      const forms::FileError e = files->write_line(out.file_number, line);
+      if (first == forms::FileError::None) first = e;
+    }
+    const forms::FileError closed = files->close(out.file_number);
+    return first != forms::FileError::None ? first : closed;
+  }
+  fs::path dir;
+  std::unique_ptr<forms::LineFiles> files;
+};
+
+struct Read_Case {
+  const char* what;
+  std::string bytes;
+  std::vector<std::string> lines;
+};
+
+const std::string kPiece(65536, 'x');  // the size the layer reads at a time
+
+class ReadsAsLines : public LineFilesOnDisk, public testing::WithParamInterface<Read_Case> {};
+
+TEST_P(ReadsAsLines, ByTheLayersRules) {
+  put("f.txt", GetParam().bytes);
+  EXPECT_EQ(lines_of("f.txt"), GetParam().lines) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineEnds, ReadsAsLines,
+    testing::Values(Read_Case{"CR LF", "a\r\nb\r\n", {"a", "b"}}, Read_Case{"LF alone", "a\nb\n", {"a", "b"}},
+                    Read_Case{"CR alone", "a\rb\r", {"a", "b"}},
+                    Read_Case{"mixed, and no end on the last line", "a\nb\rc\r\nd", {"a", "b", "c", "d"}},
+                    Read_Case{"LF CR is two ends", "a\n\rb", {"a", "", "b"}},
+                    Read_Case{"empty lines", "\n\r\n\r", {"", "", ""}}, Read_Case{"empty file", "", {}},
+                    Read_Case{"CR LF cut between two pieces", kPiece.substr(1) + "\r\nb", {kPiece.substr(1), "b"}},
+                    Read_Case{"a line longer than the layer keeps", kPiece + "yyy\nb",
+                              {std::string(forms::Max_Line_Length, 'x'), "b"}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, ReadsAsLines,
+    testing::Values(
+        Read_Case{"UTF-8 into the code page", "\xC2\xB5m\n\xC2\xB0""C\n", {"\xB5m", "\xB0""C"}},
+        Read_Case{"a character the code page lacks", "\xCE\xA9 \xE2\x82\xAC\n", {"? \x80"}},
+        Read_Case{"a byte-order mark is skipped", "\xEF\xBB\xBF" "a\xC3\xA9\r\n", {"a\xE9"}},
+        Read_Case{"a byte-order mark alone", "\xEF\xBB\xBF", {}},
+        Read_Case{"ASCII stays", "plain\n", {"plain"}},
+        Read_Case{"not UTF-8: byte for byte", "\xB5m\n\xC2\xB5\n", {"\xB5m", "\xC2\xB5"}},
+        Read_Case{"a mark on a file that is not UTF-8 stays", "\xEF\xBB\xBF\xE9\n", {"\xEF\xBB\xBF\xE9"}},
+        Read_Case{"one bad byte far down decides for the whole file",
+                  "\xC2\xB5\n" + kPiece + "\n\xFF\n", {"\xC2\xB5", kPiece, "\xFF"}},
+        Read_Case{"a sequence cut between two pieces", "a\n" + kPiece.substr(3) + "\xC2\xB5\n",
+                  {"a", kPiece.substr(3) + "\xB5"}},
+        Read_Case{"a sequence cut off by the end", "a\xC2", {"a\xC2"}}));
+
+TEST_F(LineFilesOnDisk, ReadLinesSkipsAndStops) {
+  put("f.txt", "1\n2\n3\n4\n5\n");
+  EXPECT_EQ(files->read_lines("f.txt", 1, 2), (std::vector<std::string>{"2", "3"}));
+  EXPECT_EQ(files->read_lines("f.txt", 4, 9), (std::vector<std::string>{"5"}));
+  EXPECT_EQ(files->read_lines("f.txt", 9, 9), std::vector<std::string>{});
+  forms::FileError error = forms::FileError::None;
+  EXPECT_EQ(files->read_lines("none.txt", 0, 9, &error), std::nullopt);
+  EXPECT_EQ(error, forms::FileError::FileNotFound);
+  fs::create_directory(dir / "sub");
+  EXPECT_EQ(files->read_lines("sub", 0, 9, &error), std::nullopt);
+  EXPECT_EQ(error, forms::FileError::IsFolder);
+  EXPECT_EQ(files->open_count(), 0);
+}
+
+TEST_F(LineFilesOnDisk, WrittenLinesEndWithCrLfAndNeverHoldALineEnd) {
+  ASSERT_EQ(save("out.txt", {"a\r\nb", "c\rd\ne", "\xB5m"}), forms::FileError::None);
+  EXPECT_EQ(bytes_of("out.txt"), "a  b\r\nc d e\r\n\xB5m\r\n");
+  // A document keeps the line breaks of its text.
+  const forms::OpenResult out = files->open("doc.txt", forms::FileMode::Output);
+  files->write_text(out.file_number, "one\n\ntwo");
+  files->close(out.file_number);
+  EXPECT_EQ(bytes_of("doc.txt"), "one\n\ntwo\r\n");
+}
+
+// A disk that fills at any point of the save: the old file stays byte for
+// byte and nothing is left beside it.
+TEST_F(LineFilesOnDisk, AFailedSaveLeavesTheOldFileAndNothingElse) {
+  put("keep.unc", "old\r\n");
+  for (std::size_t room : {std::size_t{0}, std::size_t{3}, std::size_t{7}, std::size_t{11}}) {
+    files->fail_writes_after(room);
+    EXPECT_EQ(save("keep.unc", {"new line", "more"}), forms::FileError::WriteFailed) << room;
+    EXPECT_EQ(bytes_of("keep.unc"), "old\r\n") << room;
+    EXPECT_EQ(entries(), std::vector<std::string>{"keep.unc"}) << room;
+  }
+  files->fail_writes_after(std::nullopt);
+  EXPECT_EQ(save("keep.unc", {"new line", "more"}), forms::FileError::None);
+  EXPECT_EQ(bytes_of("keep.unc"), "new line\r\nmore\r\n");
+  EXPECT_EQ(entries(), std::vector<std::string>{"keep.unc"});
+}
+
+TEST_F(LineFilesOnDisk, ASaveKeepsPermissionsAndLinks) {
+  put("shared.unc", "old\r\n");
+  fs::permissions(dir / "shared.unc", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  ASSERT_EQ(save("shared.unc", {"new"}), forms::FileError::None);
+  EXPECT_EQ(fs::status(dir / "shared.unc").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+  fs::create_directory(dir / "real");
+  put("real/target.unc", "old\r\n");
+  fs::create_symlink("real/target.unc", dir / "link.unc");
+  ASSERT_EQ(save("link.unc", {"through the link"}), forms::FileError::None);
+  EXPECT_TRUE(fs::is_symlink(dir / "link.unc"));
+  EXPECT_EQ(bytes_of("real/target.unc"), "through the link\r\n");
+  EXPECT_EQ(entries(), (std::vector<std::string>{"link.unc", "real", "shared.unc"}));
+
+  // A new file gets what the umask leaves.
+  const mode_t mask = ::umask(022);
+  ASSERT_EQ(save("fresh.unc", {"x"}), forms::FileError::None);
+  ::umask(mask);
+  EXPECT_EQ(fs::status(dir / "fresh.unc").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+}
+
+TEST_F(LineFilesOnDisk, AFolderInTheWayIsSaidToBeAFolder) {
+  fs::create_directory(dir / "x.unc");
+  EXPECT_EQ(save("x.unc", {"a"}), forms::FileError::IsFolder);
+  EXPECT_EQ(files->open("x.unc", forms::FileMode::Input).error, forms::FileError::IsFolder);
+  EXPECT_EQ(forms::file_error_text(forms::FileError::IsFolder), "Is a folder");
+  EXPECT_TRUE(fs::is_directory(dir / "x.unc"));
+  // A device never ends: it is refused rather than read for ever.
+  if (fs::exists("/dev/zero")) {
+    EXPECT_EQ(files->open("/dev/zero", forms::FileMode::Input).error, forms::FileError::AccessDenied);
+  }
+}
+
+TEST_F(LineFilesOnDisk, NamesCrossToTheDiskInUtf8) {
+  // The program's "é" (one byte) is "é" in UTF-8 on disk.
+  ASSERT_EQ(save("caf\xE9.unc", {"a"}), forms::FileError::None);
+  EXPECT_EQ(entries(), std::vector<std::string>{"caf\xC3\xA9.unc"});
+  EXPECT_TRUE(files->exists("caf\xE9.unc"));
+  EXPECT_EQ(lines_of("caf\xE9.unc"), std::vector<std::string>{"a"});
+  // A name on disk that is not UTF-8 is found by its bytes.
+  put("old\xE9.unc", "b\r\n");
+  EXPECT_EQ(lines_of("old\xE9.unc"), std::vector<std::string>{"b"});
+  // A folder of such a name becomes the current folder under its own name.
+  fs::create_directory(dir / "M\xC3\xBCller");
+  ASSERT_EQ(files->change_folder("M\xFCller"), forms::FileError::None);
+  EXPECT_EQ(files->current_folder(), dir.string() + "/M\xFCller");
+  ASSERT_EQ(save("in.unc", {"c"}), forms::FileError::None);
+  EXPECT_TRUE(fs::exists(dir / "M\xC3\xBCller" / "in.unc"));
+  EXPECT_EQ(files->remove("in.unc"), forms::FileError::None);
+  EXPECT_FALSE(fs::exists(dir / "M\xC3\xBCller" / "in.unc"));
+}
+
+TEST_F(LineFilesOnDisk, ANameShownWithAQuestionMarkStillOpens) {
+  put("\xCE\xA9.unc", "omega\r\n");
+  // As a file dialog hands it over, with nothing remembered.
+  EXPECT_EQ(lines_of("?.unc"), std::vector<std::string>{"omega"});
+  // Remembered as a list showed it, the shown name means that file even when
+  // another file shows alike.
+  put("\xCE\xA8.unc", "psi\r\n");
+  files->names.remember(dir.string() + "/?.unc", (dir / "\xCE\xA8.unc").string());
+  EXPECT_EQ(lines_of("?.unc"), std::vector<std::string>{"psi"});
+  EXPECT_EQ(files->disk_path("?.unc"), (dir / "\xCE\xA8.unc").string());
+  // A name that is not UTF-8, as a file dialog shows it: one "?" a byte.
+  put("x\xE9\xE8.unc", "latin\r\n");
+  EXPECT_EQ(lines_of("x??.unc"), std::vector<std::string>{"latin"});
+}
+
+}  // namespace
