@@ -301,6 +301,7 @@ void UserInput::edit(Control& control, Edit action) {
   if (!edit || !usable(control)) return;
   app_.set_focus(control);
   switch (action) {
+    case Edit::Undo: edit->undo(); break;
     case Edit::Copy: edit->copy(); break;
     case Edit::Cut: edit->cut(); break;
     case Edit::Paste: paste_clipboard(control); break;

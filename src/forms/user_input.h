@@ -42,8 +42,8 @@ class UserInput {
   /// Selects part of a box's text (a drag of the mouse); the box takes the focus.
   void select_text(Control& control, int start, int length);
   /// The items of a box's right-click menu: Paste goes the road of Ctrl+V
-  /// without the key rule, Delete removes the selection.
-  enum class Edit { Copy, Cut, Paste, Delete };
+  /// without the key rule, Delete removes the selection, Undo is Ctrl+Z's.
+  enum class Edit { Undo, Copy, Cut, Paste, Delete };
   void edit(Control& control, Edit action);
   /// Closes a window by its frame.
   void close(Form& form);

@@ -39,7 +39,10 @@ forms::Answer QtDesktop::message_box(const std::string& text, forms::MessageKind
                   question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, active_window());
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
+  if (test_hooks.message_box_shown) test_hooks.message_box_shown(box);
   const int result = box.exec();
+  box.hide();
+  activate_active_window();
   if (!question) return forms::Answer::Ok;
   return result == QMessageBox::Yes ? forms::Answer::Yes : forms::Answer::No;
 }
@@ -216,6 +219,7 @@ void QtDesktop::focus_changed(forms::Control* control) {
   if (!w) return;
   ControlAdapter* adapter = w->adapter_of(*control);
   if (!adapter || !adapter->focus_widget()) return;
+  if (qEnvironmentVariableIsSet("QUANDOR_TRACE_FOCUS")) fprintf(stderr, "model focus %s visible %d enabled %d\n", control->name().c_str(), adapter->focus_widget()->isVisible(), adapter->focus_widget()->isEnabled());
   moving_focus_ = true;
   adapter->focus_widget()->setFocus(Qt::OtherFocusReason);
   moving_focus_ = false;

@@ -13,6 +13,7 @@
 #include "forms/desktop.h"
 
 class QEventLoop;
+class QMessageBox;
 class QWidget;
 
 namespace forms {
@@ -29,6 +30,9 @@ struct DesktopTestHooks {
   std::function<forms::FileDialogResult(const forms::FileDialogRequest& request)> file_dialog;
   /// Called when a modal window has been shown, before its event loop runs.
   std::function<void(forms::Form& form)> modal_shown;
+  /// Called with each real message box before its loop runs, so a test can
+  /// find it on the screen and press its button from inside that loop.
+  std::function<void(QMessageBox& box)> message_box_shown;
 };
 
 class QtDesktop : public forms::Desktop {

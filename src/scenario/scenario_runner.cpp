@@ -1,5 +1,6 @@
 #include "scenario/scenario_runner.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -291,6 +292,7 @@ std::string Scenario_Runner::text_of(const Script_Line& line, const std::string&
 // ---- the lines ----
 
 void Scenario_Runner::execute(const Script_Line& line) {
+  if (std::getenv("QUANDOR_TRACE_LINES")) std::fprintf(stderr, "line %d: %s\n", line.number, line.words[0].text.c_str());
   try {
     act(line);
   } catch (const Front_Error& e) {
@@ -406,16 +408,17 @@ void Scenario_Runner::act(const Script_Line& line) {
     started();
     front_.select_text(control_named(line, w[1].text), arg_number(line, 2), arg_number(line, 3));
   } else if (cmd == "rightclick") {
-    // rightclick F.C copy|cut|paste|delete: an item of a box's right-click menu.
+    // rightclick F.C undo|copy|cut|paste|delete: an item of a box's right-click menu.
     need(3);
     started();
     using Edit = forms::UserInput::Edit;
     const std::string& item = w[2].text;
     Edit action = Edit::Copy;
-    if (item == "cut") action = Edit::Cut;
+    if (item == "undo") action = Edit::Undo;
+    else if (item == "cut") action = Edit::Cut;
     else if (item == "paste") action = Edit::Paste;
     else if (item == "delete") action = Edit::Delete;
-    else if (item != "copy") fail(line, "copy, cut, paste or delete is needed");
+    else if (item != "copy") fail(line, "undo, copy, cut, paste or delete is needed");
     front_.edit(control_named(line, w[1].text), action);
   } else if (cmd == "focus") {
     need(2);
