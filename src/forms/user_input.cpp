@@ -273,6 +273,8 @@ void UserInput::paste_clipboard(Control& control) {
 
 void UserInput::paste(Control& control, const std::string& text) {
   Application::Dispatch guard(app_);
+  // A box the user cannot see or reach takes no paste.
+  if (!usable(control)) return;
   if (control.can_focus()) app_.set_focus(control);
   if (control.kind() == ControlKind::TextBox || control.kind() == ControlKind::RichTextBox) {
     auto& box = static_cast<TextBox&>(control);

@@ -23,6 +23,11 @@ ComboBoxAdapter::ComboBoxAdapter(forms::ComboBox& combo, FormWindow& window)
   });
   if (editable) {
     QLineEdit* line = view_->lineEdit();
+    // The desktop's combo neither completes what is typed nor picks the item
+    // that matches the text when the box loses the focus; Qt's would do both
+    // by itself, unknown to the model.
+    view_->setCompleter(nullptr);
+    QObject::disconnect(line, &QLineEdit::editingFinished, view_, nullptr);
     watch(line);
     QObject::connect(line, &QLineEdit::textEdited, this, [this](const QString& text) {
       if (detached()) return;

@@ -92,8 +92,15 @@ bool GridAdapter::header_mouse(QObject* header_viewport, QEvent* event) {
     return rows ? Cell{l, end ? last : first} : Cell{end ? last : first, l};
   };
   switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
+    case QEvent::MouseButtonDblClick:
+      // A double-click on a fixed cell makes that cell current, as the
+      // grid's own double-click does, and raises DblClick.
+      if (mouse->button() != Qt::LeftButton || line < 0 || detached()) return true;
+      header_drag_ = false;
+      if (rows) input().dbl_click_cell(grid_, line, 0);
+      else input().dbl_click_cell(grid_, 0, line);
+      return true;
+    case QEvent::MouseButtonPress: {
       if (mouse->button() != Qt::LeftButton || line < 0 || detached()) return true;
       table_->setFocus(Qt::MouseFocusReason);
       Cell from = cell(line, false);

@@ -65,11 +65,29 @@ class Offscreen_Config {
   std::string path_;
 };
 
+// The offscreen platform says what it cannot do at every window it shows;
+// that is no news about the program, and would bury the failures.
+void quiet_platform_notices(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith(QLatin1String("This plugin does not support")) ||
+      message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+    return;
+  std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+// How one script's run ended; the exit status of a run of its own says the same.
+enum class Outcome { Passed = 0, Failed = 1, Skipped = 77 };
+
 // One script in this process: the QApplication is made for its screen.
-bool run_here(const std::string& program, const std::string& path) {
+Outcome run_here(const std::string& program, const std::string& path) {
   scenario::Scenario_Result result;
   if (const std::optional<std::string> text = scenario::Scenario_Runner::read_script(path, result)) {
+    if (const std::optional<std::string> reason = scenario::qt_skip_reason(*text)) {
+      std::printf("%s: not run through Qt because %s\n", path.c_str(), reason->c_str());
+      std::fflush(stdout);
+      return Outcome::Skipped;
+    }
     Offscreen_Config config(screen_of(*text));
+    qInstallMessageHandler(quiet_platform_notices);
     int argc = 1;
     std::string name = program;
     char* argv[] = {name.data(), nullptr};
@@ -78,11 +96,11 @@ bool run_here(const std::string& program, const std::string& path) {
   }
   for (const std::string& failure : result.failures) std::printf("%s\n", failure.c_str());
   std::fflush(stdout);
-  return result.ok;
+  return result.ok ? Outcome::Passed : Outcome::Failed;
 }
 
 // One script in a process of its own, whose screen no other script shares.
-bool run_apart(const std::string& program, const std::string& path) {
+Outcome run_apart(const std::string& program, const std::string& path) {
   std::fflush(stdout);
   std::string flag = "--qt-one";
   std::string prog = program, file = path;
@@ -90,14 +108,17 @@ bool run_apart(const std::string& program, const std::string& path) {
   pid_t child = 0;
   if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
     std::printf("%s:0: cannot start a run of its own\n", path.c_str());
-    return false;
+    return Outcome::Failed;
   }
   int status = 0;
   while (waitpid(child, &status, 0) < 0) {
   }
-  if (WIFEXITED(status)) return WEXITSTATUS(status) == 0;
+  if (WIFEXITED(status)) {
+    const int code = WEXITSTATUS(status);
+    return code == 0 ? Outcome::Passed : code == static_cast<int>(Outcome::Skipped) ? Outcome::Skipped : Outcome::Failed;
+  }
   std::printf("%s:0: the run ended abnormally (signal %d)\n", path.c_str(), WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-  return false;
+  return Outcome::Failed;
 }
 
 }  // namespace
@@ -117,12 +138,15 @@ scenario::Scenario_Result run_qt_scenario(const std::string& text, const std::st
 }
 
 int run_qt_scenario_files(const std::string& program, const std::vector<std::string>& files, bool summary) {
-  int failed = 0;
+  int passed = 0, failed = 0;
   for (const std::string& file : files) {
-    const bool ok = files.size() == 1 ? run_here(program, file) : run_apart(program, file);
-    if (!ok) ++failed;
+    const Outcome outcome = files.size() == 1 ? run_here(program, file) : run_apart(program, file);
+    if (outcome == Outcome::Passed) ++passed;
+    if (outcome == Outcome::Failed) ++failed;
   }
-  if (summary) std::printf("%d passed, %d failed\n", static_cast<int>(files.size()) - failed, failed);
+  if (summary) std::printf("%d passed, %d failed\n", passed, failed);
+  // Nothing ran at all: the test harness counts the run as skipped.
+  if (passed == 0 && failed == 0) return static_cast<int>(Outcome::Skipped);
   return failed == 0 ? 0 : 1;
 }
 

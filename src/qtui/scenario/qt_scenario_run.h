@@ -15,9 +15,11 @@ scenario::Scenario_Result run_qt_scenario(const std::string& text, const std::st
 
 /// `quandor-scenario --qt FILE...`: each script runs on Qt's offscreen
 /// platform (unless QT_QPA_PLATFORM names another) with the screen size the
-/// script gives, in a process of its own when there are several. Prints one
-/// line per failure and, unless `summary` is false, "N passed, M failed";
-/// returns the exit status.
+/// script gives, in a process of its own when there are several. A script
+/// that says "# qt: skip because ..." is not run; the reason is printed.
+/// Prints one line per failure and, unless `summary` is false, "N passed,
+/// M failed"; returns the exit status: 0, 1 when a script failed, 77 when
+/// every script was skipped.
 int run_qt_scenario_files(const std::string& program, const std::vector<std::string>& files, bool summary);
 
 }  // namespace qtui
