@@ -17,7 +17,15 @@
 namespace forms {
 
 namespace {
-bool usable(const Control& c) { return c.enabled() && c.visible_on_form(); }
+// A window under a modal one takes no input until that one has closed.
+bool below_modal(const Control& c) {
+  const auto& modals = c.form().app().modal_stack();
+  for (auto it = modals.rbegin(); it != modals.rend(); ++it)
+    if ((*it)->visible()) return *it != &c.form();
+  return false;
+}
+
+bool usable(const Control& c) { return c.enabled() && c.visible_on_form() && !below_modal(c); }
 
 // Key-down's shift argument with Ctrl held.
 constexpr int kCtrlMask = 2;

@@ -219,7 +219,6 @@ void QtDesktop::focus_changed(forms::Control* control) {
   if (!w) return;
   ControlAdapter* adapter = w->adapter_of(*control);
   if (!adapter || !adapter->focus_widget()) return;
-  if (qEnvironmentVariableIsSet("QUANDOR_TRACE_FOCUS")) fprintf(stderr, "model focus %s visible %d enabled %d\n", control->name().c_str(), adapter->focus_widget()->isVisible(), adapter->focus_widget()->isEnabled());
   moving_focus_ = true;
   adapter->focus_widget()->setFocus(Qt::OtherFocusReason);
   moving_focus_ = false;

@@ -1,6 +1,5 @@
 #include "scenario/scenario_runner.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -292,7 +291,6 @@ std::string Scenario_Runner::text_of(const Script_Line& line, const std::string&
 // ---- the lines ----
 
 void Scenario_Runner::execute(const Script_Line& line) {
-  if (std::getenv("QUANDOR_TRACE_LINES")) std::fprintf(stderr, "line %d: %s\n", line.number, line.words[0].text.c_str());
   try {
     act(line);
   } catch (const Front_Error& e) {

@@ -16,6 +16,8 @@
 
 #include <QtTest/QTest>
 
+#include "app/form_open.h"
+#include "app/new_mainform.h"
 #include "forms/application.h"
 #include "forms/text_box.h"
 #include "qtui/adapters/control_adapter.h"
@@ -134,6 +136,20 @@ class ProgramFixture : public ::testing::Test {
   bool answer_yes = true;
   TempAppDir dir_;
   std::unique_ptr<qtui::QtProgram> program_;
+};
+
+/// The program started and its main window opened from the start window's picture.
+class MainWindowFixture : public ProgramFixture {
+ protected:
+  void SetUp() override {
+    ProgramFixture::SetUp();
+    click(widget(app().find<quandor::Form_Open>()->Image1));
+    main = app().find<quandor::New_MainForm>();
+    ASSERT_NE(main, nullptr);
+    QApplication::processEvents();
+  }
+
+  quandor::New_MainForm* main = nullptr;
 };
 
 }  // namespace qtui_test

@@ -41,10 +41,13 @@ bool GridAdapter::viewport_mouse(QEvent* event) {
       }
       // The second press of a double-click is no click of its own: the
       // double-click acts on the cell the first press made current, even when
-      // that click scrolled other rows under the pointer.
+      // that click scrolled other rows under the pointer. (A press that
+      // carries no time was made by a program, not the window system.)
       const QPoint at = mouse->position().toPoint();
       const bool second_of_pair =
-          mouse->timestamp() - last_press_time_ <= static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval()) &&
+          mouse->timestamp() != 0 &&
+          mouse->timestamp() - last_press_time_ <=
+              static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval()) &&
           (at - last_press_at_).manhattanLength() <= QGuiApplication::styleHints()->startDragDistance();
       last_press_time_ = mouse->timestamp();
       last_press_at_ = at;

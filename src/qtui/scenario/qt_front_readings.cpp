@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTableWidget>
 
@@ -184,9 +185,13 @@ std::vector<int> QtScenarioFront::geometry(forms::Control& control) {
 
 // Where the window stands and how large its client area is; round that the
 // frame of the desktop the program was made for, whatever frame this
-// platform draws.
+// platform draws. A maximised window covers the screen, frame and all.
 std::vector<int> QtScenarioFront::geometry(forms::Form& form) {
   FormWindow& window = window_of(form);
+  if (window.isMaximized() && window.screen()) {
+    const QRect r = window.frameGeometry() & window.screen()->availableGeometry();
+    return {r.x() * 15, r.y() * 15, r.width() * 15, r.height() * 15};
+  }
   const QPoint at = window.frameGeometry().topLeft();
   const QSize client = window.canvas()->size();
   return {at.x() * 15, at.y() * 15, client.width() * 15 + form.frame_width(), client.height() * 15 + form.frame_height()};

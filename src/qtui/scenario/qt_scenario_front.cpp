@@ -9,7 +9,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
-#include <cstdio>
 
 #include "forms/application.h"
 #include "qtui/adapters/control_adapter.h"
@@ -24,10 +23,8 @@ namespace qtui {
 QtScenarioFront::QtScenarioFront() {
   // The program ends when its last window closes, which the desktop decides.
   QApplication::setQuitOnLastWindowClosed(false);
-  if (qEnvironmentVariableIsSet("QUANDOR_TRACE_FOCUS"))
-    QObject::connect(qApp, &QApplication::focusChanged, &context_, [](QWidget* a, QWidget* b) {
-      std::fprintf(stderr, "focus %s -> %s (%s)\n", a ? qPrintable(a->objectName()) : "-", b ? qPrintable(b->objectName()) : "-", b && b->window() ? qPrintable(b->window()->objectName()) : "");
-    });
+  // Every run starts with an empty clipboard, as on the headless desktop.
+  QGuiApplication::clipboard()->clear();
 }
 
 QtScenarioFront::~QtScenarioFront() { desktop_.test_hooks = {}; }
@@ -47,9 +44,7 @@ void QtScenarioFront::attach(scenario::Scenario_Runner& runner) {
     });
   };
   desktop_.test_hooks.message_box_shown = [this](QMessageBox& box) {
-    if (qEnvironmentVariableIsSet("QUANDOR_TRACE_FOCUS")) std::fprintf(stderr, "box posted\n");
     QTimer::singleShot(0, &box, [this, &box] {
-      if (qEnvironmentVariableIsSet("QUANDOR_TRACE_FOCUS")) std::fprintf(stderr, "box callback failed=%d\n", failed());
       mouse_.let_go();
       guarded([&] { answer_message_box(box); });
     });
@@ -100,7 +95,6 @@ void QtScenarioFront::settle() {
 // ---- message boxes and menus ----
 
 void QtScenarioFront::answer_message_box(QMessageBox& box) {
-  if (qEnvironmentVariableIsSet("QUANDOR_TRACE_FOCUS")) std::fprintf(stderr, "answer visible=%d modal=%p box=%p popup=%p\n", box.isVisible(), (void*)QApplication::activeModalWidget(), (void*)&box, (void*)QApplication::activePopupWidget());
   if (!box.isVisible() || QApplication::activeModalWidget() != &box)
     throw scenario::Script_Failure{"a message box opened but is not on the screen: " + from_qt(box.text())};
   const bool question = box.button(QMessageBox::Yes) != nullptr;
