@@ -216,13 +216,19 @@ void QtScenarioFront::dbl_click_cell(forms::Grid& grid, int row, int col) {
   settle();
 }
 
-// A click on the first cell, then a shift-click on the second.
+// A drag of the mouse from the first cell to the second, the wheel turning
+// the rows on the way when the second is out of view.
 void QtScenarioFront::select_block(forms::Grid& grid, int row1, int col1, int row2, int col2) {
-  click_cell(grid, row1, col1);
-  if (failed() || !grid_adapter(grid).table()->isVisible()) return;
-  const GridAdapter::Place place = bring_into_view(grid, row2, col2);
-  if (!place.widget) return;
-  mouse_.click(*place.widget, place.centre, Qt::LeftButton, Qt::ShiftModifier);
+  bring_page_to_front(grid);
+  if (!grid_adapter(grid).table()->isVisible()) return;
+  const GridAdapter::Place from = bring_into_view(grid, row1, col1);
+  if (!from.widget) return;
+  mouse_.press(*from.widget, from.centre, Qt::LeftButton);
+  settle();
+  if (failed()) return;
+  const GridAdapter::Place to = bring_into_view(grid, row2, col2);
+  if (to.widget) mouse_.drag_to(*to.widget, to.centre);
+  mouse_.let_go();
   settle();
 }
 

@@ -41,6 +41,14 @@ void UserMouse::press(QWidget& widget, QPoint at, Qt::MouseButton button) {
   if (QWindow* window = top_window(widget)) QTest::mousePress(window, button, Qt::NoModifier, at_);
 }
 
+void UserMouse::drag_to(QWidget& widget, QPoint at) {
+  aim(widget, at);
+  QWindow* window = top_window(widget);
+  if (!window || !(QGuiApplication::mouseButtons() & Qt::LeftButton)) return;
+  QTest::mouseMove(window, at_);
+  QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at_);
+}
+
 void UserMouse::let_go() {
   const Qt::MouseButtons held = QGuiApplication::mouseButtons();
   QWindow* window = widget_ ? top_window(*widget_) : nullptr;

@@ -26,6 +26,8 @@ class UserMouse {
              Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   void double_click(QWidget& widget, QPoint at);
   void press(QWidget& widget, QPoint at, Qt::MouseButton button);
+  /// Moves the mouse, with whatever buttons are down, and lets go of the left one there.
+  void drag_to(QWidget& widget, QPoint at);
   /// Releases every button still held down.
   void let_go();
 
