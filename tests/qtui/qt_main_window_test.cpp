@@ -101,6 +101,17 @@ TEST_F(MainWindowTest, GridScrollingGoesBothWays) {
   EXPECT_EQ(table->rowAt(0), 2);
 }
 
+// The budget grids scroll on until their last line stands at the top; a grid
+// whose rows all show has no bar to scroll with.
+TEST_F(MainWindowTest, GridsScrollAsFarAsTheLastRow) {
+  auto* table = widget<QTableWidget>(main->Grid_Type_A);
+  main->Grid_Type_A.set_top_row(20);
+  EXPECT_EQ(table->rowAt(0), 19);
+  EXPECT_EQ(main->Grid_Type_A.top_row(), 20);
+  auto* results = widget<QTableWidget>(main->Grid_Results);
+  EXPECT_EQ(results->verticalScrollBar()->maximum(), 0);
+}
+
 TEST_F(MainWindowTest, ATabClickBringsItsPageForward) {
   auto* bar = widget(main->SSTab1)->findChild<QTabBar*>();
   ASSERT_NE(bar, nullptr);

@@ -173,7 +173,8 @@ void GridAdapter::show_selection() {
 int GridAdapter::row_pixels() const { return std::max(px(grid_.row_height), 1); }
 
 // Qt would stop scrolling when the last row reaches the bottom; the grid goes
-// on until the last row is at the top. Qt sets the bar again at every layout.
+// on until the last row is at the top, and has no bar while every row shows.
+// Qt sets the bar again at every layout.
 void GridAdapter::apply_scroll_range() {
   QScrollBar* bar = table_->verticalScrollBar();
   const int row_px = row_pixels();
@@ -181,7 +182,7 @@ void GridAdapter::apply_scroll_range() {
   adjusting_ = true;
   bar->setSingleStep(row_px);
   bar->setPageStep(rows_in_view() * row_px);
-  bar->setRange(0, std::max(rows - 1, 0) * row_px);
+  bar->setRange(0, rows > rows_in_view() ? (rows - 1) * row_px : 0);
   adjusting_ = false;
 }
 
