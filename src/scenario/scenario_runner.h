@@ -57,6 +57,8 @@ class Scenario_Runner {
   ~Scenario_Runner();
 
   // ---- for the fronts ----
+  /// The name that labels the script's failures.
+  const std::string& name() const { return name_; }
   /// The next line must answer a message box with this text (as the front
   /// shows it); returns the answer, or throws Script_Failure.
   forms::Answer answer_message_box(const std::string& shown_text, forms::MessageKind kind);

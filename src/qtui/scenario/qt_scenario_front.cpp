@@ -74,7 +74,7 @@ void QtScenarioFront::guarded(const std::function<void()>& step) {
   } catch (const scenario::Script_Failure& failure) {
     abandon(failure.message);
   } catch (const std::exception& e) {
-    abandon(std::string("error: ") + e.what());
+    abandon(runner_->name() + ": " + e.what());
   }
 }
 
@@ -96,15 +96,20 @@ void QtScenarioFront::settle() {
 
 void QtScenarioFront::answer_message_box(QMessageBox& box) {
   if (!box.isVisible() || QApplication::activeModalWidget() != &box)
-    throw scenario::Script_Failure{"a message box opened but is not on the screen: " + from_qt(box.text())};
+    throw scenario::Script_Failure{runner_->name() + ": a message box opened but is not on the screen: " +
+                                   from_qt(box.text())};
   const bool question = box.button(QMessageBox::Yes) != nullptr;
   const forms::Answer answer =
       runner_->answer_message_box(from_qt(box.text()), question ? forms::MessageKind::YesNoQuestion : forms::MessageKind::Ok);
   QAbstractButton* button = box.button(answer == forms::Answer::Yes  ? QMessageBox::Yes
                                        : answer == forms::Answer::No ? QMessageBox::No
                                                                      : QMessageBox::Ok);
-  if (!button) throw scenario::Script_Failure{"the message box has no such button: " + from_qt(box.text())};
+  if (!button)
+    throw scenario::Script_Failure{runner_->name() + ": the message box has no such button: " + from_qt(box.text())};
   mouse_.click(*button, button->rect().center());
+  // A box that stayed open would hold the run in its loop.
+  if (box.isVisible())
+    throw scenario::Script_Failure{runner_->name() + ": the message box stayed open: " + from_qt(box.text())};
 }
 
 void QtScenarioFront::with_popup_menu(const std::function<void(QMenu&)>& pick, const std::function<void()>& open) {
