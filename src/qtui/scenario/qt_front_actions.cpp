@@ -198,23 +198,19 @@ GridAdapter::Place QtScenarioFront::bring_into_view(forms::Grid& grid, int row, 
                     " cannot be brought into view");
 }
 
-void QtScenarioFront::click_cell(forms::Grid& grid, int row, int col) {
+void QtScenarioFront::click_cell_as_user(forms::Grid& grid, int row, int col, bool twice) {
   bring_page_to_front(grid);
   if (!grid_adapter(grid).table()->isVisible()) return;
   const GridAdapter::Place place = bring_into_view(grid, row, col);
   if (!place.widget) return;
-  mouse_.click(*place.widget, place.centre);
+  if (twice) mouse_.double_click(*place.widget, place.centre);
+  else mouse_.click(*place.widget, place.centre);
   settle();
 }
 
-void QtScenarioFront::dbl_click_cell(forms::Grid& grid, int row, int col) {
-  bring_page_to_front(grid);
-  if (!grid_adapter(grid).table()->isVisible()) return;
-  const GridAdapter::Place place = bring_into_view(grid, row, col);
-  if (!place.widget) return;
-  mouse_.double_click(*place.widget, place.centre);
-  settle();
-}
+void QtScenarioFront::click_cell(forms::Grid& grid, int row, int col) { click_cell_as_user(grid, row, col, false); }
+
+void QtScenarioFront::dbl_click_cell(forms::Grid& grid, int row, int col) { click_cell_as_user(grid, row, col, true); }
 
 // A drag of the mouse from the first cell to the second, the wheel turning
 // the rows on the way when the second is out of view.

@@ -107,6 +107,7 @@ class QtScenarioFront : public scenario::Scenario_Front {
 
   // Acting as the user does (qt_front_actions.cpp).
   void click_widget(QWidget& widget, bool twice);
+  void click_cell_as_user(forms::Grid& grid, int row, int col, bool twice);
   void bring_page_to_front(forms::Control& control);
   bool focus_as_user(forms::Control& control);
   bool has_keyboard_focus(forms::Control& control) const;
