@@ -112,6 +112,18 @@ TEST_F(MainWindowTest, GridsScrollAsFarAsTheLastRow) {
   EXPECT_EQ(results->verticalScrollBar()->maximum(), 0);
 }
 
+// After a top row set by the program the bar's arrows go on from the rows shown.
+TEST_F(MainWindowTest, TheBarsArrowsGoOnFromTheProgramsTopRow) {
+  auto* table = widget<QTableWidget>(main->Grid_Type_A);
+  main->Grid_Type_A.set_top_row(12);
+  table->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+  EXPECT_EQ(main->Grid_Type_A.top_row(), 11);
+  EXPECT_EQ(table->rowAt(0), 10);
+  table->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  EXPECT_EQ(main->Grid_Type_A.top_row(), table->rowAt(0) + 1);
+  EXPECT_GT(main->Grid_Type_A.top_row(), 11);
+}
+
 TEST_F(MainWindowTest, ATabClickBringsItsPageForward) {
   auto* bar = widget(main->SSTab1)->findChild<QTabBar*>();
   ASSERT_NE(bar, nullptr);
