@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/control.h"
+#include "forms/list_controls.h"
 #include "forms/simple_controls.h"
 #include "forms/tab_strip.h"
 #include "forms/text_box.h"
@@ -222,9 +223,14 @@ void Application::send_tab() {
     });
     next = after != order.end() ? *after : order.front();
   }
-  if (set_focus(*next) && next->kind() == ControlKind::TextBox) {
+  // Tabbing into a box selects its whole text, in an editable combo as in a text box.
+  if (!set_focus(*next)) return;
+  if (next->kind() == ControlKind::TextBox) {
     auto* box = static_cast<TextBox*>(next);
     box->set_selection(0, static_cast<int>(box->text().size()));
+  } else if (next->kind() == ControlKind::ComboBox) {
+    auto* combo = static_cast<ComboBox*>(next);
+    if (combo->style == ComboBox::Style::DropDownCombo) combo->set_selection(0, static_cast<int>(combo->text().size()));
   }
 }
 

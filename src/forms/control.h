@@ -41,6 +41,16 @@ inline constexpr int kBackspace = 8;
 inline constexpr int kTab = 9;
 inline constexpr int kEnter = 13;
 inline constexpr int kEscape = 27;
+/// Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z (and their twins Ctrl+Insert, Shift+Insert
+/// and Shift+Delete) reach KeyPress as these control characters, so a box's
+/// key rule sees them before the box copies, pastes, cuts or undoes.
+inline constexpr int kCopy = 3;
+inline constexpr int kPaste = 22;
+inline constexpr int kCut = 24;
+inline constexpr int kUndo = 26;
+inline constexpr bool is_clipboard_key(int code) {
+  return code == kCopy || code == kPaste || code == kCut || code == kUndo;
+}
 /// Function keys stand apart from the character codes: F1..F12 are kF1 + 0..11.
 inline constexpr int kFunction = 0x10000;
 inline constexpr int kF1 = kFunction + 112;

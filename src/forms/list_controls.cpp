@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/list_sort.h"
+#include "forms/application.h"
 
 namespace forms {
 
@@ -45,7 +46,7 @@ void ComboBox::remove_item(int index) {
   items_.remove(index);
   if (list_index_ == index) {
     list_index_ = -1;
-    if (style == Style::DropDownList) text_.clear();
+    if (style == Style::DropDownList) clear_text();
   } else if (list_index_ > index) {
     --list_index_;
   }
@@ -55,7 +56,7 @@ void ComboBox::remove_item(int index) {
 void ComboBox::clear() {
   items_.clear();
   list_index_ = -1;
-  if (style == Style::DropDownList) text_.clear();
+  if (style == Style::DropDownList) clear_text();
   notify(Change::Items);
 }
 
@@ -69,6 +70,10 @@ void ComboBox::set_list_index(int index) {
   std::string next = index >= 0 ? items_.at(index) : (style == Style::DropDownList ? std::string() : text_);
   const bool text_changed = next != text_;
   text_ = std::move(next);
+  // The chosen item's text stands selected, so what is typed next replaces it.
+  forget_edits();
+  sel_start_ = 0;
+  sel_length_ = static_cast<int>(text_.size());
   notify(Change::ListIndex);
   if (text_changed && style == Style::DropDownCombo && on_change) on_change();
   raise_click();
@@ -80,34 +85,41 @@ void ComboBox::set_text(std::string text) {
     if (at >= 0) set_list_index(at);
     return;
   }
+  forget_edits();
+  store_text(std::move(text));
+}
+
+void ComboBox::store_text(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);
   list_index_ = items_.find(text_);
+  sel_start_ = static_cast<int>(text_.size());
+  sel_length_ = 0;
   notify(Change::Text);
   if (on_change) on_change();
 }
 
-void ComboBox::insert_typed(char c) {
-  if (style == Style::DropDownList) {
-    // A drop-down list jumps to the next item that starts with the letter.
-    const auto lower = [](char ch) { return static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch + 32 : ch); };
-    for (int step = 1; step <= items_.count(); ++step) {
-      const int i = (list_index_ + step) % items_.count();
-      const std::string& item = items_.at(i);
-      if (!item.empty() && lower(item[0]) == lower(c)) {
-        set_list_index(i);
-        return;
-      }
-    }
-    return;
-  }
-  if (max_length > 0 && static_cast<int>(text_.size()) >= max_length) return;
-  set_text(text_ + c);
+void ComboBox::clear_text() {
+  text_.clear();
+  sel_start_ = sel_length_ = 0;
 }
 
-void ComboBox::backspace() {
-  if (style == Style::DropDownList || text_.empty()) return;
-  set_text(text_.substr(0, text_.size() - 1));
+Desktop& ComboBox::edit_desktop() const { return form().app().desktop(); }
+
+void ComboBox::insert_typed(char c) {
+  if (style == Style::DropDownCombo) {
+    EditText::insert_typed(c);
+    return;
+  }
+  const auto lower = [](char ch) { return static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch + 32 : ch); };
+  for (int step = 1; step <= items_.count(); ++step) {
+    const int i = (list_index_ + step) % items_.count();
+    const std::string& item = items_.at(i);
+    if (!item.empty() && lower(item[0]) == lower(c)) {
+      set_list_index(i);
+      return;
+    }
+  }
 }
 
 // ---- ListBox ----

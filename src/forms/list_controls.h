@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "forms/control.h"
+#include "forms/edit_text.h"
 
 namespace forms {
 
@@ -24,7 +25,10 @@ class ListItems {
   std::vector<std::string> items_;
 };
 
-class ComboBox : public Control {
+/// A combo box. The box of an editable one edits as a text box does: what
+/// is typed takes the place of the selection, and choosing an item selects
+/// the whole of its text.
+class ComboBox : public Control, public EditText {
  public:
   enum class Style { DropDownCombo, DropDownList };
   /// A drop-down list's height follows its font: 315 twips.
@@ -50,16 +54,26 @@ class ComboBox : public Control {
   void set_list_index(int index);
 
   const std::string& text() const { return text_; }
-  /// For an editable combo: replaces the typed text (raises Change).
-  /// For a drop-down list: selects the matching item, if any.
+  /// For an editable combo: replaces the typed text (raises Change), the caret
+  /// at its end. For a drop-down list: selects the matching item, if any.
   void set_text(std::string text);
   int max_length = 0;
-  void insert_typed(char c);
-  void backspace();
+  /// A drop-down list jumps to the next item that starts with the letter.
+  void insert_typed(char c) override;
 
   std::function<void()> on_change;
 
+ protected:
+  const std::string& edit_text() const override { return text_; }
+  void store_text(std::string text) override;
+  bool edit_locked() const override { return style == Style::DropDownList; }
+  int edit_limit() const override { return max_length; }
+  Desktop& edit_desktop() const override;
+  void selection_moved() override { notify(Change::Selection); }
+
  private:
+  void clear_text();
+
   ListItems items_;
   int list_index_ = -1;
   std::string text_;

@@ -1,23 +1,20 @@
 #include "forms/rich_text_box.h"
 
-#include <algorithm>
-
+#include "core/text_edit.h"
 #include "forms/application.h"
 #include "forms/form.h"
 
 namespace forms {
 
-void RichTextBox::replace_selection(const std::string& text) {
+void RichTextBox::replace_selection(const std::string& text) { put(text, false); }
+
+void RichTextBox::put(const std::string& text, bool typing) {
   if (locked) return;
-  std::string next = text_;
-  next.replace(static_cast<std::size_t>(sel_start_), static_cast<std::size_t>(sel_length_), text);
-  const int caret = sel_start_ + static_cast<int>(text.size());
-  set_text(std::move(next));
-  // The change handler may have replaced the text again; keep the caret inside it.
-  set_selection(caret, 0);
+  if (auto edited = core::replace_selection(text_, sel_start_, sel_length_, text, max_length))
+    edit_by_user(std::move(edited->text), edited->caret, typing);
 }
 
-void RichTextBox::insert_typed(char c) { replace_selection(c == '\r' ? std::string("\r\n") : std::string(1, c)); }
+void RichTextBox::insert_typed(char c) { put(c == '\r' ? std::string("\r\n") : std::string(1, c), true); }
 
 void RichTextBox::backspace() {
   if (locked) return;
@@ -33,20 +30,9 @@ void RichTextBox::backspace() {
   replace_selection("");
 }
 
-void RichTextBox::copy() {
-  if (sel_length_ == 0) return;
-  Desktop& desktop = form().app().desktop();
-  desktop.clipboard_clear();
-  desktop.clipboard_set_text(selected_text());
-}
-
 void RichTextBox::paste() {
   const std::string clip = form().app().desktop().clipboard_text();
   if (!clip.empty()) replace_selection(clip);
-}
-
-void RichTextBox::delete_selection() {
-  if (sel_length_ > 0) replace_selection("");
 }
 
 }  // namespace forms

@@ -24,12 +24,12 @@ class RichTextBox : public TextBox {
   /// Backspace at the caret; a line break typed as CR LF goes in one stroke.
   void backspace() override;
 
-  /// The right-click menu. Copy puts the selection on the clipboard (nothing
-  /// when none is selected); Paste puts the clipboard's text in place of the
-  /// selection; Delete removes the selection.
-  void copy();
+  /// Paste of the right-click menu and of Ctrl+V: the clipboard's text in
+  /// place of the selection, line breaks and all.
   void paste();
-  void delete_selection();
+
+ private:
+  void put(const std::string& text, bool typing);
 };
 
 }  // namespace forms

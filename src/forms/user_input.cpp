@@ -1,6 +1,9 @@
 #include "forms/user_input.h"
 
+#include <algorithm>
+
 #include "core/line_text.h"
+#include "core/text_edit.h"
 #include "forms/application.h"
 #include "forms/file_lists.h"
 #include "forms/grid.h"
@@ -14,7 +17,37 @@
 namespace forms {
 
 namespace {
-bool usable(const Control& c) { return c.enabled() && c.visible_on_form(); }
+// A window under a modal one takes no input until that one has closed.
+bool below_modal(const Control& c) {
+  const auto& modals = c.form().app().modal_stack();
+  for (auto it = modals.rbegin(); it != modals.rend(); ++it)
+    if ((*it)->visible()) return *it != &c.form();
+  return false;
+}
+
+bool usable(const Control& c) { return c.enabled() && c.visible_on_form() && !below_modal(c); }
+
+// Key-down's shift argument with Ctrl held.
+constexpr int kCtrlMask = 2;
+
+// The editable text of a box or an editable combo, or null.
+EditText* edit_text_of(Control& c) {
+  switch (c.kind()) {
+    case ControlKind::TextBox:
+    case ControlKind::RichTextBox: return static_cast<TextBox*>(&c);
+    case ControlKind::ComboBox: {
+      auto& combo = static_cast<ComboBox&>(c);
+      return combo.style == ComboBox::Style::DropDownCombo ? &combo : nullptr;
+    }
+    default: return nullptr;
+  }
+}
+
+std::string text_of(Control& c) {
+  if (c.kind() == ControlKind::TextBox || c.kind() == ControlKind::RichTextBox) return static_cast<TextBox&>(c).text();
+  if (c.kind() == ControlKind::ComboBox) return static_cast<ComboBox&>(c).text();
+  return {};
+}
 
 bool menu_usable(const Menu& m) {
   for (const Menu* x = &m; x; x = x->parent())
@@ -107,13 +140,7 @@ void UserInput::type(Control& control, const std::string& text) {
   if (app_.focused() != &control) {
     if (!app_.set_focus(control)) return;
     // Clicking into a box puts the caret after its text.
-    if (control.kind() == ControlKind::TextBox) {
-      auto& box = static_cast<TextBox&>(control);
-      box.set_selection(static_cast<int>(box.text().size()), 0);
-    } else if (control.kind() == ControlKind::RichTextBox) {
-      auto& box = static_cast<RichTextBox&>(control);
-      box.set_selection(static_cast<int>(box.text().size()), 0);
-    }
+    if (EditText* edit = edit_text_of(control)) edit->set_selection(static_cast<int>(text_of(control).size()), 0);
   }
   for (char c : text) {
     Control* target = app_.focused();
@@ -158,22 +185,32 @@ void UserInput::press(Control& control, int key_code) {
     }
   }
   const bool is_char = key_code >= 32 && key_code < 256;
-  // Key-down events see the desktop's key codes: upper-case letters, F1 as 112.
+  const bool clipboard_key = keys::is_clipboard_key(key_code);
+  // Key-down events see the desktop's key codes: upper-case letters, F1 as
+  // 112, the clipboard keys as their letter with Ctrl held.
   int down = is_char && key_code >= 'a' && key_code <= 'z' ? key_code - 32
              : keys::is_function_key(key_code)           ? key_code - keys::kFunction
+             : clipboard_key                             ? key_code + 64
                                                           : key_code;
+  const int shift = clipboard_key ? kCtrlMask : 0;
   if (form.key_preview) {
-    form.Form_KeyDown(down, 0);
+    form.Form_KeyDown(down, shift);
     if (down == 0) return;
   }
   if (control.on_key_down) {
-    control.on_key_down(down, 0);
+    control.on_key_down(down, shift);
     if (down == 0) return;
   }
-  if (!is_char && key_code != keys::kEnter && key_code != keys::kBackspace && key_code != keys::kEscape) return;
+  if (!is_char && !clipboard_key && key_code != keys::kEnter && key_code != keys::kBackspace &&
+      key_code != keys::kEscape)
+    return;
   int ascii = key_code;
   if (control.on_key_press) control.on_key_press(ascii);
   if (ascii == 0 || !app_.is_loaded(form)) return;
+  if (keys::is_clipboard_key(ascii)) {
+    clipboard_key_action(control, ascii);
+    return;
+  }
   switch (control.kind()) {
     case ControlKind::TextBox: {
       auto& box = static_cast<TextBox&>(control);
@@ -204,42 +241,85 @@ void UserInput::press(Control& control, int key_code) {
   }
 }
 
+// What a box does with a clipboard key that its key rule let through.
+void UserInput::clipboard_key_action(Control& control, int key_code) {
+  EditText* edit = edit_text_of(control);
+  if (!edit) return;
+  switch (key_code) {
+    case keys::kCopy: edit->copy(); break;
+    case keys::kCut: edit->cut(); break;
+    case keys::kUndo: edit->undo(); break;
+    case keys::kPaste: paste_clipboard(control); break;
+    default: break;
+  }
+}
+
+// The clipboard's text goes in place of the selection, as far as the length
+// limit lets it, and then takes the road of every paste; the caret ends
+// after what went in.
+void UserInput::paste_clipboard(Control& control) {
+  if (control.kind() == ControlKind::RichTextBox) {
+    static_cast<RichTextBox&>(control).paste();
+    return;
+  }
+  EditText* edit = edit_text_of(control);
+  const std::string text = text_of(control);
+  if (!edit || (control.kind() == ControlKind::TextBox && static_cast<TextBox&>(control).locked)) return;
+  if (control.kind() == ControlKind::ComboBox && static_cast<ComboBox&>(control).style != ComboBox::Style::DropDownCombo)
+    return;
+  const int limit = control.kind() == ControlKind::TextBox ? static_cast<TextBox&>(control).max_length
+                                                           : static_cast<ComboBox&>(control).max_length;
+  const auto edited =
+      core::replace_selection(text, edit->sel_start(), edit->sel_length(), app_.desktop().clipboard_text(), limit);
+  if (!edited) return;
+  const std::size_t kept_after = text.size() - static_cast<std::size_t>(edit->sel_start() + edit->sel_length());
+  paste(control, edited->text);
+  if (!app_.is_loaded(control.form())) return;
+  const int size = static_cast<int>(text_of(control).size());
+  edit->set_selection(std::max(size - static_cast<int>(kept_after), 0), 0);
+}
+
 void UserInput::paste(Control& control, const std::string& text) {
   Application::Dispatch guard(app_);
+  // A box the user cannot see or reach takes no paste.
+  if (!usable(control)) return;
   if (control.can_focus()) app_.set_focus(control);
-  if (control.kind() == ControlKind::TextBox) {
+  if (control.kind() == ControlKind::TextBox || control.kind() == ControlKind::RichTextBox) {
     auto& box = static_cast<TextBox&>(control);
     // A paste, like typing, stops at the box's length limit; a one-line box
-    // takes a line break as a blank.
-    const std::string taken = box.multi_line ? text : core::one_line_text(text);
+    // takes a line break as a blank (a rich text box keeps its lines).
+    const bool one_line = control.kind() == ControlKind::TextBox && !box.multi_line;
+    const std::string taken = one_line ? core::one_line_text(text) : text;
     if (!box.locked)
-      box.set_text(box.max_length > 0 && static_cast<int>(taken.size()) > box.max_length
-                       ? taken.substr(0, static_cast<std::size_t>(box.max_length))
-                       : taken);
+      box.edit_by_user(box.max_length > 0 && static_cast<int>(taken.size()) > box.max_length
+                           ? taken.substr(0, static_cast<std::size_t>(box.max_length))
+                           : taken,
+                       static_cast<int>(taken.size()));
   } else if (control.kind() == ControlKind::ComboBox) {
-    static_cast<ComboBox&>(control).set_text(core::one_line_text(text));
-  } else if (control.kind() == ControlKind::RichTextBox) {
-    auto& box = static_cast<RichTextBox&>(control);
-    if (!box.locked) box.set_text(text);
+    auto& combo = static_cast<ComboBox&>(control);
+    const std::string taken = core::one_line_text(text);
+    if (combo.style == ComboBox::Style::DropDownCombo) combo.edit_by_user(taken, static_cast<int>(taken.size()));
+    else combo.set_text(taken);
   }
 }
 
 void UserInput::select_text(Control& control, int start, int length) {
   Application::Dispatch guard(app_);
   if (!usable(control) || !app_.set_focus(control)) return;
-  if (control.kind() == ControlKind::TextBox) static_cast<TextBox&>(control).set_selection(start, length);
-  else if (control.kind() == ControlKind::RichTextBox) static_cast<RichTextBox&>(control).set_selection(start, length);
+  if (EditText* edit = edit_text_of(control)) edit->set_selection(start, length);
 }
 
 void UserInput::edit(Control& control, Edit action) {
   Application::Dispatch guard(app_);
-  if (control.kind() != ControlKind::RichTextBox || !usable(control)) return;
+  EditText* edit = edit_text_of(control);
+  if (!edit || !usable(control)) return;
   app_.set_focus(control);
-  auto& box = static_cast<RichTextBox&>(control);
   switch (action) {
-    case Edit::Copy: box.copy(); break;
-    case Edit::Paste: box.paste(); break;
-    case Edit::Delete: box.delete_selection(); break;
+    case Edit::Undo: edit->undo(); break;
+    case Edit::Copy: edit->copy(); break;
+    case Edit::Cut: edit->cut(); break;
+    case Edit::Paste: paste_clipboard(control); break;
+    case Edit::Delete: edit->delete_selection(); break;
   }
 }
 

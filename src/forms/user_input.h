@@ -29,9 +29,11 @@ class UserInput {
 
   /// Focuses the control and types each character as a key press.
   void type(Control& control, const std::string& text);
-  /// One key (a character code or keys::k...) on the focused control.
+  /// One key (a character code or keys::k...) on the focused control. The
+  /// clipboard keys (keys::kPaste ...) pass the key rules first, then a box
+  /// pastes, copies, cuts or undoes.
   void key(Control& control, int key_code);
-  /// Replaces the text as a paste does (no key filter).
+  /// Replaces the whole text as a paste does (no key filter; the length limit applies).
   void paste(Control& control, const std::string& text);
   /// Picks an item of a list or combo, or a page of a tab strip.
   void choose(Control& control, int index);
@@ -39,14 +41,17 @@ class UserInput {
   void focus(Control& control);
   /// Selects part of a box's text (a drag of the mouse); the box takes the focus.
   void select_text(Control& control, int start, int length);
-  /// The items of a rich text box's right-click menu.
-  enum class Edit { Copy, Paste, Delete };
+  /// The items of a box's right-click menu: Paste goes the road of Ctrl+V
+  /// without the key rule, Delete removes the selection, Undo is Ctrl+Z's.
+  enum class Edit { Undo, Copy, Cut, Paste, Delete };
   void edit(Control& control, Edit action);
   /// Closes a window by its frame.
   void close(Form& form);
 
  private:
   void press(Control& control, int key_code);
+  void clipboard_key_action(Control& control, int key_code);
+  void paste_clipboard(Control& control);
   Application& app_;
 };
 

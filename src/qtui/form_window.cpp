@@ -111,12 +111,17 @@ void FormWindow::apply_geometry() {
   applying_ = false;
 }
 
+QString FormWindow::shown_title() const {
+  const QString title = windowTitle();
+  return title == QString(kBlankTitle) ? QString() : title;
+}
+
 void FormWindow::form_changed() {
   if (detached_) return;
   // The platform would show the program's name for an empty title: a window
   // without a caption gets one that shows nothing.
   const QString title = to_qt(form_.caption());
-  setWindowTitle(title.isEmpty() ? QString(QChar(0x200B)) : title);
+  setWindowTitle(title.isEmpty() ? QString(kBlankTitle) : title);
   QPalette palette = canvas_->palette();
   palette.setColor(QPalette::Window, qt_color(form_.back_color));
   canvas_->setPalette(palette);

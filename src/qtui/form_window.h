@@ -42,6 +42,9 @@ class FormWindow : public QWidget, public forms::FormObserver {
   void detach();
   bool detached() const { return detached_; }
 
+  /// The title the user reads: a window without a caption shows none.
+  QString shown_title() const;
+
   void form_changed() override;
 
  protected:
@@ -57,6 +60,8 @@ class FormWindow : public QWidget, public forms::FormObserver {
   void apply_geometry();
   int menu_height() const;
   void report_geometry(bool raise_resize);
+  // Shows nothing where an empty title would show the program's name.
+  static constexpr QChar kBlankTitle{0x200B};
 
   forms::Form& form_;
   QtDesktop& desktop_;

@@ -44,7 +44,10 @@ forms::Answer QtDesktop::message_box(const std::string& text, forms::MessageKind
                   question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, active_window());
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
+  if (test_hooks.message_box_shown) test_hooks.message_box_shown(box);
   const int result = box.exec();
+  box.hide();
+  activate_active_window();
   if (!question) return forms::Answer::Ok;
   return result == QMessageBox::Yes ? forms::Answer::Yes : forms::Answer::No;
 }

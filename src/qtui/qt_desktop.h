@@ -13,6 +13,7 @@
 #include "forms/desktop.h"
 
 class QEventLoop;
+class QMessageBox;
 class QWidget;
 
 namespace forms {
@@ -35,6 +36,9 @@ struct DesktopTestHooks {
   double pdf_printable_margin = 18;
   /// Printouts go to this queue of the printing system instead of the default printer.
   std::string printer_queue;
+  /// Called with each real message box before its loop runs, so a test can
+  /// find it on the screen and press its button from inside that loop.
+  std::function<void(QMessageBox& box)> message_box_shown;
 };
 
 class QtDesktop : public forms::Desktop {

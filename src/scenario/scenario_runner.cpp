@@ -12,25 +12,15 @@
 #include "core/number_text.h"
 #include "forms/application.h"
 #include "forms/chart.h"
-#include "forms/file_lists.h"
 #include "forms/grid.h"
-#include "forms/list_controls.h"
-#include "forms/menu.h"
-#include "forms/rich_text_box.h"
-#include "forms/simple_controls.h"
-#include "forms/tab_strip.h"
-#include "forms/text_box.h"
-#include "forms/user_input.h"
+#include "scenario/headless_front.h"
+#include "scenario/scenario_front.h"
 
 namespace fs = std::filesystem;
 
 namespace scenario {
 
 namespace {
-
-struct Abort {
-  std::string message;
-};
 
 std::string quoted_utf8(const std::string& cp1252) {
   std::string out = "\"";
@@ -62,6 +52,10 @@ int key_code(const std::string& name, bool quoted) {
   if (name == "ESC") return forms::keys::kEscape;
   if (name == "TAB") return forms::keys::kTab;
   if (name == "BACKSPACE") return forms::keys::kBackspace;
+  if (name == "CTRL+C") return forms::keys::kCopy;
+  if (name == "CTRL+V") return forms::keys::kPaste;
+  if (name == "CTRL+X") return forms::keys::kCut;
+  if (name == "CTRL+Z") return forms::keys::kUndo;
   if (name.size() >= 2 && name[0] == 'F') {
     int n = 0;
     if (parse_int(name.substr(1), n) && n >= 1 && n <= 12) return forms::keys::kF1 + n - 1;
@@ -91,19 +85,38 @@ const char* pointer_name(forms::Pointer p) {
 
 }  // namespace
 
-Scenario_Result Scenario_Runner::run_file(const std::string& path) {
+// ---- running a script ----
+
+std::optional<std::string> Scenario_Runner::read_script(const std::string& path, Scenario_Result& failure) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) return {false, {path + ":0: cannot read the script"}};
+  if (!in) {
+    failure = {false, {path + ":0: cannot read the script"}};
+    return std::nullopt;
+  }
   std::ostringstream text;
   text << in.rdbuf();
-  return run_text(text.str(), path);
+  return text.str();
+}
+
+void Scenario_Runner::start_program(forms::Application& app) { quandor::Start_Program(app); }
+
+Scenario_Result Scenario_Runner::run_file(const std::string& path) {
+  Scenario_Result failure;
+  const std::optional<std::string> text = read_script(path, failure);
+  return text ? run_text(*text, path) : failure;
 }
 
 Scenario_Result Scenario_Runner::run_text(const std::string& text, const std::string& name) {
-  return run_text(text, name, [](forms::Application& app) { quandor::Start_Program(app); });
+  return run_text(text, name, start_program);
 }
 
 Scenario_Result Scenario_Runner::run_text(const std::string& text, const std::string& name, const Starter& start) {
+  Headless_Front front;
+  return run_text(text, name, front, start);
+}
+
+Scenario_Result Scenario_Runner::run_text(const std::string& text, const std::string& name, Scenario_Front& front,
+                                          const Starter& start) {
   std::vector<std::string> errors;
   std::vector<Script_Line> lines = parse_script(text, errors);
   if (!errors.empty()) {
@@ -114,7 +127,7 @@ Scenario_Result Scenario_Runner::run_text(const std::string& text, const std::st
   const std::string dir = make_temp_dir();
   Scenario_Result result;
   {
-    Scenario_Runner runner(name, dir, start);
+    Scenario_Runner runner(name, dir, start, front);
     result = runner.run(lines);
   }
   std::error_code ec;
@@ -122,12 +135,13 @@ Scenario_Result Scenario_Runner::run_text(const std::string& text, const std::st
   return result;
 }
 
-Scenario_Runner::Scenario_Runner(std::string name, std::string app_dir, Starter start)
-    : name_(std::move(name)), app_dir_(std::move(app_dir)), start_(std::move(start)) {
-  desktop_.set_driver(this);
+Scenario_Runner::Scenario_Runner(std::string name, std::string app_dir, Starter start, Scenario_Front& front)
+    : name_(std::move(name)), app_dir_(std::move(app_dir)), start_(std::move(start)), front_(front) {
+  front_.attach(*this);
 }
 
 Scenario_Runner::~Scenario_Runner() {
+  front_.finish();
   app_.reset();
 }
 
@@ -135,25 +149,36 @@ Scenario_Result Scenario_Runner::run(const std::vector<Script_Line>& lines) {
   lines_ = &lines;
   next_ = 0;
   try {
-    while (const Script_Line* line = next_line()) execute(*line);
-    if (app_ && !app_->modal_stack().empty())
-      throw Abort{name_ + ":" + std::to_string(lines.empty() ? 0 : lines.back().number) +
-                  ": the script ended while " + app_->modal_stack().back()->name() + " is still open"};
-  } catch (const Abort& a) {
-    return {false, {a.message}};
+    while (const Script_Line* line = next_line()) {
+      execute(*line);
+      if (failure_) break;
+    }
+    if (!failure_ && app_ && !app_->ended() && !app_->modal_stack().empty())
+      throw Script_Failure{name_ + ":" + std::to_string(lines.empty() ? 0 : lines.back().number) +
+                           ": the script ended while " + app_->modal_stack().back()->name() + " is still open"};
+  } catch (const Script_Failure& f) {
+    record_failure(f.message);
   } catch (const std::exception& e) {
-    return {false, {name_ + ": " + e.what()}};
+    record_failure(name_ + ": " + e.what());
   }
+  if (failure_) return {false, {*failure_}};
   return {true, {}};
 }
 
+void Scenario_Runner::record_failure(std::string message) {
+  // The first failure is the one that counts: what follows it is its consequence.
+  if (!failure_) failure_ = std::move(message);
+}
+
+bool Scenario_Runner::at_end() const { return !lines_ || next_ >= lines_->size(); }
+
 const Script_Line* Scenario_Runner::next_line() {
-  if (next_ >= lines_->size()) return nullptr;
+  if (at_end()) return nullptr;
   return &(*lines_)[next_++];
 }
 
 void Scenario_Runner::fail(const Script_Line& line, const std::string& what) {
-  throw Abort{name_ + ":" + std::to_string(line.number) + ": " + what};
+  throw Script_Failure{name_ + ":" + std::to_string(line.number) + ": " + what};
 }
 
 std::string Scenario_Runner::path_in_app_dir(const std::string& name) const {
@@ -189,27 +214,27 @@ std::string Scenario_Runner::with_app_dir(std::string text) const {
   return text;
 }
 
-forms::Answer Scenario_Runner::on_message_box(const std::string& text, forms::MessageKind kind) {
+// ---- what opens while a line runs ----
+
+forms::Answer Scenario_Runner::answer_message_box(const std::string& shown_text, forms::MessageKind kind) {
   const Script_Line* line = next_line();
-  const std::string shown = (kind == forms::MessageKind::Ok ? "message box " : "question ") + quoted_utf8(text);
-  if (!line) throw Abort{name_ + ": end of script: unexpected " + shown};
+  const std::string shown = (kind == forms::MessageKind::Ok ? "message box " : "question ") + quoted_utf8(shown_text);
+  if (!line) throw Script_Failure{name_ + ": end of script: unexpected " + shown};
   const auto& w = line->words;
   const std::string& cmd = w[0].text;
-  if (kind == forms::MessageKind::Ok) {
-    if (cmd != "msgbox" || w.size() != 2) fail(*line, "unexpected " + shown);
-    if (code_page_text(w[1]) != text) fail(*line, "the message box says " + quoted_utf8(text));
-    return forms::Answer::Ok;
-  }
-  if (cmd != "ask" || w.size() != 3) fail(*line, "unexpected " + shown);
-  if (code_page_text(w[1]) != text) fail(*line, "the question is " + quoted_utf8(text));
+  const bool ok_box = kind == forms::MessageKind::Ok;
+  if (cmd != (ok_box ? "msgbox" : "ask") || w.size() != (ok_box ? 2u : 3u)) fail(*line, "unexpected " + shown);
+  if (front_.as_shown(nullptr, code_page_text(w[1])) != shown_text)
+    fail(*line, (ok_box ? "the message box says " : "the question is ") + quoted_utf8(shown_text));
+  if (ok_box) return forms::Answer::Ok;
   if (w[2].text == "yes") return forms::Answer::Yes;
   if (w[2].text == "no") return forms::Answer::No;
   fail(*line, "answer yes or no");
 }
 
-forms::FileDialogResult Scenario_Runner::on_file_dialog(const forms::FileDialogRequest& request) {
+forms::FileDialogResult Scenario_Runner::answer_file_dialog(const forms::FileDialogRequest& request) {
   const Script_Line* line = next_line();
-  if (!line) throw Abort{name_ + ": end of script: unexpected file dialog"};
+  if (!line) throw Script_Failure{name_ + ": end of script: unexpected file dialog"};
   const auto& w = line->words;
   if (w[0].text != "dialog" || w.size() != 2) fail(*line, "unexpected file dialog");
   forms::FileDialogResult r;
@@ -220,14 +245,15 @@ forms::FileDialogResult Scenario_Runner::on_file_dialog(const forms::FileDialogR
   return r;
 }
 
-void Scenario_Runner::on_run_modal(forms::Form& form) {
-  while (app_->is_loaded(form) && form.visible() && !app_->ended()) {
+void Scenario_Runner::drive_modal(forms::Form& form) {
+  while (app_->is_loaded(form) && form.visible() && !app_->ended() && !failure_) {
     const Script_Line* line = next_line();
-    if (!line)
-      throw Abort{name_ + ": the script ended while " + form.name() + " is still open"};
+    if (!line) throw Script_Failure{name_ + ": the script ended while " + form.name() + " is still open"};
     execute(*line);
   }
 }
+
+// ---- naming things ----
 
 forms::Form& Scenario_Runner::form_named(const Script_Line& line, const std::string& name) {
   if (!app_) fail(line, "the program has not been started");
@@ -280,35 +306,21 @@ forms::Grid& Scenario_Runner::grid_named(const Script_Line& line, const std::str
 }
 
 std::string Scenario_Runner::text_of(const Script_Line& line, const std::string& ref) {
-  if (ref.find('.') == std::string::npos) return form_named(line, ref).caption();
-  forms::Control& c = control_named(line, ref);
-  switch (c.kind()) {
-    case forms::ControlKind::Label: return static_cast<forms::Label&>(c).caption();
-    case forms::ControlKind::TextBox: return static_cast<forms::TextBox&>(c).text();
-    case forms::ControlKind::RichTextBox: return static_cast<forms::RichTextBox&>(c).text();
-    case forms::ControlKind::CommandButton: return static_cast<forms::CommandButton&>(c).caption();
-    case forms::ControlKind::Frame: return static_cast<forms::Frame&>(c).caption();
-    case forms::ControlKind::CheckBox: return static_cast<forms::CheckBox&>(c).caption();
-    case forms::ControlKind::OptionButton: return static_cast<forms::OptionButton&>(c).caption();
-    case forms::ControlKind::ComboBox: return static_cast<forms::ComboBox&>(c).text();
-    case forms::ControlKind::ListBox: return static_cast<forms::ListBox&>(c).text();
-    case forms::ControlKind::DriveListBox:
-    case forms::ControlKind::DirListBox:
-    case forms::ControlKind::FileListBox: return static_cast<forms::FileSystemList&>(c).text();
-    case forms::ControlKind::Menu: return static_cast<forms::Menu&>(c).caption();
-    case forms::ControlKind::TabStrip: {
-      auto& t = static_cast<forms::TabStrip&>(c);
-      return t.caption(t.current_tab());
-    }
-    case forms::ControlKind::Grid: {
-      auto& g = static_cast<forms::Grid&>(c);
-      return g.text(g.row(), g.col());
-    }
-    default: fail(line, ref + " has no text");
+  if (ref.find('.') == std::string::npos) return front_.caption(form_named(line, ref));
+  return front_.text(control_named(line, ref));
+}
+
+// ---- the lines ----
+
+void Scenario_Runner::execute(const Script_Line& line) {
+  try {
+    act(line);
+  } catch (const Front_Error& e) {
+    fail(line, e.what());
   }
 }
 
-void Scenario_Runner::execute(const Script_Line& line) {
+void Scenario_Runner::act(const Script_Line& line) {
   const auto& w = line.words;
   const std::string& cmd = w[0].text;
   auto need = [&](std::size_t n) {
@@ -318,6 +330,7 @@ void Scenario_Runner::execute(const Script_Line& line) {
     if (!app_) fail(line, "the program has not been started");
     if (app_->ended()) fail(line, "the program has ended");
   };
+  forms::DesktopLog& log = front_.log();
 
   if (cmd == "file") {
     need(3);
@@ -373,102 +386,102 @@ void Scenario_Runner::execute(const Script_Line& line) {
       app_->files.fail_writes_after(static_cast<std::size_t>(arg_number(line, 1)));
   } else if (cmd == "screen") {
     need(3);
-    desktop_.screen_width_px = arg_number(line, 1);
-    desktop_.screen_height_px = arg_number(line, 2);
+    if (app_) fail(line, "the screen is set before start");
+    front_.set_screen(arg_number(line, 1), arg_number(line, 2));
   } else if (cmd == "printer") {
     need(2);
-    desktop_.has_printer = arg_yes_no(line, 1);
+    log.has_printer = arg_yes_no(line, 1);
   } else if (cmd == "date") {
     need(2);
-    desktop_.date = arg_text(line, 1);
+    log.date = arg_text(line, 1);
   } else if (cmd == "window") {
     need(2);
-    desktop_.open_windows.insert(arg_text(line, 1));
+    log.open_windows.insert(arg_text(line, 1));
+  } else if (cmd == "clipboard") {
+    // clipboard "TEXT": another program puts text on the clipboard.
+    need(2);
+    front_.put_on_clipboard(arg_text(line, 1));
   } else if (cmd == "start") {
     need(1);
     if (app_) fail(line, "the program is already running");
-    app_ = std::make_unique<forms::Application>(desktop_, app_dir_);
+    app_ = std::make_unique<forms::Application>(front_.desktop(), app_dir_);
+    front_.started(*app_);
     forms::Application::Dispatch guard(*app_);
     start_(*app_);
   } else if (cmd == "click" || cmd == "dblclick") {
     started();
-    forms::UserInput in(*app_);
     if (w.size() == 4) {
       forms::Grid& g = grid_named(line, w[1].text);
-      if (cmd == "click") in.click_cell(g, arg_number(line, 2), arg_number(line, 3));
-      else in.dbl_click_cell(g, arg_number(line, 2), arg_number(line, 3));
+      if (cmd == "click") front_.click_cell(g, arg_number(line, 2), arg_number(line, 3));
+      else front_.dbl_click_cell(g, arg_number(line, 2), arg_number(line, 3));
     } else {
       need(2);
       forms::Control& c = control_named(line, w[1].text);
-      if (cmd == "click") in.click(c);
-      else in.dbl_click(c);
+      if (cmd == "click") front_.click(c);
+      else front_.dbl_click(c);
     }
   } else if (cmd == "type") {
     need(3);
     started();
-    forms::UserInput(*app_).type(control_named(line, w[1].text), arg_text(line, 2));
+    front_.type(control_named(line, w[1].text), arg_text(line, 2));
   } else if (cmd == "key") {
     need(3);
     started();
     const int code = key_code(w[2].quoted ? arg_text(line, 2) : w[2].text, w[2].quoted);
     if (code < 0) fail(line, "unknown key " + w[2].text);
-    forms::UserInput(*app_).key(control_named(line, w[1].text), code);
+    front_.key(control_named(line, w[1].text), code);
   } else if (cmd == "set") {
     need(3);
     started();
-    forms::UserInput(*app_).paste(control_named(line, w[1].text), arg_text(line, 2));
+    front_.paste(control_named(line, w[1].text), arg_text(line, 2));
   } else if (cmd == "choose") {
     need(3);
     started();
     forms::Control& c = control_named(line, w[1].text);
-    forms::UserInput in(*app_);
     if (w[2].quoted) {
-      if (!in.choose(c, arg_text(line, 2))) fail(line, w[1].text + " has no item " + quoted_utf8(arg_text(line, 2)));
+      if (!front_.choose(c, arg_text(line, 2))) fail(line, w[1].text + " has no item " + quoted_utf8(arg_text(line, 2)));
     } else {
-      in.choose(c, arg_number(line, 2));
+      front_.choose(c, arg_number(line, 2));
     }
   } else if (cmd == "select") {
     need(6);
     started();
-    forms::UserInput(*app_).select_block(grid_named(line, w[1].text), arg_number(line, 2), arg_number(line, 3), arg_number(line, 4), arg_number(line, 5));
+    front_.select_block(grid_named(line, w[1].text), arg_number(line, 2), arg_number(line, 3), arg_number(line, 4),
+                        arg_number(line, 5));
   } else if (cmd == "scroll") {
     need(3);
     started();
-    forms::UserInput(*app_).scroll(grid_named(line, w[1].text), arg_number(line, 2));
+    front_.scroll(grid_named(line, w[1].text), arg_number(line, 2));
   } else if (cmd == "selecttext") {
     // selecttext F.C START LENGTH: the user drags over part of a box's text.
     need(4);
     started();
-    forms::UserInput(*app_).select_text(control_named(line, w[1].text), arg_number(line, 2), arg_number(line, 3));
+    front_.select_text(control_named(line, w[1].text), arg_number(line, 2), arg_number(line, 3));
   } else if (cmd == "rightclick") {
-    // rightclick F.C copy|paste|delete: an item of a rich text box's right-click menu.
+    // rightclick F.C undo|copy|cut|paste|delete: an item of a box's right-click menu.
     need(3);
     started();
     using Edit = forms::UserInput::Edit;
     const std::string& item = w[2].text;
-    if (item != "copy" && item != "paste" && item != "delete") fail(line, "copy, paste or delete is needed");
-    forms::UserInput(*app_).edit(control_named(line, w[1].text),
-                                 item == "copy" ? Edit::Copy : item == "paste" ? Edit::Paste : Edit::Delete);
-  } else if (cmd == "clipboard") {
-    // clipboard "TEXT": another program puts text on the clipboard.
-    need(2);
-    desktop_.clipboard_clear();
-    desktop_.clipboard = arg_text(line, 1);
+    Edit action = Edit::Copy;
+    if (item == "undo") action = Edit::Undo;
+    else if (item == "cut") action = Edit::Cut;
+    else if (item == "paste") action = Edit::Paste;
+    else if (item == "delete") action = Edit::Delete;
+    else if (item != "copy") fail(line, "undo, copy, cut, paste or delete is needed");
+    front_.edit(control_named(line, w[1].text), action);
   } else if (cmd == "focus") {
     need(2);
     started();
-    forms::UserInput(*app_).focus(control_named(line, w[1].text));
+    front_.focus(control_named(line, w[1].text));
   } else if (cmd == "close") {
     need(2);
     started();
-    forms::UserInput(*app_).close(form_named(line, w[1].text));
+    front_.close(form_named(line, w[1].text));
   } else if (cmd == "resize") {
     need(4);
     started();
-    forms::Form& f = form_named(line, w[1].text);
-    forms::Application::Dispatch guard(*app_);
-    f.move(f.left(), f.top(), arg_number(line, 2), arg_number(line, 3));
-    f.Form_Resize();
+    front_.resize(form_named(line, w[1].text), arg_number(line, 2), arg_number(line, 3));
   } else if (cmd == "msgbox" || cmd == "ask") {
     fail(line, "no message box is open");
   } else if (cmd == "dialog") {
@@ -480,6 +493,8 @@ void Scenario_Runner::execute(const Script_Line& line) {
   }
 }
 
+// ---- expectations: what the program shows ----
+
 void Scenario_Runner::expect(const Script_Line& line) {
   const auto& w = line.words;
   if (w.size() < 2) fail(line, "expect what?");
@@ -490,49 +505,52 @@ void Scenario_Runner::expect(const Script_Line& line) {
   auto same = [&](const std::string& actual, const std::string& expected, const std::string& of) {
     if (actual != expected) fail(line, of + " is " + quoted_utf8(actual) + ", not " + quoted_utf8(expected));
   };
+  // Measures as the front shows them: "1215 480" from twips.
+  auto measures = [&](std::size_t first, std::size_t count) {
+    std::string text;
+    for (std::size_t i = first; i < first + count; ++i)
+      text += (i > first ? " " : "") + std::to_string(front_.twips_as_shown(arg_number(line, i)));
+    return text;
+  };
+  auto joined = [](const std::vector<int>& numbers) {
+    std::string text;
+    for (std::size_t i = 0; i < numbers.size(); ++i) text += (i ? " " : "") + std::to_string(numbers[i]);
+    return text;
+  };
 
   if (what == "text") {
     need(4);
-    same(text_of(line, w[2].text), with_app_dir(arg_text(line, 3)), "the text of " + w[2].text);
+    forms::Control* control = nullptr;
+    if (w[2].text.find('.') != std::string::npos) control = &control_named(line, w[2].text);
+    same(text_of(line, w[2].text), front_.as_shown(control, with_app_dir(arg_text(line, 3))), "the text of " + w[2].text);
   } else if (what == "value") {
     need(4);
-    forms::Control& c = control_named(line, w[2].text);
-    int actual = 0;
-    switch (c.kind()) {
-      case forms::ControlKind::CheckBox: actual = static_cast<forms::CheckBox&>(c).value(); break;
-      case forms::ControlKind::OptionButton: actual = static_cast<forms::OptionButton&>(c).value() ? 1 : 0; break;
-      case forms::ControlKind::ComboBox: actual = static_cast<forms::ComboBox&>(c).list_index(); break;
-      case forms::ControlKind::ListBox: actual = static_cast<forms::ListBox&>(c).list_index(); break;
-      case forms::ControlKind::DriveListBox:
-      case forms::ControlKind::DirListBox:
-      case forms::ControlKind::FileListBox: actual = static_cast<forms::FileSystemList&>(c).list_index(); break;
-      case forms::ControlKind::TabStrip: actual = static_cast<forms::TabStrip&>(c).current_tab(); break;
-      case forms::ControlKind::Menu: actual = static_cast<forms::Menu&>(c).checked() ? 1 : 0; break;
-      default: fail(line, w[2].text + " has no value");
-    }
+    const int actual = front_.value(control_named(line, w[2].text));
     const int expected = arg_number(line, 3);
     if (actual != expected)
       fail(line, "the value of " + w[2].text + " is " + std::to_string(actual) + ", not " + std::to_string(expected));
   } else if (what == "cell") {
     need(6);
     forms::Grid& g = grid_named(line, w[2].text);
-    same(g.text(arg_number(line, 3), arg_number(line, 4)), arg_text(line, 5), "cell (" + w[3].text + "," + w[4].text + ") of " + w[2].text);
+    same(front_.cell(g, arg_number(line, 3), arg_number(line, 4)), arg_text(line, 5),
+         "cell (" + w[3].text + "," + w[4].text + ") of " + w[2].text);
   } else if (what == "cellback" || what == "cellfore") {
     need(6);
     forms::Grid& g = grid_named(line, w[2].text);
-    const forms::Color c = what == "cellback" ? g.cell_back(arg_number(line, 3), arg_number(line, 4)) : g.cell_fore(arg_number(line, 3), arg_number(line, 4));
-    same(color_text(c), arg_text(line, 5), "the colour of cell (" + w[3].text + "," + w[4].text + ")");
+    const int r = arg_number(line, 3), c = arg_number(line, 4);
+    same(color_text(what == "cellback" ? front_.cell_back(g, r, c) : front_.cell_fore(g, r, c)), arg_text(line, 5),
+         "the colour of cell (" + w[3].text + "," + w[4].text + ")");
   } else if (what == "colwidth") {
     need(5);
     forms::Grid& g = grid_named(line, w[2].text);
-    same(std::to_string(g.col_width(arg_number(line, 3))), w[4].text, "the width of column " + w[3].text);
+    same(std::to_string(front_.col_width(g, arg_number(line, 3))), measures(4, 1), "the width of column " + w[3].text);
   } else if (what == "toprow") {
     need(4);
-    same(std::to_string(grid_named(line, w[2].text).top_row()), w[3].text, "the top row of " + w[2].text);
+    same(std::to_string(front_.top_row(grid_named(line, w[2].text))), w[3].text, "the top row of " + w[2].text);
   } else if (what == "current") {
     need(5);
-    forms::Grid& g = grid_named(line, w[2].text);
-    same(std::to_string(g.row()) + " " + std::to_string(g.col()), w[3].text + " " + w[4].text,
+    const auto [row, col] = front_.current_cell(grid_named(line, w[2].text));
+    same(std::to_string(row) + " " + std::to_string(col), w[3].text + " " + w[4].text,
          "the current cell of " + w[2].text);
   } else if (what == "highlight") {
     // The block the grid shows: current cell and far corner, or "none".
@@ -546,46 +564,34 @@ void Scenario_Runner::expect(const Script_Line& line) {
     same(shown, wanted, "the highlight of " + w[2].text);
   } else if (what == "items") {
     need(4);
-    forms::Control& c = control_named(line, w[2].text);
-    std::vector<std::string> items;
-    if (c.kind() == forms::ControlKind::ComboBox) items = static_cast<forms::ComboBox&>(c).items();
-    else if (c.kind() == forms::ControlKind::ListBox) items = static_cast<forms::ListBox&>(c).items();
-    else if (auto* files = dynamic_cast<forms::FileSystemList*>(&c)) items = files->items();
-    else fail(line, w[2].text + " has no items");
-    std::string joined;
-    for (std::size_t i = 0; i < items.size(); ++i) joined += (i ? "\n" : "") + items[i];
-    same(joined, arg_text(line, 3), "the items of " + w[2].text);
+    const std::vector<std::string> items = front_.items(control_named(line, w[2].text));
+    std::string all;
+    for (std::size_t i = 0; i < items.size(); ++i) all += (i ? "\n" : "") + items[i];
+    same(all, arg_text(line, 3), "the items of " + w[2].text);
   } else if (what == "focus") {
     need(3);
     if (!app_) fail(line, "the program has not been started");
     forms::Control& c = control_named(line, w[2].text);
-    forms::Control* f = app_->focused();
+    forms::Control* f = front_.focused();
     if (f != &c)
       fail(line, "the focus is on " + (f ? f->form().name() + "." + f->display_name() : std::string("nothing")));
   } else if (what == "shown") {
     need(4);
     const bool expected = arg_yes_no(line, 3);
     forms::Form* f = app_ ? app_->find_form(w[2].text) : nullptr;
-    const bool actual = f && f->visible() && !app_->ended();
+    const bool actual = f && !app_->ended() && front_.shown(*f);
     if (actual != expected) fail(line, w[2].text + (actual ? " is shown" : " is not shown"));
   } else if (what == "enabled" || what == "visible") {
     need(4);
     forms::Control& c = control_named(line, w[2].text);
-    const bool actual = what == "enabled" ? c.enabled() : c.visible();
+    const bool actual = what == "enabled" ? front_.enabled(c) : front_.visible(c);
     if (actual != arg_yes_no(line, 3)) fail(line, w[2].text + (actual ? " is " : " is not ") + what);
   } else if (what == "geometry") {
     need(7);
-    std::string actual;
-    if (w[2].text.find('.') == std::string::npos) {
-      forms::Form& f = form_named(line, w[2].text);
-      actual = std::to_string(f.left()) + " " + std::to_string(f.top()) + " " + std::to_string(f.width()) + " " +
-               std::to_string(f.height());
-    } else {
-      forms::Control& c = control_named(line, w[2].text);
-      actual = std::to_string(c.left()) + " " + std::to_string(c.top()) + " " + std::to_string(c.width()) + " " +
-               std::to_string(c.height());
-    }
-    same(actual, w[3].text + " " + w[4].text + " " + w[5].text + " " + w[6].text, "the geometry of " + w[2].text);
+    const std::vector<int> actual = w[2].text.find('.') == std::string::npos
+                                        ? front_.geometry(form_named(line, w[2].text))
+                                        : front_.geometry(control_named(line, w[2].text));
+    same(joined(actual), measures(3, 4), "the geometry of " + w[2].text);
   } else if (what == "below") {
     // expect below F.A F.B: A stands wholly below B on the window.
     need(4);
@@ -608,14 +614,6 @@ void Scenario_Runner::expect(const Script_Line& line) {
     auto v = app_->state.get(w[2].text);
     if (!v) fail(line, "no state member " + w[2].text);
     same(*v, arg_text(line, 3), w[2].text);
-  } else if (what == "clipboard") {
-    need(3);
-    same(desktop_.clipboard, arg_text(line, 2), "the clipboard");
-  } else if (what == "picture") {
-    // Whether the clipboard holds a PNG picture.
-    need(3);
-    const bool actual = desktop_.clipboard_picture.rfind("\x89PNG\r\n\x1a\n", 0) == 0;
-    if (actual != arg_yes_no(line, 2)) fail(line, actual ? "the clipboard holds a picture" : "the clipboard holds no picture");
   } else if (what == "chart" || what == "drawn") {
     // expect chart F.C "TITLE" "A1 25, A2 75": the title, then each column of the
     // first data row as its label and value ("-" for an empty value). "chart"
@@ -634,14 +632,47 @@ void Scenario_Runner::expect(const Script_Line& line) {
       bars += (i ? ", " : "") + (label.empty() ? "" : label + " ") + (row[i] ? core::Number_Text(*row[i]) : "-");
     }
     same(bars, arg_text(line, 4), "the bars of " + w[2].text);
+  } else if (what == "ended") {
+    need(3);
+    const bool actual = app_ && app_->ended();
+    if (actual != arg_yes_no(line, 2)) fail(line, actual ? "the program has ended" : "the program is running");
+  } else {
+    expect_log(line);
+  }
+}
+
+// ---- expectations: files, the clipboard and what the desktop recorded ----
+
+void Scenario_Runner::expect_log(const Script_Line& line) {
+  const auto& w = line.words;
+  const std::string& what = w[1].text;
+  auto need = [&](std::size_t n) {
+    if (w.size() != n) fail(line, "expect " + what + " takes " + std::to_string(n - 2) + " argument(s)");
+  };
+  auto same = [&](const std::string& actual, const std::string& expected, const std::string& of) {
+    if (actual != expected) fail(line, of + " is " + quoted_utf8(actual) + ", not " + quoted_utf8(expected));
+  };
+  auto lines_of = [](const std::vector<std::string>& lines) {
+    std::string all;
+    for (std::size_t i = 0; i < lines.size(); ++i) all += (i ? "\n" : "") + lines[i];
+    return all;
+  };
+  forms::DesktopLog& log = front_.log();
+
+  if (what == "clipboard") {
+    need(3);
+    same(front_.clipboard_text(), arg_text(line, 2), "the clipboard");
+  } else if (what == "picture") {
+    // Whether the clipboard holds a picture.
+    need(3);
+    const bool actual = front_.clipboard_has_picture();
+    if (actual != arg_yes_no(line, 2)) fail(line, actual ? "the clipboard holds a picture" : "the clipboard holds no picture");
   } else if (what == "printed") {
     need(3);
-    std::string joined;
-    for (std::size_t i = 0; i < desktop_.printed.size(); ++i) joined += (i ? "\n" : "") + desktop_.printed[i];
-    same(joined, with_app_dir(arg_text(line, 2)), "the printout");
+    same(lines_of(log.printed), with_app_dir(arg_text(line, 2)), "the printout");
   } else if (what == "documents") {
     need(3);
-    same(std::to_string(desktop_.documents), w[2].text, "the number of printed documents");
+    same(std::to_string(log.documents), w[2].text, "the number of printed documents");
   } else if (what == "file") {
     need(4);
     std::ifstream in(disk_path_arg(line, 2), std::ios::binary);
@@ -669,10 +700,10 @@ void Scenario_Runner::expect(const Script_Line& line) {
     if (fs::exists(disk_path_arg(line, 2), ec)) fail(line, "the file " + w[2].text + " exists");
   } else if (what == "launched") {
     need(3);
-    if (desktop_.launches.empty()) fail(line, "no program was started");
+    if (log.launches.empty()) fail(line, "no program was started");
     // The program gets the file system's bytes, and the script's text is
     // UTF-8 as the file system is: the two are compared unconverted.
-    const auto& l = desktop_.launches.back();
+    const auto& l = log.launches.back();
     std::string actual = relative_to_app_dir(l.program);
     for (const auto& a : l.args) actual += " " + a;
     if (!w[2].quoted) fail(line, "a quoted text is needed");
@@ -680,32 +711,26 @@ void Scenario_Runner::expect(const Script_Line& line) {
   } else if (what == "launchdir") {
     // The working folder of the last program started, relative to the application directory.
     need(3);
-    if (desktop_.launches.empty()) fail(line, "no program was started");
+    if (log.launches.empty()) fail(line, "no program was started");
     if (!w[2].quoted) fail(line, "a quoted text is needed");
-    same(relative_to_app_dir(desktop_.launches.back().working_dir), w[2].text,
+    same(relative_to_app_dir(log.launches.back().working_dir), w[2].text,
          "the working folder of the last program started");
   } else if (what == "nolaunch") {
     need(2);
-    if (!desktop_.launches.empty()) fail(line, "a program was started: " + desktop_.launches.back().program);
+    if (!log.launches.empty()) fail(line, "a program was started: " + log.launches.back().program);
   } else if (what == "keys") {
     need(3);
-    std::string joined;
-    for (std::size_t i = 0; i < desktop_.sent_keys.size(); ++i) joined += (i ? "\n" : "") + desktop_.sent_keys[i];
-    same(joined, arg_text(line, 2), "the keystrokes sent");
+    same(lines_of(log.sent_keys), arg_text(line, 2), "the keystrokes sent");
   } else if (what == "beeps") {
     need(3);
     const int expected = arg_number(line, 2);
-    const int actual = desktop_.beeps - beeps_seen_;
-    beeps_seen_ = desktop_.beeps;
+    const int actual = log.beeps - beeps_seen_;
+    beeps_seen_ = log.beeps;
     if (actual != expected)
       fail(line, std::to_string(actual) + " beep(s) since the last check, not " + std::to_string(expected));
   } else if (what == "pointer") {
     need(3);
-    same(pointer_name(desktop_.pointer), w[2].text, "the mouse pointer");
-  } else if (what == "ended") {
-    need(3);
-    const bool actual = app_ && app_->ended();
-    if (actual != arg_yes_no(line, 2)) fail(line, actual ? "the program has ended" : "the program is running");
+    same(pointer_name(log.pointer), w[2].text, "the mouse pointer");
   } else {
     fail(line, "unknown expectation " + what);
   }

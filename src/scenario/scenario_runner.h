@@ -1,13 +1,16 @@
 #pragma once
-// Runs scenario scripts against the program on the headless desktop. A modal
-// window or message box that opens while a line runs consumes the following
-// lines until it closes, so a script reads in the order a person acts.
+// Runs scenario scripts against the program. A modal window or message box
+// that opens while a line runs consumes the following lines until it closes,
+// so a script reads in the order a person acts. What each line means is
+// decided here once; a front (headless, or the real Qt widgets) carries the
+// actions to the program and reads back what it shows.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "forms/headless/headless_desktop.h"
+#include "forms/desktop.h"
 #include "scenario/script_line.h"
 
 namespace forms {
@@ -19,37 +22,67 @@ class Form;
 
 namespace scenario {
 
+class Scenario_Front;
+
 struct Scenario_Result {
   bool ok = true;
   /// "name:line: what did not hold", one per failure (a script stops at its first).
   std::vector<std::string> failures;
 };
 
-class Scenario_Runner : public forms::HeadlessDriver {
+/// A line that does not hold; carries "name:line: what".
+struct Script_Failure {
+  std::string message;
+};
+
+class Scenario_Runner {
  public:
-  /// Runs a script file in a fresh temporary application directory.
+  using Starter = std::function<void(forms::Application&)>;
+
+  /// Runs a script file headless in a fresh temporary application directory.
   static Scenario_Result run_file(const std::string& path);
-  /// Runs a script's text (UTF-8) likewise; name labels the failures.
+  /// Runs a script's text (UTF-8) headless likewise; name labels the failures.
   static Scenario_Result run_text(const std::string& text, const std::string& name);
   /// The same with another program to start (tests of the runner use small windows of their own).
-  using Starter = std::function<void(forms::Application&)>;
   static Scenario_Result run_text(const std::string& text, const std::string& name, const Starter& start);
+  /// Runs a script's text through a front, starting the program with `start`.
+  static Scenario_Result run_text(const std::string& text, const std::string& name, Scenario_Front& front,
+                                  const Starter& start);
+  /// The text of a script file; nullopt (and the failure) when it cannot be read.
+  static std::optional<std::string> read_script(const std::string& path, Scenario_Result& failure);
+  /// Starts the program itself.
+  static void start_program(forms::Application& app);
 
-  Scenario_Runner(std::string name, std::string app_dir, Starter start);
-  ~Scenario_Runner() override;
+  Scenario_Runner(std::string name, std::string app_dir, Starter start, Scenario_Front& front);
+  ~Scenario_Runner();
 
-  forms::Answer on_message_box(const std::string& text, forms::MessageKind kind) override;
-  forms::FileDialogResult on_file_dialog(const forms::FileDialogRequest& request) override;
-  void on_run_modal(forms::Form& form) override;
+  // ---- for the fronts ----
+  /// The name that labels the script's failures.
+  const std::string& name() const { return name_; }
+  /// The next line must answer a message box with this text (as the front
+  /// shows it); returns the answer, or throws Script_Failure.
+  forms::Answer answer_message_box(const std::string& shown_text, forms::MessageKind kind);
+  /// The next line must answer a file dialog.
+  forms::FileDialogResult answer_file_dialog(const forms::FileDialogRequest& request);
+  /// Runs the following lines until the modal window is hidden or unloaded.
+  void drive_modal(forms::Form& form);
+  /// A failure met where no exception may pass (inside the window system's
+  /// own event handling): the run stops once the current line returns.
+  void record_failure(std::string message);
+  bool failed() const { return failure_.has_value(); }
+  /// Whether every line has been run.
+  bool at_end() const;
 
  private:
   Scenario_Result run(const std::vector<Script_Line>& lines);
   void execute(const Script_Line& line);
+  void act(const Script_Line& line);
   const Script_Line* next_line();
   [[noreturn]] void fail(const Script_Line& line, const std::string& what);
   forms::Form& form_named(const Script_Line& line, const std::string& name);
   forms::Control& control_named(const Script_Line& line, const std::string& ref);
   void expect(const Script_Line& line);
+  void expect_log(const Script_Line& line);
   std::string text_of(const Script_Line& line, const std::string& ref);
   // The words of a line, checked: a whole number, a quoted text (in the
   // program's code page), yes or no, a grid.
@@ -71,11 +104,12 @@ class Scenario_Runner : public forms::HeadlessDriver {
   std::string name_;
   std::string app_dir_;
   Starter start_;
-  forms::HeadlessDesktop desktop_;
+  Scenario_Front& front_;
   std::unique_ptr<forms::Application> app_;
   const std::vector<Script_Line>* lines_ = nullptr;
   std::size_t next_ = 0;
   int beeps_seen_ = 0;
+  std::optional<std::string> failure_;
 };
 
 }  // namespace scenario

@@ -105,6 +105,19 @@ std::vector<Script_Line> parse_script(const std::string& text, std::vector<std::
   return lines;
 }
 
+std::optional<std::string> qt_skip_reason(const std::string& text) {
+  const std::string marker = "# qt: skip because ";
+  for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + 1)) {
+    if (at != 0 && text[at - 1] != '\n') continue;
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    std::string reason = text.substr(at + marker.size(), end - at - marker.size());
+    while (!reason.empty() && (reason.back() == '\r' || reason.back() == ' ')) reason.pop_back();
+    return reason;
+  }
+  return std::nullopt;
+}
+
 std::optional<Control_Ref> parse_control_ref(const std::string& word) {
   const auto dot = word.find('.');
   if (dot == std::string::npos || dot == 0 || dot + 1 >= word.size()) return std::nullopt;

@@ -34,6 +34,10 @@ Parsed_Line parse_script_line(const std::string& line);
 /// Every non-empty line of a script, numbered from 1.
 std::vector<Script_Line> parse_script(const std::string& text, std::vector<std::string>& errors);
 
+/// Why a script does not run through the Qt widgets, when it says so on a
+/// line "# qt: skip because REASON"; nullopt when it runs both ways.
+std::optional<std::string> qt_skip_reason(const std::string& text);
+
 /// "Form.Control" or "Form.Control(3)".
 struct Control_Ref {
   std::string form;

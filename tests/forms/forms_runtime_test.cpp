@@ -282,3 +282,136 @@ TEST(AppState, MembersAreReachableByName) {
 }
 
 }  // namespace
+
+// ---- the clipboard keys and the edits of boxes and editable combos ----
+
+class EditKeys : public FormsRuntime {
+ protected:
+  EditKeys() : f(app.load<Sample>()) {
+    app.show(f);
+    f.Combo1.style = forms::ComboBox::Style::DropDownCombo;
+    for (const char* item : {"1", "33", "100"}) f.Combo1.add_item(item);
+  }
+  void key(forms::Control& c, int code) { forms::UserInput(app).key(c, code); }
+  Sample& f;
+};
+
+TEST_F(EditKeys, TheKeyRuleSeesTheClipboardKeysFirst) {
+  std::vector<int> seen;
+  f.Text1.on_key_press = [&](int& key) {
+    seen.push_back(key);
+    if (key == forms::keys::kPaste) key = 0;  // a numeric box refuses it
+  };
+  desktop.clipboard = "2;abc";
+  f.Text1.set_text("12");
+  for (int code : {forms::keys::kPaste, forms::keys::kCopy, forms::keys::kCut, forms::keys::kUndo}) key(f.Text1, code);
+  EXPECT_EQ(seen, (std::vector<int>{22, 3, 24, 26}));
+  EXPECT_EQ(f.Text1.text(), "12");
+}
+
+TEST_F(EditKeys, PasteGoesInPlaceOfTheSelectionAsFarAsTheLimitLetsIt) {
+  f.Text1.max_length = 6;
+  f.Text1.set_text("1234");
+  forms::UserInput(app).select_text(f.Text1, 1, 1);
+  desktop.clipboard = "abcdef";
+  key(f.Text1, forms::keys::kPaste);
+  EXPECT_EQ(f.Text1.text(), "1abc34");
+  EXPECT_EQ(f.Text1.sel_start(), 4);
+  EXPECT_EQ(f.changes, 2);
+  // A locked box takes no paste.
+  f.Text1.locked = true;
+  key(f.Text1, forms::keys::kPaste);
+  EXPECT_EQ(f.Text1.text(), "1abc34");
+}
+
+TEST_F(EditKeys, CopyAndCutPutTheSelectionOnTheClipboard) {
+  f.Text1.set_text("abcdef");
+  forms::UserInput(app).select_text(f.Text1, 2, 2);
+  key(f.Text1, forms::keys::kCopy);
+  EXPECT_EQ(desktop.clipboard, "cd");
+  EXPECT_EQ(f.Text1.text(), "abcdef");
+  forms::UserInput(app).select_text(f.Text1, 0, 1);
+  key(f.Text1, forms::keys::kCut);
+  EXPECT_EQ(desktop.clipboard, "a");
+  EXPECT_EQ(f.Text1.text(), "bcdef");
+  // Nothing selected: the clipboard keeps what it had.
+  forms::UserInput(app).select_text(f.Text1, 2, 0);
+  key(f.Text1, forms::keys::kCut);
+  EXPECT_EQ(desktop.clipboard, "a");
+  EXPECT_EQ(f.Text1.text(), "bcdef");
+}
+
+TEST_F(EditKeys, UndoTakesBackTheLastEditAndASecondUndoRedoesIt) {
+  f.Text1.set_text("12");
+  forms::UserInput(app).type(f.Text1, "345");  // one run of typing is one edit
+  EXPECT_EQ(f.Text1.text(), "12345");
+  key(f.Text1, forms::keys::kUndo);
+  EXPECT_EQ(f.Text1.text(), "12");
+  key(f.Text1, forms::keys::kUndo);
+  EXPECT_EQ(f.Text1.text(), "12345");
+  key(f.Text1, forms::keys::kBackspace);
+  key(f.Text1, forms::keys::kUndo);
+  EXPECT_EQ(f.Text1.text(), "12345");
+  // A text the program sets leaves nothing to undo.
+  f.Text1.set_text("x");
+  key(f.Text1, forms::keys::kUndo);
+  EXPECT_EQ(f.Text1.text(), "x");
+}
+
+TEST_F(EditKeys, AnUndoIsLostWhenTheChangeHandlerSetsTheText) {
+  f.Text1.on_change = [this] {
+    if (f.Text1.text() == " 5 ") f.Text1.set_text("5");
+  };
+  f.Text1.set_text("12");
+  forms::UserInput(app).paste(f.Text1, " 5 ");
+  EXPECT_EQ(f.Text1.text(), "5");
+  key(f.Text1, forms::keys::kUndo);
+  EXPECT_EQ(f.Text1.text(), "5");
+}
+
+TEST_F(EditKeys, AnEditableComboTypesOverItsSelection) {
+  f.Combo1.set_list_index(1);
+  EXPECT_EQ(f.Combo1.selected_text(), "33");  // the chosen item stands selected
+  forms::UserInput(app).focus(f.Combo1);
+  key(f.Combo1, '5');
+  EXPECT_EQ(f.Combo1.text(), "5");
+  EXPECT_EQ(f.Combo1.list_index(), -1);
+  key(f.Combo1, '0');
+  EXPECT_EQ(f.Combo1.text(), "50");
+  forms::UserInput(app).select_text(f.Combo1, 0, 1);
+  key(f.Combo1, forms::keys::kBackspace);
+  EXPECT_EQ(f.Combo1.text(), "0");
+  desktop.clipboard = "10";
+  key(f.Combo1, forms::keys::kPaste);
+  EXPECT_EQ(f.Combo1.text(), "100");
+  EXPECT_EQ(f.Combo1.list_index(), 2);
+}
+
+TEST_F(EditKeys, ClickingIntoAComboPutsTheCaretAfterItsText) {
+  f.Combo1.set_list_index(1);
+  forms::UserInput(app).type(f.Combo1, "5");
+  EXPECT_EQ(f.Combo1.text(), "335");
+}
+
+TEST_F(EditKeys, TabbingIntoAComboSelectsItsText) {
+  f.Combo1.set_text("42");
+  f.Combo1.tab_index = 1;
+  f.Check1.tab_index = 0;
+  forms::UserInput(app).focus(f.Check1);
+  for (int i = 0; i < 8 && app.focused() != &f.Combo1; ++i) app.send_tab();
+  ASSERT_EQ(app.focused(), &f.Combo1);
+  EXPECT_EQ(f.Combo1.selected_text(), "42");
+}
+
+TEST_F(EditKeys, TheRightClickMenuEditsTextBoxesToo) {
+  using Edit = forms::UserInput::Edit;
+  f.Text1.max_length = 4;
+  f.Text1.set_text("12");
+  desktop.clipboard = "abc";
+  forms::UserInput(app).edit(f.Text1, Edit::Paste);
+  EXPECT_EQ(f.Text1.text(), "12ab");
+  forms::UserInput(app).select_text(f.Text1, 0, 2);
+  forms::UserInput(app).edit(f.Text1, Edit::Delete);
+  EXPECT_EQ(f.Text1.text(), "ab");
+  EXPECT_EQ(desktop.clipboard, "abc");
+}

@@ -16,16 +16,8 @@
 
 namespace {
 
-class BudgetTest : public qtui_test::ProgramFixture {
+class BudgetTest : public qtui_test::MainWindowFixture {
  protected:
-  void SetUp() override {
-    ProgramFixture::SetUp();
-    click(widget(app().find<quandor::Form_Open>()->Image1));
-    main = app().find<quandor::New_MainForm>();
-    ASSERT_NE(main, nullptr);
-    QApplication::processEvents();
-  }
-
   void enter_line(const QString& description, const QString& value, const QString& units, const QString& dist,
                   const QString& deg, const QString& div) {
     type_over(main->Text_Description, description);
@@ -46,8 +38,6 @@ class BudgetTest : public qtui_test::ProgramFixture {
     QTableWidgetItem* item = table->item(row - grid.fixed_rows, col - grid.fixed_cols);
     return item ? item->text() : QString();
   }
-
-  quandor::New_MainForm* main = nullptr;
 };
 
 TEST_F(BudgetTest, TwoLinesAndTheCoverageFactorGiveTheExpandedUncertainty) {

@@ -242,7 +242,7 @@ class WindowCaptions {
 
 // ---- the windows ----
 
-class CaptionsTest : public qtui_test::MainWindowFixture<New_MainForm, quandor::Form_Open> {
+class CaptionsTest : public qtui_test::MainWindowFixture {
  protected:
 
   // Opens a window by its opener; `modes` is called with the window once for
@@ -288,65 +288,65 @@ TEST_F(CaptionsTest, StartWindow) {
 }
 
 TEST_F(CaptionsTest, MainWindowEveryTab) {
-  auto* tabs = widget(main_->SSTab1);
+  auto* tabs = widget(main->SSTab1);
   ASSERT_NE(tabs, nullptr);
   auto* bar = tabs->findChild<QTabBar*>();
   ASSERT_NE(bar, nullptr);
-  for (int t = 0; t < main_->SSTab1.tab_count(); ++t) {
+  for (int t = 0; t < main->SSTab1.tab_count(); ++t) {
     click(bar, bar->tabRect(t).center());
     QApplication::processEvents();
-    ASSERT_EQ(main_->SSTab1.current_tab(), t);
-    expect_form_whole(*main_, "New_MainForm tab \"" + main_->SSTab1.caption(t) + "\"");
+    ASSERT_EQ(main->SSTab1.current_tab(), t);
+    expect_form_whole(*main, "New_MainForm tab \"" + main->SSTab1.caption(t) + "\"");
   }
 }
 
 TEST_F(CaptionsTest, EntryScreens) {
-  expect_whole("Form_Units", [&] { main_->Open_Units_Screen(); });
-  expect_whole("Form_Correlation", [&] { main_->Open_Correlation_Screen(); });
-  expect_whole("Form_Sen", [&] { main_->Open_Sen_Screen(); }, 13, [&](forms::Form& form, int m) -> std::string {
+  expect_whole("Form_Units", [&] { main->Open_Units_Screen(); });
+  expect_whole("Form_Correlation", [&] { main->Open_Correlation_Screen(); });
+  expect_whole("Form_Sen", [&] { main->Open_Sen_Screen(); }, 13, [&](forms::Form& form, int m) -> std::string {
     auto& sen = static_cast<quandor::Form_Sen&>(form);
     if (m == 0 || !sen.Option_Sen[static_cast<std::size_t>(m - 1)] || m - 1 == 4) return "";
     choose(*sen.Option_Sen[static_cast<std::size_t>(m - 1)]);
     return "method " + std::to_string(m - 1);
   });
-  expect_whole("New_DistForm divisor", [&] { main_->Show_Divisor_Screen(); });
-  expect_whole("New_DistForm coverage", [&] { main_->Show_Coverage_Screen(); });
-  expect_whole("New_DistForm value tool", [&] { main_->Open_Uncert_Value_Tool(); });
+  expect_whole("New_DistForm divisor", [&] { main->Show_Divisor_Screen(); });
+  expect_whole("New_DistForm coverage", [&] { main->Show_Coverage_Screen(); });
+  expect_whole("New_DistForm value tool", [&] { main->Open_Uncert_Value_Tool(); });
   expect_whole("Form_Eff_DF", [&] { app().show_modal(app().load<quandor::Form_Eff_DF>()); });
 }
 
 TEST_F(CaptionsTest, FileAndSettingsScreens) {
-  expect_whole("Form_files", [&] { main_->Image_Files.raise_click(); }, 3, [&](forms::Form& form, int m) -> std::string {
+  expect_whole("Form_files", [&] { main->Image_Files.raise_click(); }, 3, [&](forms::Form& form, int m) -> std::string {
     auto& files = static_cast<quandor::Form_files&>(form);
     forms::OptionButton* modes[] = {&files.Option_file_uncert, &files.Option_Directory, &files.Option_Open_Summary};
     choose(*modes[m]);
     return files.Option_file_uncert.value() ? "budget files" : files.Option_Directory.value() ? "summary" : "viewer";
   });
-  expect_whole("Form_Sys", [&] { main_->Image_System_File.raise_click(); });
-  expect_whole("Form_Header", [&] { main_->Image_Header.raise_click(); });
+  expect_whole("Form_Sys", [&] { main->Image_System_File.raise_click(); });
+  expect_whole("Form_Header", [&] { main->Image_Header.raise_click(); });
   expect_whole("Form_Summary", [&] { app().show_modal(app().load<quandor::Form_Summary>()); });
-  expect_whole("Form_CopyCol", [&] { main_->Image_Column_Changes.raise_click(); });
+  expect_whole("Form_CopyCol", [&] { main->Image_Column_Changes.raise_click(); });
 }
 
 TEST_F(CaptionsTest, DegreesOfFreedomAndStatistics) {
-  expect_whole("Form_Degree", [&] { main_->Image_Eff_Degrees.raise_click(); });
-  expect_whole("Form_Meas_Stats", [&] { main_->Image_Meas_Stats.raise_click(); });
+  expect_whole("Form_Degree", [&] { main->Image_Eff_Degrees.raise_click(); });
+  expect_whole("Form_Meas_Stats", [&] { main->Image_Meas_Stats.raise_click(); });
 }
 
 TEST_F(CaptionsTest, ReportsImportAndChart) {
-  expect_whole("Form_Excel", [&] { main_->Menu_Files_Excel.raise_click(); });
-  expect_whole("Form_NewChart", [&] { main_->Image_Graph.raise_click(); });
+  expect_whole("Form_Excel", [&] { main->Menu_Files_Excel.raise_click(); });
+  expect_whole("Form_NewChart", [&] { main->Image_Graph.raise_click(); });
 }
 
 TEST_F(CaptionsTest, WorksheetNotesAndCalculators) {
-  expect_whole("Form_Worksheet", [&] { main_->Image5.raise_click(); }, 2, [&](forms::Form& form, int m) -> std::string {
+  expect_whole("Form_Worksheet", [&] { main->Image5.raise_click(); }, 2, [&](forms::Form& form, int m) -> std::string {
     auto& sheet = static_cast<quandor::Form_Worksheet&>(form);
     choose(m == 0 ? sheet.Option_2 : sheet.Option_1);
     return m == 0 ? "two elements" : "one element";
   });
-  expect_whole("Form_Remarks", [&] { main_->Image_Remarks.raise_click(); });
-  expect_whole("Form_Eq", [&] { main_->Image_Equation_Writer.raise_click(); });
-  expect_whole("Form_percent", [&] { main_->Image_dBCalculator.raise_click(); }, 2,
+  expect_whole("Form_Remarks", [&] { main->Image_Remarks.raise_click(); });
+  expect_whole("Form_Eq", [&] { main->Image_Equation_Writer.raise_click(); });
+  expect_whole("Form_percent", [&] { main->Image_dBCalculator.raise_click(); }, 2,
                [&](forms::Form& form, int m) -> std::string {
                  auto& calc = static_cast<quandor::Form_percent&>(form);
                  choose(m == 0 ? calc.Option1 : calc.Option8);
@@ -355,17 +355,17 @@ TEST_F(CaptionsTest, WorksheetNotesAndCalculators) {
 }
 
 TEST_F(CaptionsTest, HelpWindows) {
-  expect_whole("Form_Help", [&] { main_->Image2.raise_click(); }, 1, nullptr, false);
+  expect_whole("Form_Help", [&] { main->Image2.raise_click(); }, 1, nullptr, false);
   expect_whole("Form_Info", [&] { quandor::Show_Help_Topic(app(), "ABOUT"); });
 }
 
 // The windows' fonts are the program's own faces at the design's pixel size,
 // whatever the screen's logical DPI.
 TEST_F(CaptionsTest, DesignFontsAtTheirPixelSize) {
-  const QFontInfo caption(widget(main_->Command_Calculate)->font());
+  const QFontInfo caption(widget(main->Command_Calculate)->font());
   EXPECT_EQ(caption.family(), QStringLiteral("Liberation Sans Narrow"));
   EXPECT_EQ(caption.pixelSize(), 11);
-  auto* remarks_label = widget(main_->Label_Header(17));
+  auto* remarks_label = widget(main->Label_Header(17));
   ASSERT_NE(remarks_label, nullptr);
   EXPECT_EQ(QFontInfo(remarks_label->font()).pixelSize(), 11);
   const QFontInfo mono(qtui::program_font("Courier New", 8.25));

@@ -21,7 +21,7 @@ namespace {
 
 using quandor::New_MainForm;
 
-class LooksTest : public qtui_test::MainWindowFixture<New_MainForm, quandor::Form_Open> {
+class LooksTest : public qtui_test::MainWindowFixture {
  protected:
 
   // The darkest grey level among a widget's pixels: its text, on a light face.
@@ -35,12 +35,12 @@ class LooksTest : public qtui_test::MainWindowFixture<New_MainForm, quandor::For
 };
 
 TEST_F(LooksTest, BoxWithoutTheFocusDrawsNoSelection) {
-  click(widget(main_->Check_Sequence));  // typing into the entry line, not the screens
-  ASSERT_EQ(main_->Check_Sequence.value(), 0);
-  auto* sens = widget<QLineEdit>(main_->Text_Sens);
+  click(widget(main->Check_Sequence));  // typing into the entry line, not the screens
+  ASSERT_EQ(main->Check_Sequence.value(), 0);
+  auto* sens = widget<QLineEdit>(main->Text_Sens);
   ASSERT_NE(sens, nullptr);
   // Tabbing into the box selects its "1"; Enter moves on to the next box.
-  window(*main_)->activateWindow();
+  window(*main)->activateWindow();
   QApplication::processEvents();
   sens->setFocus(Qt::TabFocusReason);
   QApplication::processEvents();
@@ -51,7 +51,7 @@ TEST_F(LooksTest, BoxWithoutTheFocusDrawsNoSelection) {
   EXPECT_EQ(sens->text(), QStringLiteral("1"));
   EXPECT_FALSE(sens->hasSelectedText());
   // A selection the program makes while the box is elsewhere shows only when the box has the focus.
-  main_->Text_Sens.set_selection(0, 1);
+  main->Text_Sens.set_selection(0, 1);
   EXPECT_FALSE(sens->hasSelectedText());
   sens->setFocus(Qt::OtherFocusReason);
   QApplication::processEvents();
@@ -75,19 +75,19 @@ TEST_F(LooksTest, DisabledButtonLooksDisabled) {
     EXPECT_GT(darkest(ok), darkest(cancel) + 60);
     app().unload(form);
   });
-  main_->Open_Uncert_Value_Tool();
+  main->Open_Uncert_Value_Tool();
   EXPECT_TRUE(seen);
 }
 
 TEST_F(LooksTest, ChartKeepsItsDrawingThroughARefusedPlot) {
   // Two computed Type A lines, one Type B line.
   for (auto [row, value, std_uncert] : {std::tuple{1, "1", "0.5"}, std::tuple{2, "3", "1.5"}}) {
-    main_->Grid_Type_A.set_text(row, 1, "line");
-    main_->Grid_Type_A.set_text(row, 2, value);
-    main_->Grid_Type_A.set_text(row, 9, std_uncert);
+    main->Grid_Type_A.set_text(row, 1, "line");
+    main->Grid_Type_A.set_text(row, 2, value);
+    main->Grid_Type_A.set_text(row, 9, std_uncert);
   }
-  main_->Grid_Type_B.set_text(1, 2, "2");
-  main_->Grid_Type_B.set_text(1, 9, "1");
+  main->Grid_Type_B.set_text(1, 2, "2");
+  main->Grid_Type_B.set_text(1, 9, "1");
   qtui_test::ModalScript script(desktop(), app());
   bool seen = false;
   script.then([&](forms::Form& form) {
@@ -106,7 +106,7 @@ TEST_F(LooksTest, ChartKeepsItsDrawingThroughARefusedPlot) {
     EXPECT_TRUE(view->grab().toImage() == plotted);
     app().unload(form);
   });
-  main_->Image_Graph.raise_click();
+  main->Image_Graph.raise_click();
   EXPECT_TRUE(seen);
 }
 
@@ -122,9 +122,9 @@ TEST_F(LooksTest, WindowWithoutCaptionShowsNoTitle) {
     for (QChar c : title) EXPECT_EQ(c.category(), QChar::Other_Format) << title.toStdString();
     app().unload(form);
   });
-  main_->Image_Graph.raise_click();
+  main->Image_Graph.raise_click();
   EXPECT_TRUE(seen);
-  EXPECT_EQ(window(*main_)->windowHandle()->title(), QStringLiteral("Quandor  3.2 (Win 2000)"));
+  EXPECT_EQ(window(*main)->windowHandle()->title(), QStringLiteral("Quandor  3.2 (Win 2000)"));
 }
 
 TEST_F(LooksTest, ImportRowHeadingsAreUnderlined) {
@@ -142,7 +142,7 @@ TEST_F(LooksTest, ImportRowHeadingsAreUnderlined) {
     }
     app().unload(form);
   });
-  main_->Menu_Files_Excel.raise_click();
+  main->Menu_Files_Excel.raise_click();
   EXPECT_EQ(headings, 2);
 }
 

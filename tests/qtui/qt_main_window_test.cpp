@@ -20,24 +20,14 @@
 
 namespace {
 
-class MainWindowTest : public qtui_test::ProgramFixture {
+class MainWindowTest : public qtui_test::MainWindowFixture {
  protected:
-  void SetUp() override {
-    ProgramFixture::SetUp();
-    click(widget(app().find<quandor::Form_Open>()->Image1));
-    main = app().find<quandor::New_MainForm>();
-    ASSERT_NE(main, nullptr);
-    QApplication::processEvents();
-  }
-
   static void type_key(QWidget* target, Qt::Key key, const QString& text) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QCoreApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
     QCoreApplication::sendEvent(target, &release);
   }
-
-  quandor::New_MainForm* main = nullptr;
 };
 
 TEST_F(MainWindowTest, GridCellSetInTheModelShowsInTheTable) {
@@ -146,9 +136,34 @@ TEST_F(MainWindowTest, APastedLineBreakIsABlankInAOneLineBox) {
 TEST_F(MainWindowTest, GridScrollingGoesBothWays) {
   auto* table = widget<QTableWidget>(main->Grid_Type_A);
   main->Grid_Type_A.set_top_row(5);
-  EXPECT_EQ(table->verticalScrollBar()->value(), 4);
-  table->verticalScrollBar()->setValue(2);  // the user drags the scroll bar
+  EXPECT_EQ(table->rowAt(0), 4);  // the view shows line 5 at its top
+  // The user drags the scroll bar (which counts pixels, a row at a time).
+  table->verticalScrollBar()->setValue(2 * table->verticalHeader()->defaultSectionSize());
   EXPECT_EQ(main->Grid_Type_A.top_row(), 3);
+  EXPECT_EQ(table->rowAt(0), 2);
+}
+
+// The budget grids scroll on until their last line stands at the top; a grid
+// whose rows all show has no bar to scroll with.
+TEST_F(MainWindowTest, GridsScrollAsFarAsTheLastRow) {
+  auto* table = widget<QTableWidget>(main->Grid_Type_A);
+  main->Grid_Type_A.set_top_row(20);
+  EXPECT_EQ(table->rowAt(0), 19);
+  EXPECT_EQ(main->Grid_Type_A.top_row(), 20);
+  auto* results = widget<QTableWidget>(main->Grid_Results);
+  EXPECT_EQ(results->verticalScrollBar()->maximum(), 0);
+}
+
+// After a top row set by the program the bar's arrows go on from the rows shown.
+TEST_F(MainWindowTest, TheBarsArrowsGoOnFromTheProgramsTopRow) {
+  auto* table = widget<QTableWidget>(main->Grid_Type_A);
+  main->Grid_Type_A.set_top_row(12);
+  table->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+  EXPECT_EQ(main->Grid_Type_A.top_row(), 11);
+  EXPECT_EQ(table->rowAt(0), 10);
+  table->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  EXPECT_EQ(main->Grid_Type_A.top_row(), table->rowAt(0) + 1);
+  EXPECT_GT(main->Grid_Type_A.top_row(), 11);
 }
 
 TEST_F(MainWindowTest, ATabClickBringsItsPageForward) {

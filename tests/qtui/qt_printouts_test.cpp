@@ -91,7 +91,7 @@ forms::Control& control_named(forms::Form& form, const std::string& name) {
   return *form.controls().front();
 }
 
-class PrintoutsTest : public qtui_test::MainWindowFixture<New_MainForm, quandor::Form_Open> {
+class PrintoutsTest : public qtui_test::MainWindowFixture {
  protected:
   void SetUp() override {
     MainWindowFixture::SetUp();
@@ -129,9 +129,9 @@ class PrintoutsTest : public qtui_test::MainWindowFixture<New_MainForm, quandor:
 TEST_F(PrintoutsTest, BudgetListingKeepsEveryColumnOnThePage) {
   const char* line[] = {"", "Reference standard drift", "0.000125", "mm", "N/A", "1", "Rect", "Infinity", "1.7320508",
                         "7.2168784E-05", "5.2083333E-09"};
-  for (int c = 1; c <= 10; ++c) main_->Grid_Type_A.set_text(1, c, line[c]);
+  for (int c = 1; c <= 10; ++c) main->Grid_Type_A.set_text(1, c, line[c]);
   const QString pdf = next_pdf();
-  click(widget(main_->Command_Print));
+  click(widget(main->Command_Print));
   const PdfText text = read_pdf(pdf);
   expect_inside_printable_width(text, kPrintableMargin, "budget listing");
   const QString printed = text.joined();
@@ -151,18 +151,18 @@ TEST_F(PrintoutsTest, EveryHelpTopicStandsInsideTheWidth) {
 }
 
 TEST_F(PrintoutsTest, DegreesOfFreedomReport) {
-  const PdfText text = print_from([&] { main_->Image_Eff_Degrees.raise_click(); }, "Command_Print");
+  const PdfText text = print_from([&] { main->Image_Eff_Degrees.raise_click(); }, "Command_Print");
   expect_inside_printable_width(text, kPrintableMargin, "degrees-of-freedom report");
   EXPECT_TRUE(text.joined().contains(QStringLiteral("Welch-SatterthwaiteMethod")));
 }
 
 TEST_F(PrintoutsTest, SampleStatistics) {
-  const PdfText text = print_from([&] { main_->Image_Meas_Stats.raise_click(); }, "Command_Print");
+  const PdfText text = print_from([&] { main->Image_Meas_Stats.raise_click(); }, "Command_Print");
   expect_inside_printable_width(text, kPrintableMargin, "sample statistics");
 }
 
 TEST_F(PrintoutsTest, Worksheet) {
-  const PdfText text = print_from([&] { main_->Image5.raise_click(); }, "Command_QuickPrint", [](forms::Form& form) {
+  const PdfText text = print_from([&] { main->Image5.raise_click(); }, "Command_QuickPrint", [](forms::Form& form) {
     static_cast<forms::TextBox&>(control_named(form, "Text_V1")).set_text("12.5");
   });
   expect_inside_printable_width(text, kPrintableMargin, "worksheet");
@@ -174,7 +174,7 @@ TEST_F(PrintoutsTest, Worksheet) {
 TEST_F(PrintoutsTest, RefusedJobIsReported) {
   desktop().test_hooks.printer_queue = "quandor-no-such-printer";
   desktop().message_log.clear();
-  click(widget(main_->Command_Print));
+  click(widget(main->Command_Print));
   ASSERT_EQ(desktop().message_log.size(), 2u);
   EXPECT_EQ(desktop().message_log[0], "Is Windows default printer ready to print?");
   EXPECT_EQ(desktop().message_log[1], "The document could not be printed on the default printer.");

@@ -16,6 +16,8 @@
 
 #include <QtTest/QTest>
 
+#include "app/form_open.h"
+#include "app/new_mainform.h"
 #include "forms/application.h"
 #include "forms/text_box.h"
 #include "qtui/adapters/control_adapter.h"
@@ -137,16 +139,17 @@ class ProgramFixture : public ::testing::Test {
 };
 
 /// The program started and its main window opened from the start window's picture.
-template <class MainForm, class StartForm>
 class MainWindowFixture : public ProgramFixture {
  protected:
   void SetUp() override {
     ProgramFixture::SetUp();
-    click(widget(app().template find<StartForm>()->Image1));
-    main_ = app().template find<MainForm>();
-    ASSERT_NE(main_, nullptr);
+    click(widget(app().find<quandor::Form_Open>()->Image1));
+    main = app().find<quandor::New_MainForm>();
+    ASSERT_NE(main, nullptr);
+    QApplication::processEvents();
   }
-  MainForm* main_ = nullptr;
+
+  quandor::New_MainForm* main = nullptr;
 };
 
 }  // namespace qtui_test

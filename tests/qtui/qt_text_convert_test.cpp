@@ -46,7 +46,8 @@ TEST(TextConvertTest, KeysBecomeTheProgramsKeyCodes) {
   EXPECT_EQ(code(Qt::Key_unknown, QString::fromUtf8("\xC3\xA9")), 0xE9);
   EXPECT_EQ(code(Qt::Key_Tab, "\t"), -1);   // Tab moves the focus instead
   EXPECT_EQ(code(Qt::Key_Left, ""), -1);    // caret keys stay with Qt
-  EXPECT_EQ(code(Qt::Key_V, "\x16", Qt::ControlModifier), -1);
+  // Ctrl+V reaches the key rule as the desktop's code 22 (the rest in qt_clipboard_keys_test).
+  EXPECT_EQ(code(Qt::Key_V, "\x16", Qt::ControlModifier), forms::keys::kPaste);
 }
 
 TEST(FileDialogFilterTest, PairsBecomeQtNameFilters) {

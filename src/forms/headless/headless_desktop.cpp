@@ -1,6 +1,5 @@
 #include "forms/headless/headless_desktop.h"
 
-#include <filesystem>
 #include <stdexcept>
 
 namespace forms {
@@ -18,21 +17,6 @@ FileDialogResult HeadlessDesktop::file_dialog(const FileDialogRequest& request) 
   dialogs.push_back(request);
   if (!driver_) throw std::logic_error("file dialog without a driver");
   return driver_->on_file_dialog(request);
-}
-
-LaunchStatus HeadlessDesktop::launch(const LaunchRequest& request) {
-  std::error_code ec;
-  if (!request.working_dir.empty() && !std::filesystem::is_directory(request.working_dir, ec))
-    return LaunchStatus::FolderNotFound;
-  if (!std::filesystem::is_regular_file(request.program, ec)) return LaunchStatus::ProgramNotFound;
-  launches.push_back(request);
-  return LaunchStatus::Started;
-}
-
-bool HeadlessDesktop::activate_window(const std::string& title) {
-  if (!open_windows.count(title)) return false;
-  activated.push_back(title);
-  return true;
 }
 
 void HeadlessDesktop::run_modal(Form& form) {

@@ -3,11 +3,11 @@
 // change, clipboard write, printed line, launch and keystroke is logged; the
 // clock is virtual; modal windows, message boxes and file dialogs are handed
 // to a driver (the scenario runner, or a test) that answers them.
-#include <set>
 #include <string>
 #include <vector>
 
 #include "forms/desktop.h"
+#include "forms/headless/desktop_log.h"
 
 namespace forms {
 
@@ -26,14 +26,14 @@ struct LoggedMessage {
   Answer answer;
 };
 
-class HeadlessDesktop : public Desktop {
+class HeadlessDesktop : public Desktop, public DesktopLog {
  public:
   HeadlessDesktop();
   void set_driver(HeadlessDriver* driver) { driver_ = driver; }
 
   Answer message_box(const std::string& text, MessageKind kind) override;
   void beep() override { ++beeps; }
-  void set_pointer(Pointer p) override { pointer = p; pointers.push_back(p); }
+  void set_pointer(Pointer p) override { record_pointer(p); }
   double clock_seconds() override { return clock; }
   void pause(double seconds) override { clock += seconds; }
   std::string short_date() override { return date; }
@@ -50,32 +50,18 @@ class HeadlessDesktop : public Desktop {
   void end_document() override { ++documents; }
 
   FileDialogResult file_dialog(const FileDialogRequest& request) override;
-  LaunchStatus launch(const LaunchRequest& request) override;
-  bool activate_window(const std::string& title) override;
+  LaunchStatus launch(const LaunchRequest& request) override { return record_launch(request); }
+  bool activate_window(const std::string& title) override { return record_activation(title); }
   void send_keys(const std::string& keys, bool) override { sent_keys.push_back(keys); }
 
   void run_modal(Form& form) override;
   void do_events() override {}
 
-  // ---- the log, read by tests ----
-  int beeps = 0;
-  Pointer pointer = Pointer::Default;
-  std::vector<Pointer> pointers;
+  // ---- the rest of the log, read by tests ----
   double clock = 0;
-  std::string date = "12/14/2026";
-  int screen_width_px = 800;
-  int screen_height_px = 600;
   std::string clipboard;
   std::string clipboard_picture;
-  bool has_printer = true;
-  std::vector<std::string> printed;
-  int documents = 0;
   std::vector<LoggedMessage> messages;
-  std::vector<LaunchRequest> launches;
-  std::vector<std::string> activated;
-  std::vector<std::string> sent_keys;
-  /// Titles of other programs' windows that pretend to be open.
-  std::set<std::string> open_windows;
   std::vector<FileDialogRequest> dialogs;
 
  private:

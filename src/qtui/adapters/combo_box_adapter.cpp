@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "qtui/adapters/edit_menu.h"
 #include "qtui/text_convert.h"
 
 namespace qtui {
@@ -21,19 +22,40 @@ ComboBoxAdapter::ComboBoxAdapter(forms::ComboBox& combo, FormWindow& window)
     if (!detached()) sync_all();
   });
   if (editable) {
-    watch(view_->lineEdit());
-    QObject::connect(view_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+    QLineEdit* line = view_->lineEdit();
+    // The desktop's combo neither completes what is typed nor picks the item
+    // that matches the text when the box loses the focus; Qt's would do both
+    // by itself, unknown to the model.
+    view_->setCompleter(nullptr);
+    QObject::disconnect(line, &QLineEdit::editingFinished, view_, nullptr);
+    watch(line);
+    QObject::connect(line, &QLineEdit::textEdited, this, [this](const QString& text) {
       if (detached()) return;
       input().paste(combo_, from_qt(text));
     });
+    line->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(line, &QWidget::customContextMenuRequested, this, [this, line](const QPoint& at) {
+      if (detached()) return;
+      before_key();
+      const Edit_Menu_Box box{combo_, combo_, false, !combo_.text().empty(), [line] { line->selectAll(); }};
+      if (show_edit_menu(*line, line->mapToGlobal(at), box, input()) && !detached()) after_key();
+    });
   }
+}
+
+// The key acts where the user sees the caret: the model takes the box's selection first.
+void ComboBoxAdapter::before_key() {
+  QLineEdit* line = view_->lineEdit();
+  if (!line) return;
+  if (line->hasSelectedText()) combo_.set_selection(line->selectionStart(), static_cast<int>(line->selectedText().size()));
+  else combo_.set_selection(line->cursorPosition(), 0);
 }
 
 void ComboBoxAdapter::sync(forms::Change what) {
   if (changed(what, forms::Change::Colors)) apply_colors(view_, Paint::Field);
   if (changed(what, forms::Change::Items)) show_items();
   if (changed(what, forms::Change::Items) || changed(what, forms::Change::ListIndex) ||
-      changed(what, forms::Change::Text))
+      changed(what, forms::Change::Text) || changed(what, forms::Change::Selection))
     show_choice();
 }
 
@@ -51,9 +73,13 @@ void ComboBoxAdapter::show_choice() {
   const QSignalBlocker block(view_);
   if (view_->currentIndex() != combo_.list_index()) view_->setCurrentIndex(combo_.list_index());
   if (view_->isEditable()) {
-    const QSignalBlocker block_line(view_->lineEdit());
+    QLineEdit* line = view_->lineEdit();
+    const QSignalBlocker block_line(line);
     const QString text = to_qt(combo_.text());
     if (view_->currentText() != text) view_->setEditText(text);
+    // The caret and the selection where the model has them: a chosen item stands selected.
+    if (combo_.sel_length() > 0) line->setSelection(combo_.sel_start(), combo_.sel_length());
+    else line->setCursorPosition(combo_.sel_start());
   }
 }
 

@@ -7,13 +7,16 @@ class QComboBox;
 namespace qtui {
 
 /// A combo box: a drop-down list is a plain QComboBox, an editable combo an
-/// editable one. Picking an item is UserInput::choose; typed keys go to the model.
+/// editable one. Picking an item is UserInput::choose; typed keys go to the
+/// model, which types over the selection of the box as a text box does; the
+/// box's right-click menu acts through the model.
 class ComboBoxAdapter : public ControlAdapter {
  public:
   ComboBoxAdapter(forms::ComboBox& combo, FormWindow& window);
 
  protected:
   void sync(forms::Change what) override;
+  void before_key() override;
   void after_key() override;
 
  private:

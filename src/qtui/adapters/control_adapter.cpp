@@ -22,8 +22,35 @@ int px(int twips) { return (twips >= 0 ? twips + 7 : twips - 7) / 15; }
 
 QColor qt_color(forms::Color c) { return QColor(c.r, c.g, c.b); }
 
+namespace {
+// The clipboard keys reach the model's key rule first, as the character codes
+// the desktop gives them, whether Qt sees them as Ctrl+V or as Shift+Insert;
+// a box that lets them through then pastes, copies, cuts or undoes in the
+// model, never behind its back.
+int clipboard_key_code(int key, Qt::KeyboardModifiers modifiers) {
+  if (modifiers == Qt::ControlModifier) {
+    switch (key) {
+      case Qt::Key_V: return forms::keys::kPaste;
+      case Qt::Key_C:
+      case Qt::Key_Insert: return forms::keys::kCopy;
+      case Qt::Key_X: return forms::keys::kCut;
+      case Qt::Key_Z: return forms::keys::kUndo;
+      default: return -1;
+    }
+  }
+  if (modifiers == Qt::ShiftModifier) {
+    if (key == Qt::Key_Insert) return forms::keys::kPaste;
+    if (key == Qt::Key_Delete) return forms::keys::kCut;
+  }
+  return -1;
+}
+}  // namespace
+
 int model_key_code(const QKeyEvent& event) {
   const int key = event.key();
+  const Qt::KeyboardModifiers modifiers =
+      event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  if (const int clipboard = clipboard_key_code(key, modifiers); clipboard >= 0) return clipboard;
   switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -39,6 +66,9 @@ int model_key_code(const QKeyEvent& event) {
       break;
   }
   if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return forms::keys::kF1 + (key - Qt::Key_F1);
+  // Other keys held with Ctrl are the widget's own (select all, word moves);
+  // Ctrl with Alt is AltGr on some keyboards, which types characters.
+  if ((modifiers & (Qt::ControlModifier | Qt::MetaModifier)) && !(modifiers & Qt::AltModifier)) return -1;
   const QString text = event.text();
   if (text.isEmpty() || text[0].unicode() < 32 || text[0].unicode() == 127) return -1;
   return key_code_of(text);

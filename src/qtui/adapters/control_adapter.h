@@ -10,9 +10,9 @@
 //     font and tool tip.
 //  3. Connect the widget's user signals to the model through input() (the
 //     forms::UserInput calls a scenario script uses). Keys reach the model by
-//     themselves: every typed character, Enter, Esc, Backspace and F-key goes
-//     through UserInput::key; a kind that must let Qt handle some keys itself
-//     overrides handles_key().
+//     themselves: every typed character, Enter, Esc, Backspace, F-key and
+//     clipboard key goes through UserInput::key; a kind that must let Qt
+//     handle some keys itself overrides handles_key().
 //  4. Add the kind to make_adapter() in adapter_factory.cpp.
 // After any call into the model, check detached(): the window may have been
 // unloaded by it, and the control is then gone.
@@ -109,7 +109,9 @@ class ControlAdapter : public QObject, public forms::ControlObserver {
   QString font_key_;
 };
 
-/// The model's key code of a Qt key event, or -1 for a key the model does not see.
+/// The model's key code of a Qt key event, or -1 for a key the model does not
+/// see: characters, Enter, Esc, Backspace, F-keys, and the clipboard keys
+/// (Ctrl+V, Ctrl+C, Ctrl+X, Ctrl+Z and their twins) as their control characters.
 int model_key_code(const QKeyEvent& event);
 
 }  // namespace qtui

@@ -1,6 +1,7 @@
 #include "qtui/adapters/grid_adapter.h"
 
 #include <QHeaderView>
+#include <functional>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -11,12 +12,26 @@
 
 namespace qtui {
 
+namespace {
+// Tells when Qt has laid out the table and set its scroll bars afresh.
+class GridTable : public QTableWidget {
+ public:
+  std::function<void()> on_geometries;
+
+ protected:
+  void updateGeometries() override {
+    QTableWidget::updateGeometries();
+    if (on_geometries) on_geometries();
+  }
+};
+}  // namespace
+
 GridAdapter::GridAdapter(forms::Grid& grid, FormWindow& window)
-    : ControlAdapter(grid, window), grid_(grid), table_(new QTableWidget), corner_(new QLabel(table_)) {
+    : ControlAdapter(grid, window), grid_(grid), table_(new GridTable), corner_(new QLabel(table_)) {
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   table_->setSelectionBehavior(QAbstractItemView::SelectItems);
-  table_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  table_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
   table_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   table_->setWordWrap(false);
   table_->setTextElideMode(Qt::ElideNone);
@@ -39,6 +54,11 @@ GridAdapter::GridAdapter(forms::Grid& grid, FormWindow& window)
   watch(table_->horizontalHeader()->viewport());
   QObject::connect(table_->verticalScrollBar(), &QScrollBar::valueChanged, this,
                    [this](int value) { user_scrolled(value); });
+  static_cast<GridTable*>(table_)->on_geometries = [this] {
+    if (detached()) return;
+    apply_scroll_range();
+    show_top_row();
+  };
 }
 
 int GridAdapter::header_rows() const { return grid_.fixed_rows > 0 ? 1 : 0; }
@@ -68,7 +88,7 @@ void GridAdapter::show_layout() {
     shown_cols_ = grid_.cols();
     shown_.assign(static_cast<std::size_t>(shown_rows_ * shown_cols_), Shown{});
   }
-  const int row_px = std::max(px(grid_.row_height), 1);
+  const int row_px = row_pixels();
   table_->verticalHeader()->setDefaultSectionSize(row_px);
   table_->horizontalHeader()->setVisible(hr > 0);
   table_->verticalHeader()->setVisible(hc > 0);
@@ -77,6 +97,7 @@ void GridAdapter::show_layout() {
   for (int c = hc; c < grid_.cols(); ++c) table_->horizontalHeader()->resizeSection(c - hc, std::max(px(grid_.col_width(c)), 1));
   show_cells();
   place_corner();
+  apply_scroll_range();
 }
 
 void GridAdapter::place_corner() {
@@ -150,10 +171,81 @@ void GridAdapter::show_selection() {
   table_->viewport()->update();
 }
 
-void GridAdapter::show_top_row() {
+int GridAdapter::row_pixels() const { return std::max(px(grid_.row_height), 1); }
+
+// Qt would stop scrolling when the last row reaches the bottom; the grid goes
+// on until the last row is at the top, and has no bar while every row shows.
+// Qt sets the bar again at every layout.
+void GridAdapter::apply_scroll_range() {
   QScrollBar* bar = table_->verticalScrollBar();
-  const QSignalBlocker block(bar);
-  bar->setValue(grid_.top_row() - grid_.fixed_rows);
+  const int row_px = row_pixels();
+  const int rows = table_->rowCount();
+  adjusting_ = true;
+  bar->setSingleStep(row_px);
+  bar->setPageStep(rows_in_view() * row_px);
+  bar->setRange(0, rows > rows_in_view() ? (rows - 1) * row_px : 0);
+  adjusting_ = false;
+}
+
+// The bar moves the view with it: a top row set by the program scrolls the
+// rows shown, and raises no Scroll.
+void GridAdapter::show_top_row() {
+  adjusting_ = true;
+  table_->verticalScrollBar()->setValue(std::max(grid_.top_row() - grid_.fixed_rows, 0) * row_pixels());
+  adjusting_ = false;
+}
+
+int GridAdapter::rows_in_view() const { return std::max(table_->viewport()->height() / row_pixels(), 1); }
+
+int GridAdapter::shown_top_row() const {
+  const int shown = table_->rowAt(0);
+  return (shown < 0 ? 0 : shown) + header_rows();
+}
+
+std::optional<GridAdapter::Shown_Cell> GridAdapter::shown_cell(int row, int col) const {
+  const int hr = header_rows(), hc = header_cols();
+  if (row < 0 || col < 0 || row >= grid_.rows() || col >= grid_.cols()) return std::nullopt;
+  if (row < hr && col < hc)
+    return Shown_Cell{corner_->text(), corner_->palette().color(QPalette::WindowText),
+                      corner_->palette().color(QPalette::Window)};
+  const QTableWidgetItem* item = row < hr   ? table_->horizontalHeaderItem(col - hc)
+                                 : col < hc ? table_->verticalHeaderItem(row - hr)
+                                            : table_->item(row - hr, col - hc);
+  if (!item) return Shown_Cell{};
+  return Shown_Cell{item->text(), item->foreground().color(), item->background().color()};
+}
+
+std::pair<int, int> GridAdapter::shown_current() const {
+  const QModelIndex current = table_->currentIndex();
+  if (!current.isValid()) return {grid_.fixed_rows, grid_.fixed_cols};
+  return {current.row() + header_rows(), current.column() + header_cols()};
+}
+
+int GridAdapter::shown_col_width(int col) const {
+  const int hc = header_cols();
+  if (col < hc) return table_->verticalHeader()->isVisible() ? table_->verticalHeader()->width() : 0;
+  return table_->horizontalHeader()->sectionSize(col - hc);
+}
+
+GridAdapter::Place GridAdapter::place_of_cell(int row, int col) const {
+  const int hr = header_rows(), hc = header_cols();
+  if (row < hr && col < hc) return {corner_, corner_->rect().center()};
+  if (row < hr) {
+    QHeaderView* header = table_->horizontalHeader();
+    const int x = header->sectionViewportPosition(col - hc) + header->sectionSize(col - hc) / 2;
+    if (x < 0 || x >= header->viewport()->width()) return {};
+    return {header->viewport(), QPoint(x, header->viewport()->height() / 2)};
+  }
+  if (col < hc) {
+    QHeaderView* header = table_->verticalHeader();
+    const int y = header->sectionViewportPosition(row - hr) + header->sectionSize(row - hr) / 2;
+    if (y < 0 || y >= header->viewport()->height()) return {};
+    return {header->viewport(), QPoint(header->viewport()->width() / 2, y)};
+  }
+  const QRect rect = table_->visualRect(table_->model()->index(row - hr, col - hc));
+  const QPoint centre = rect.center();
+  if (rect.isEmpty() || !table_->viewport()->rect().contains(centre)) return {};
+  return {table_->viewport(), centre};
 }
 
 }  // namespace qtui

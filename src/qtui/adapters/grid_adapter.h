@@ -2,7 +2,14 @@
 // The flexible grid on a QTableWidget. The fixed first row and column are the
 // table's header sections (light grey, not scrolled), their shared corner a
 // label over the corner; model row r, column c is table cell (r - 1, c - 1)
-// when the grid has a fixed row and column.
+// when the grid has a fixed row and column. The rows scroll whole, as on the
+// desktop's grid, down to the last row at the top: the scroll bar counts
+// pixels in steps of one row.
+#include <QColor>
+#include <QPoint>
+#include <QString>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "forms/grid.h"
@@ -18,6 +25,30 @@ class GridAdapter : public ControlAdapter {
  public:
   GridAdapter(forms::Grid& grid, FormWindow& window);
   QTableWidget* table() const { return table_; }
+
+  // What the grid shows, in the model's rows and columns (for tests that read the screen).
+  /// The first row below the fixed ones that the view shows at its top.
+  int shown_top_row() const;
+  /// The text, and the fore and back colours, a cell shows; nullopt outside the grid.
+  struct Shown_Cell {
+    QString text;
+    QColor fore, back;
+  };
+  std::optional<Shown_Cell> shown_cell(int row, int col) const;
+  /// The cell the view holds as current, in model rows and columns.
+  std::pair<int, int> shown_current() const;
+  /// How many whole rows the view shows below the fixed one.
+  int rows_in_view() const;
+  /// The width the view gives a column, in pixels.
+  int shown_col_width(int col) const;
+  /// Where a cell is, in the coordinates of the widget that takes the mouse
+  /// there (the viewport, a header's viewport, the corner), or null when it
+  /// is not in view.
+  struct Place {
+    QWidget* widget = nullptr;
+    QPoint centre;
+  };
+  Place place_of_cell(int row, int col) const;
 
  protected:
   void sync(forms::Change what) override;
@@ -38,6 +69,8 @@ class GridAdapter : public ControlAdapter {
   void show_top_row();
   void show_cell(int row, int col);
   void place_corner();
+  void apply_scroll_range();
+  int row_pixels() const;
   int header_rows() const;
   int header_cols() const;
 
@@ -60,8 +93,11 @@ class GridAdapter : public ControlAdapter {
   std::vector<Shown> shown_;
   int shown_rows_ = -1, shown_cols_ = -1;
   Cell press_{};
+  QPoint last_press_at_;
+  quint64 last_press_time_ = 0;
   bool dragging_ = false;
   bool header_drag_ = false;
+  bool adjusting_ = false;  // the program, not the user, moves the scroll bar
 };
 
 }  // namespace qtui

@@ -2,7 +2,9 @@
 // or header sections, double-clicks, scrolling and the arrow keys.
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QStyleHints>
 #include <QScrollBar>
 #include <QTableWidget>
 
@@ -31,10 +33,26 @@ bool GridAdapter::viewport_mouse(QEvent* event) {
   auto* mouse = static_cast<QMouseEvent*>(event);
   const Cell cell = cell_at(mouse->position().toPoint());
   switch (event->type()) {
-    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonPress: {
       if (mouse->button() != Qt::LeftButton) return true;
       table_->setFocus(Qt::MouseFocusReason);
-      if (!cell.valid() || detached()) return true;
+      if (!cell.valid() || detached()) {
+        press_ = {};
+        return true;
+      }
+      // The second press of a double-click is no click of its own: the
+      // double-click acts on the cell the first press made current, even when
+      // that click scrolled other rows under the pointer. (A press that
+      // carries no time was made by a program, not the window system.)
+      const QPoint at = mouse->position().toPoint();
+      const bool second_of_pair =
+          mouse->timestamp() != 0 &&
+          mouse->timestamp() - last_press_time_ <=
+              static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval()) &&
+          (at - last_press_at_).manhattanLength() <= QGuiApplication::styleHints()->startDragDistance();
+      last_press_time_ = mouse->timestamp();
+      last_press_at_ = at;
+      if (second_of_pair) return true;
       if (mouse->modifiers() & Qt::ShiftModifier) {
         input().select_block(grid_, grid_.row(), grid_.col(), cell.row, cell.col);
         return true;
@@ -43,6 +61,7 @@ bool GridAdapter::viewport_mouse(QEvent* event) {
       dragging_ = true;
       input().click_cell(grid_, cell.row, cell.col);
       return true;
+    }
     case QEvent::MouseMove:
       if (dragging_ && cell.valid() && !(cell == press_)) preview_block(press_, cell);
       return true;
@@ -54,8 +73,8 @@ bool GridAdapter::viewport_mouse(QEvent* event) {
     case QEvent::MouseButtonDblClick:
       if (mouse->button() != Qt::LeftButton || !cell.valid() || detached()) return true;
       dragging_ = false;
-      // The first click of the pair made the cell current already.
-      if (grid_.row() != cell.row || grid_.col() != cell.col) input().click_cell(grid_, cell.row, cell.col);
+      // The first click of the pair made its cell current already.
+      if (!press_.valid()) input().click_cell(grid_, cell.row, cell.col);
       if (!detached()) input().dbl_click(grid_);
       return true;
     default:
@@ -77,8 +96,15 @@ bool GridAdapter::header_mouse(QObject* header_viewport, QEvent* event) {
     return rows ? Cell{l, end ? last : first} : Cell{end ? last : first, l};
   };
   switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
+    case QEvent::MouseButtonDblClick:
+      // A double-click on a fixed cell makes that cell current, as the
+      // grid's own double-click does, and raises DblClick.
+      if (mouse->button() != Qt::LeftButton || line < 0 || detached()) return true;
+      header_drag_ = false;
+      if (rows) input().dbl_click_cell(grid_, line, 0);
+      else input().dbl_click_cell(grid_, 0, line);
+      return true;
+    case QEvent::MouseButtonPress: {
       if (mouse->button() != Qt::LeftButton || line < 0 || detached()) return true;
       table_->setFocus(Qt::MouseFocusReason);
       Cell from = cell(line, false);
@@ -127,9 +153,17 @@ bool GridAdapter::arrow_key(const QKeyEvent& event) {
   return true;
 }
 
+// The user moved the bar (its arrows, the wheel, a drag of the thumb, the
+// view following the keys): the rows scroll whole, and the model hears of it.
 void GridAdapter::user_scrolled(int value) {
-  if (detached()) return;
-  const int top = value + grid_.fixed_rows;
+  if (detached() || adjusting_) return;
+  QScrollBar* bar = table_->verticalScrollBar();
+  const int row_px = row_pixels();
+  if (value % row_px != 0) {
+    bar->setValue(std::min((value / row_px + 1) * row_px, bar->maximum() - bar->maximum() % row_px));
+    return;
+  }
+  const int top = value / row_px + grid_.fixed_rows;
   if (top != grid_.top_row()) input().scroll(grid_, top);
 }
 

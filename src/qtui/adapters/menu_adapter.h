@@ -14,6 +14,7 @@ class MenuAdapter : public ControlAdapter {
   forms::Menu& menu() const { return menu_; }
   /// Ties the adapter to the action the menu builder made for the item.
   void bind(QAction* action);
+  QAction* action() const { return action_; }
 
  protected:
   void sync(forms::Change what) override;

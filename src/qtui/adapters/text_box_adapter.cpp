@@ -7,6 +7,7 @@
 #include <QTextCursor>
 
 #include "qtui/adapters/alignment.h"
+#include "qtui/adapters/edit_menu.h"
 #include "qtui/text_convert.h"
 
 namespace qtui {
@@ -25,6 +26,21 @@ TextBoxAdapter::TextBoxAdapter(forms::TextBox& box, FormWindow& window) : Contro
     init(line_);
     QObject::connect(line_, &QLineEdit::textEdited, this, [this] { take_edit(); });
   }
+  widget()->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(widget(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    QWidget* area = lines_ ? lines_->viewport() : widget();
+    show_menu(area->mapToGlobal(at));
+  });
+}
+
+void TextBoxAdapter::show_menu(const QPoint& global) {
+  if (detached()) return;
+  before_key();
+  const Edit_Menu_Box menu_box{box_, box_, box_.locked, !box_.text().empty(), [this] {
+                                 if (line_) line_->selectAll();
+                                 else lines_->selectAll();
+                               }};
+  if (show_edit_menu(*widget(), global, menu_box, input()) && !detached()) after_key();
 }
 
 void TextBoxAdapter::sync(forms::Change what) {

@@ -3,13 +3,15 @@
 #include "qtui/adapters/control_adapter.h"
 
 class QLineEdit;
+class QPoint;
 class QPlainTextEdit;
 
 namespace qtui {
 
 /// A text box: a line edit, or a plain-text edit for a multi-line box. Every
-/// typed key goes to the model (its KeyPress handler decides what is typed);
-/// edits Qt makes by itself (Delete, cut, paste, undo) reach the model as a paste.
+/// typed key goes to the model (its KeyPress handler decides what is typed),
+/// the clipboard keys too; the right-click menu acts through the model; edits
+/// Qt makes by itself (Delete, a drop) reach the model as a paste.
 class TextBoxAdapter : public ControlAdapter {
  public:
   TextBoxAdapter(forms::TextBox& box, FormWindow& window);
@@ -24,6 +26,7 @@ class TextBoxAdapter : public ControlAdapter {
   void show_text();
   void show_selection();
   void take_edit();
+  void show_menu(const QPoint& global);
 
   forms::TextBox& box_;
   QLineEdit* line_ = nullptr;

@@ -1,0 +1,44 @@
+#include "core/text_edit.h"
+
+#include <algorithm>
+
+namespace core {
+
+namespace {
+struct Span {
+  std::size_t start, length;
+};
+Span clamp_span(const std::string& text, int start, int length) {
+  const int size = static_cast<int>(text.size());
+  const int s = std::clamp(start, 0, size);
+  return {static_cast<std::size_t>(s), static_cast<std::size_t>(std::clamp(length, 0, size - s))};
+}
+}  // namespace
+
+std::optional<Edited_Text> replace_selection(const std::string& text, int start, int length,
+                                             const std::string& insertion, int max_length) {
+  const Span span = clamp_span(text, start, length);
+  std::string next = text;
+  next.erase(span.start, span.length);
+  std::string piece = insertion;
+  if (max_length > 0) {
+    const std::size_t room = next.size() >= static_cast<std::size_t>(max_length)
+                                 ? 0
+                                 : static_cast<std::size_t>(max_length) - next.size();
+    if (room == 0 && !piece.empty()) return std::nullopt;
+    piece.resize(std::min(piece.size(), room));
+  }
+  next.insert(span.start, piece);
+  return Edited_Text{std::move(next), static_cast<int>(span.start + piece.size())};
+}
+
+std::optional<Edited_Text> backspace_at(const std::string& text, int start, int length) {
+  const Span span = clamp_span(text, start, length);
+  if (span.length > 0) return replace_selection(text, start, length, "", 0);
+  if (span.start == 0) return std::nullopt;
+  std::string next = text;
+  next.erase(span.start - 1, 1);
+  return Edited_Text{std::move(next), static_cast<int>(span.start) - 1};
+}
+
+}  // namespace core

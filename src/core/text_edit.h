@@ -1,0 +1,26 @@
+#pragma once
+// Editing a box's text as the desktop's edit boxes do: what is typed or
+// pasted takes the place of the selection, and a length limit cuts the
+// insertion, never the text already in the box.
+#include <optional>
+#include <string>
+
+namespace core {
+
+struct Edited_Text {
+  std::string text;
+  int caret = 0;  // just after what went in
+};
+
+/// `insertion` in place of the selection (start and length, clamped to the
+/// text). With a limit (max_length > 0) only as much of the insertion goes in
+/// as keeps the text within it; nothing changes (nullopt) when a non-empty
+/// insertion finds no room at all, as a key typed into a full box does nothing.
+std::optional<Edited_Text> replace_selection(const std::string& text, int start, int length,
+                                             const std::string& insertion, int max_length);
+
+/// Backspace: the selection goes, or else the character before the caret;
+/// nullopt when there is nothing to remove.
+std::optional<Edited_Text> backspace_at(const std::string& text, int start, int length);
+
+}  // namespace core

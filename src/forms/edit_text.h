@@ -1,0 +1,65 @@
+#pragma once
+// The editing that a text box and the box of an editable combo share: the
+// caret and the selection, typing over the selection, Backspace, the
+// clipboard's copy and cut, and the one-step undo of the desktop's edit boxes.
+// The control that owns it keeps the text and raises its events.
+#include <string>
+
+namespace forms {
+
+class Desktop;
+
+class EditText {
+ public:
+  virtual ~EditText() = default;
+
+  int sel_start() const { return sel_start_; }
+  int sel_length() const { return sel_length_; }
+  void set_selection(int start, int length);
+  std::string selected_text() const;
+
+  /// Types one character in place of the selection, as the keyboard does
+  /// after the key-press event let it through (the length limit applies).
+  virtual void insert_typed(char c);
+  /// Backspace at the caret.
+  virtual void backspace();
+  /// Ctrl+C: the selection to the clipboard (nothing when none is selected).
+  void copy();
+  /// Ctrl+X: copy, then the selection goes (a locked box only copies).
+  void cut();
+  /// Delete: the selection goes.
+  void delete_selection();
+  /// Ctrl+Z: back to the text before the user's last edit; a second undo
+  /// redoes it. A run of typed characters is one edit; a text the program
+  /// sets leaves nothing to undo.
+  void undo();
+  bool can_undo() const { return can_undo_; }
+
+  /// An edit by the user that replaces the whole text (typing, a paste): it
+  /// can be undone, unless the Change it raises made the program set the text.
+  void edit_by_user(std::string text, int caret, bool typing = false);
+
+ protected:
+  virtual const std::string& edit_text() const = 0;
+  /// Stores a new text with the caret at its end and raises Change when it differs.
+  virtual void store_text(std::string text) = 0;
+  virtual bool edit_locked() const { return false; }
+  /// The length limit of typing and pasting (0: none).
+  virtual int edit_limit() const = 0;
+  virtual Desktop& edit_desktop() const = 0;
+  /// Tells the front end that the caret or the selection moved.
+  virtual void selection_moved() = 0;
+  /// The program is about to set the text: the undo step is dropped.
+  void forget_edits();
+
+  int sel_start_ = 0;
+  int sel_length_ = 0;
+
+ private:
+  std::string undo_text_;
+  bool can_undo_ = false;
+  bool typing_ = false;  // the last edit was typing, which the next typed key continues
+  int program_sets_ = 0;
+};
+
+}  // namespace forms

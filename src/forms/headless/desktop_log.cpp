@@ -1,0 +1,22 @@
+#include "forms/headless/desktop_log.h"
+
+#include <filesystem>
+
+namespace forms {
+
+LaunchStatus DesktopLog::record_launch(const LaunchRequest& request) {
+  std::error_code ec;
+  if (!request.working_dir.empty() && !std::filesystem::is_directory(request.working_dir, ec))
+    return LaunchStatus::FolderNotFound;
+  if (!std::filesystem::is_regular_file(request.program, ec)) return LaunchStatus::ProgramNotFound;
+  launches.push_back(request);
+  return LaunchStatus::Started;
+}
+
+bool DesktopLog::record_activation(const std::string& title) {
+  if (!open_windows.count(title)) return false;
+  activated.push_back(title);
+  return true;
+}
+
+}  // namespace forms

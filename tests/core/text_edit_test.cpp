@@ -1,0 +1,59 @@
+#include "core/text_edit.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Replace_Case {
+  const char* what;
+  const char* text;
+  int start, length;
+  const char* insertion;
+  int max_length;
+  const char* result;  // nullptr: nothing changes
+  int caret;
+};
+
+class ReplaceSelection : public testing::TestWithParam<Replace_Case> {};
+
+TEST_P(ReplaceSelection, TakesThePlaceOfTheSelectionWithinTheLimit) {
+  const auto& c = GetParam();
+  const auto edited = core::replace_selection(c.text, c.start, c.length, c.insertion, c.max_length);
+  if (!c.result) {
+    EXPECT_FALSE(edited.has_value());
+    return;
+  }
+  ASSERT_TRUE(edited.has_value());
+  EXPECT_EQ(edited->text, c.result);
+  EXPECT_EQ(edited->caret, c.caret);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, ReplaceSelection,
+    testing::Values(Replace_Case{"typed at the end", "33", 2, 0, "5", 0, "335", 3},
+                    Replace_Case{"typed over the whole text", "33", 0, 2, "5", 0, "5", 1},
+                    Replace_Case{"pasted in the middle", "1234", 2, 0, "ab", 0, "12ab34", 4},
+                    // The insertion is cut, never the text already there.
+                    Replace_Case{"pasted into a limited box", "1234", 0, 0, "abc", 6, "ab1234", 2},
+                    Replace_Case{"a selection makes room", "123456", 1, 3, "abcdef", 6, "1abc56", 4},
+                    Replace_Case{"a full box takes no key", "123", 3, 0, "4", 3, nullptr, 0},
+                    Replace_Case{"deleting needs no room", "123", 0, 1, "", 3, "23", 0},
+                    Replace_Case{"a selection past the end is clamped", "12", 5, 9, "x", 0, "12x", 3},
+                    Replace_Case{"a negative start is the start", "12", -3, 1, "x", 0, "x2", 1}),
+    [](const testing::TestParamInfo<Replace_Case>& info) {
+      std::string name = info.param.what;
+      for (char& ch : name)
+        if (ch == ' ') ch = '_';
+      return name;
+    });
+
+TEST(BackspaceAt, RemovesTheSelectionOrTheCharacterBeforeTheCaret) {
+  EXPECT_EQ(core::backspace_at("12345", 1, 2)->text, "145");
+  EXPECT_EQ(core::backspace_at("12345", 1, 2)->caret, 1);
+  EXPECT_EQ(core::backspace_at("12345", 3, 0)->text, "1245");
+  EXPECT_EQ(core::backspace_at("12345", 3, 0)->caret, 2);
+  EXPECT_FALSE(core::backspace_at("12345", 0, 0).has_value());
+  EXPECT_FALSE(core::backspace_at("", 0, 0).has_value());
+}
+
+}  // namespace

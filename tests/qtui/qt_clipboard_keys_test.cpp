@@ -1,0 +1,96 @@
+// Keys as the platform delivers them: the clipboard keys and their twins
+// reach the model's key rule as the desktop's character codes, whatever text
+// the platform gives them; other keys held with Ctrl stay with the widget.
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QtTest/QTest>
+
+#include "app/form_open.h"
+#include "app/new_mainform.h"
+#include "qt_test_support.h"
+
+namespace {
+
+struct Key_Case {
+  const char* what;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  const char* text;  // as a platform may give it
+  int code;          // what the model's key rule sees, -1 for none
+};
+
+class ModelKeyCode : public testing::TestWithParam<Key_Case> {};
+
+TEST_P(ModelKeyCode, IsTheDesktopsCodeOfTheKey) {
+  const Key_Case& c = GetParam();
+  const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, QString::fromUtf8(c.text));
+  EXPECT_EQ(qtui::model_key_code(event), c.code);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ModelKeyCode,
+    testing::Values(Key_Case{"ctrl_v_with_its_control_character", Qt::Key_V, Qt::ControlModifier, "\x16", 22},
+                    // Qt Test and some platforms give the letter as the text of Ctrl+V.
+                    Key_Case{"ctrl_v_with_a_letter", Qt::Key_V, Qt::ControlModifier, "v", 22},
+                    Key_Case{"ctrl_c", Qt::Key_C, Qt::ControlModifier, "\x03", 3},
+                    Key_Case{"ctrl_x", Qt::Key_X, Qt::ControlModifier, "\x18", 24},
+                    Key_Case{"ctrl_z", Qt::Key_Z, Qt::ControlModifier, "\x1a", 26},
+                    Key_Case{"shift_insert", Qt::Key_Insert, Qt::ShiftModifier, "", 22},
+                    Key_Case{"ctrl_insert", Qt::Key_Insert, Qt::ControlModifier, "", 3},
+                    Key_Case{"shift_delete", Qt::Key_Delete, Qt::ShiftModifier, "", 24},
+                    Key_Case{"plain_v", Qt::Key_V, Qt::NoModifier, "v", 'v'},
+                    Key_Case{"capital_v", Qt::Key_V, Qt::ShiftModifier, "V", 'V'},
+                    Key_Case{"ctrl_a_stays_with_the_box", Qt::Key_A, Qt::ControlModifier, "a", -1},
+                    Key_Case{"ctrl_shift_z_stays_with_the_box", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier,
+                             "Z", -1},
+                    Key_Case{"plain_delete_stays_with_the_box", Qt::Key_Delete, Qt::NoModifier, "\x7f", -1},
+                    Key_Case{"plain_insert_stays_with_the_box", Qt::Key_Insert, Qt::NoModifier, "", -1},
+                    // AltGr is Ctrl with Alt on some keyboards, and types characters.
+                    Key_Case{"altgr_character", Qt::Key_At, Qt::ControlModifier | Qt::AltModifier, "@", '@'},
+                    Key_Case{"enter", Qt::Key_Return, Qt::NoModifier, "\r", 13},
+                    Key_Case{"f4", Qt::Key_F4, Qt::NoModifier, "", forms::keys::kF1 + 3}),
+    [](const testing::TestParamInfo<Key_Case>& info) { return std::string(info.param.what); });
+
+// Shift+Insert in a numeric box of the main window, through the widget: the
+// box's key rule refuses it as Ctrl+V, and nothing of the clipboard gets in.
+class ClipboardKeysInBoxes : public qtui_test::MainWindowFixture {
+ protected:
+  void SetUp() override {
+    MainWindowFixture::SetUp();
+    main->Check_Sequence.set_value(0);
+    QApplication::processEvents();
+    QGuiApplication::clipboard()->setText(QStringLiteral("2;abc"));
+  }
+};
+
+TEST_F(ClipboardKeysInBoxes, ShiftInsertInANumericBoxIsRefusedAsCtrlV) {
+  type_over(main->Text_Uncert, QStringLiteral("1.5"));
+  auto* edit = widget<QLineEdit>(main->Text_Uncert);
+  QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+  ASSERT_FALSE(desktop().message_log.empty());
+  EXPECT_EQ(desktop().message_log.back(), "Valid # required:    \x16    key was pressed.");
+  EXPECT_EQ(main->Text_Uncert.text(), "");
+  EXPECT_EQ(edit->text(), QString());
+}
+
+TEST_F(ClipboardKeysInBoxes, TheTwinsPasteCopyAndCutInATextBox) {
+  type_over(main->Text_Description, QStringLiteral("Ref "));
+  auto* edit = widget<QLineEdit>(main->Text_Description);
+  QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+  EXPECT_EQ(main->Text_Description.text(), "Ref 2;abc");
+  EXPECT_EQ(edit->text(), QStringLiteral("Ref 2;abc"));
+  edit->setSelection(0, 3);
+  QTest::keyClick(edit, Qt::Key_Insert, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Ref"));
+  edit->setSelection(3, 6);
+  QTest::keyClick(edit, Qt::Key_Delete, Qt::ShiftModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral(" 2;abc"));
+  EXPECT_EQ(main->Text_Description.text(), "Ref");
+  EXPECT_EQ(edit->text(), QStringLiteral("Ref"));
+  EXPECT_TRUE(desktop().message_log.empty());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return qtui_test::run_all_tests(argc, argv); }
