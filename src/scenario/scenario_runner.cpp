@@ -282,13 +282,16 @@ std::string Scenario_Runner::arg_text(const Script_Line& line, std::size_t i) {
   return code_page_text(line.words[i]);
 }
 
-// A control's place on its window: its containers' places added, a control
-// parked left of a tab strip's hidden page counted on its page.
-Scenario_Runner::Window_Rect Scenario_Runner::window_rect(const forms::Control& c) {
-  Window_Rect r{0, 0, c.width(), c.height()};
-  for (const forms::Control* at = &c; at; at = at->container()) {
-    r.left += at->left() < 0 ? at->left() + 75000 : at->left();
-    r.top += at->top();
+// A control's place on its window as the front shows it: its containers'
+// places added, a control parked left of a tab strip's hidden page counted on
+// its page.
+Scenario_Runner::Window_Rect Scenario_Runner::window_rect(forms::Control& c) {
+  const std::vector<int> own = front_.geometry(c);
+  Window_Rect r{0, 0, own[2], own[3]};
+  for (forms::Control* at = &c; at; at = at->container()) {
+    const std::vector<int> place = front_.geometry(*at);
+    r.left += place[0] < 0 ? place[0] + 75000 : place[0];
+    r.top += place[1];
   }
   return r;
 }

@@ -93,7 +93,7 @@ class Scenario_Runner {
   struct Window_Rect {
     int left, top, width, height;
   };
-  static Window_Rect window_rect(const forms::Control& c);
+  Window_Rect window_rect(forms::Control& c);
   std::string path_in_app_dir(const std::string& name) const;
   std::string disk_path_arg(const Script_Line& line, std::size_t i);
   std::string relative_to_app_dir(const std::string& path) const;
