@@ -24,7 +24,8 @@ QStringList qt_name_filters(const std::string& filter) {
   return out;
 }
 
-forms::FileDialogResult run_file_dialog(const forms::FileDialogRequest& request, QWidget* parent) {
+forms::FileDialogResult run_file_dialog(const forms::FileDialogRequest& request, const QString& start_folder,
+                                        QWidget* parent) {
   QFileDialog dialog(parent, to_qt(request.title));
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -35,8 +36,7 @@ forms::FileDialogResult run_file_dialog(const forms::FileDialogRequest& request,
     const int index = request.filter_index >= 1 && request.filter_index <= filters.size() ? request.filter_index : 1;
     dialog.selectNameFilter(filters[index - 1]);
   }
-  const QString folder = to_qt(request.initial_dir);
-  if (!folder.isEmpty() && QDir(folder).exists()) dialog.setDirectory(folder);
+  if (!start_folder.isEmpty() && QDir(start_folder).exists()) dialog.setDirectory(start_folder);
   if (!request.file_name.empty()) dialog.selectFile(to_qt(request.file_name));
   dialog.setWindowModality(Qt::ApplicationModal);
 

@@ -13,6 +13,9 @@ namespace qtui {
 /// "*.a;*.b" is shown as "(*.a *.b)". An empty filter gives an empty list.
 QStringList qt_name_filters(const std::string& filter);
 
-forms::FileDialogResult run_file_dialog(const forms::FileDialogRequest& request, QWidget* parent);
+/// Runs the dialog; it starts in `start_folder` (the request's folder as the
+/// file system names it) when that folder exists.
+forms::FileDialogResult run_file_dialog(const forms::FileDialogRequest& request, const QString& start_folder,
+                                        QWidget* parent);
 
 }  // namespace qtui

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QDate>
 #include <QEventLoop>
+#include <QFile>
 #include <QImage>
 #include <QLocale>
 #include <QMessageBox>
@@ -146,7 +147,13 @@ void QtDesktop::end_document() {
 
 forms::FileDialogResult QtDesktop::file_dialog(const forms::FileDialogRequest& request) {
   if (test_hooks.file_dialog) return test_hooks.file_dialog(request);
-  return run_file_dialog(request, active_window());
+  // The start folder is found on disk as every name the program holds is, so
+  // a folder whose name the code page cannot show still opens.
+  QString start_folder;
+  if (!request.initial_dir.empty())
+    start_folder = app_ ? QFile::decodeName(QByteArray::fromStdString(app_->files.names.to_disk(request.initial_dir)))
+                        : to_qt(request.initial_dir);
+  return run_file_dialog(request, start_folder, active_window());
 }
 
 // The names are the file system's bytes and go to the program unchanged (a

@@ -1,6 +1,9 @@
 // The desktop services on Qt that need no person: outside programs, the
 // clipboard, the screen, the clock and the pointer.
+#include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -63,3 +66,24 @@ TEST(QtDesktopTest, ScreenClockDateAndPointer) {
 }  // namespace
 
 int main(int argc, char** argv) { return qtui_test::run_all_tests(argc, argv); }
+
+// A file dialog starts in the folder the program names, also when the code
+// page cannot show that folder's name ("Ω" is held as "?").
+class FileDialogStart : public qtui_test::ProgramFixture {};
+
+TEST_F(FileDialogStart, FindsAFolderWhoseNameTheCodePageLacks) {
+  const std::string folder = dir_.path() + "/\xCE\xA9 data";  // "Ω data" on disk
+  std::filesystem::create_directories(folder);
+  QString shown_folder;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    shown_folder = dialog->directory().absolutePath();
+    dialog->reject();
+  });
+  forms::FileDialogRequest request;
+  request.initial_dir = dir_.path() + "/? data";
+  const forms::FileDialogResult result = desktop().file_dialog(request);
+  EXPECT_TRUE(result.cancelled);
+  EXPECT_EQ(shown_folder, QString::fromStdString(folder));
+}
