@@ -7,12 +7,13 @@
 #include <QTableWidget>
 
 #include "qtui/adapters/alignment.h"
+#include "qtui/adapters/handled_widget.h"
 #include "qtui/text_convert.h"
 
 namespace qtui {
 
 GridAdapter::GridAdapter(forms::Grid& grid, FormWindow& window)
-    : ControlAdapter(grid, window), grid_(grid), table_(new QTableWidget), corner_(new QLabel(table_)) {
+    : ControlAdapter(grid, window), grid_(grid), table_(new Handled<QTableWidget>(*this)), corner_(new QLabel(table_)) {
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   table_->setSelectionBehavior(QAbstractItemView::SelectItems);
