@@ -62,6 +62,8 @@ class ControlAdapter : public QObject, public forms::ControlObserver {
   /// The control went away while its window stays: so does the widget.
   void control_destroyed(forms::Control& control) final;
   void sync_all() { model_changed(control_, forms::Change::Other); }
+  /// True while Qt is inside its own handling of an event of the widget.
+  bool handling() const { return handling_ > 0; }
 
   /// Marks Qt's own handling of an event of the widget, for as long as it lives.
   class Handling {
