@@ -8,11 +8,11 @@
 // (modal windows, message boxes, menus, the program's own DoEvents).
 // Outside programs, the printer, file dialogs and pauses are answered through
 // the desktop's test hooks: no program starts, nothing prints, no dialog waits.
+// The folder and drive lists are left alone, so every file the run opens,
+// saves or deletes is in its own folder.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -29,6 +29,7 @@
 #include <QtTest/QTest>
 
 #include "forms/application.h"
+#include "forms/form.h"
 #include "qt_test_support.h"
 #include "qtui/qt_desktop.h"
 #include "qtui/qt_program.h"
@@ -176,6 +177,7 @@ class RandomInput : public QObject {
 
   void act(QWidget* top) {
     RandomInputLog& log = RandomInputLog::instance();
+    if (stranded(top)) return;
     if (!top || !top->windowHandle()) {
       log.action("no window to act on");
       return;
@@ -209,12 +211,29 @@ class RandomInput : public QObject {
     drag(top, target, at);
   }
 
+  // A person is stranded when the program shows no window it can use while it
+  // neither ends nor leaves its modal loop: that is a hang too.
+  bool stranded(QWidget* top) {
+    const auto& modal = program_->app().modal_stack();
+    const bool waiting_unseen = !modal.empty() && !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
+    const bool no_window = !top || !top->windowHandle();
+    stranded_for_ = waiting_unseen || no_window ? stranded_for_ + 1 : 0;
+    if (stranded_for_ < 100) return false;
+    ADD_FAILURE() << (no_window ? "no window to act on" : "a modal loop runs with no window to answer it: ") +
+                         (modal.empty() ? std::string() : modal.back()->name());
+    RandomInputLog::instance().dump();
+    finishing_ = true;
+    return true;
+  }
+
   // ---- mouse ----
 
   QWidget* pick_widget(QWidget* top) {
+    const std::vector<QWidget*> out_of_reach = folder_lists();
     std::vector<QWidget*> shown{top};
     for (QWidget* w : top->findChildren<QWidget*>()) {
       if (!w->isVisible() || !w->isEnabled() || w->isWindow() || w->width() <= 0 || w->height() <= 0) continue;
+      if (inside_any(w, out_of_reach)) continue;
       const QRect area(w->mapTo(top, QPoint(0, 0)), w->size());
       if (area.intersects(top->rect())) shown.push_back(w);
     }
@@ -300,6 +319,26 @@ class RandomInput : public QObject {
     QCoreApplication::sendEvent(under, &event);
   }
 
+  // The widgets of the folder and drive lists of every loaded window.
+  std::vector<QWidget*> folder_lists() const {
+    std::vector<QWidget*> lists;
+    for (forms::Form* form : program_->app().loaded_forms()) {
+      qtui::FormWindow* window = program_->desktop().window_of(*form);
+      if (!window) continue;
+      for (forms::Control* c : form->controls()) {
+        if (c->kind() != forms::ControlKind::DirListBox && c->kind() != forms::ControlKind::DriveListBox) continue;
+        if (qtui::ControlAdapter* a = window->adapter_of(*c); a && a->widget()) lists.push_back(a->widget());
+      }
+    }
+    return lists;
+  }
+
+  static bool inside_any(const QWidget* w, const std::vector<QWidget*>& parents) {
+    for (const QWidget* p = w; p; p = p->parentWidget())
+      if (std::find(parents.begin(), parents.end(), p) != parents.end()) return true;
+    return false;
+  }
+
   // ---- keys ----
 
   struct Key {
@@ -310,6 +349,11 @@ class RandomInput : public QObject {
   };
 
   void key(QWidget* top) {
+    // Keys in a folder or drive list could walk out of the run's folder: Tab moves on.
+    if (QWidget* focus = QApplication::focusWidget(); focus && inside_any(focus, folder_lists())) {
+      RandomInputLog::instance().action("key Tab out of " + name_of(focus));
+      return send_key(top, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    }
     static const Key kKeys[] = {
         {Qt::Key_Return, Qt::NoModifier, "\r", "Enter"},
         {Qt::Key_Tab, Qt::NoModifier, "\t", "Tab"},
@@ -431,6 +475,7 @@ class RandomInput : public QObject {
   std::vector<QWidget*> tops_;
   QPointer<QWidget> last_top_;
   int actions_here_ = 0;
+  int stranded_for_ = 0;
   int generation_ = 0;
   int depth_ = 0;
   int pausing_ = 0;
