@@ -426,7 +426,7 @@ class RandomInput : public QObject {
   void set_clipboard() {
     static const char* const kTexts[] = {
         "12.5", "2;abc", "-0.000123E+05", "1\t2\t3\r4\t5\t6\r", "first line\nsecond line\n", "a\r\nb\rc\n",
-        "\xc2\xb5V \xc2\xb1 0.5 \xc2\xb0" "C", "\xe2\x9c\x93 \xce\xa9 \xe2\x89\xa4 \xe2\x82\xac", "\xc2\xa0 non-breaking",
+        ("\xc2\xb5V \xc2\xb1 0.5 \xc2\xb0" "C"), "\xe2\x9c\x93 \xce\xa9 \xe2\x89\xa4 \xe2\x82\xac", "\xc2\xa0 non-breaking",
         "", "99999999999999999999999999999", "=1+1", "\"quoted\", text",
     };
     constexpr int kCount = static_cast<int>(std::size(kTexts));
