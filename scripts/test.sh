@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the whole program with
-# its Qt front end, then the layers below Qt again under AddressSanitizer and
+# its Qt front end, then everything again, the Qt front end and a bounded run of
+# random input through its widgets included, under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then the file readers' fuzz targets over their seeds.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -11,8 +12,8 @@ echo "== build and test"
 bash "$top/scripts/build.sh" "$top/build"
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$top/build" --output-on-failure -j "$jobs"
 
-echo "== sanitizers (layers below Qt)"
-CC=clang CXX=clang++ bash "$top/scripts/build.sh" "$top/build-san" -DQUANDOR_WITH_QT=OFF -DQUANDOR_SANITIZE=ON -DQUANDOR_FUZZ=ON \
+echo "== sanitizers"
+CC=clang CXX=clang++ bash "$top/scripts/build.sh" "$top/build-san" -DQUANDOR_WITH_QT=ON -DQUANDOR_SANITIZE=ON -DQUANDOR_FUZZ=ON \
   -DCMAKE_CXX_FLAGS_RELEASE="-O1"
-ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir "$top/build-san" --output-on-failure -j "$jobs"

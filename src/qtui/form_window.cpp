@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 
 #include "forms/application.h"
 #include "forms/control.h"
@@ -176,6 +177,10 @@ void FormWindow::show_from_model() {
 }
 
 void FormWindow::hide_from_model() { hide(); }
+
+bool FormWindow::busy() const {
+  return std::any_of(adapters_.begin(), adapters_.end(), [](const auto& a) { return a->handling(); });
+}
 
 void FormWindow::detach() {
   if (detached_) return;

@@ -41,6 +41,8 @@ class FormWindow : public QWidget, public forms::FormObserver {
   /// Forgets the form and its controls, which are about to go away.
   void detach();
   bool detached() const { return detached_; }
+  /// True while Qt is inside an event of one of the window's widgets.
+  bool busy() const;
 
   /// The title the user reads: a window without a caption shows none.
   QString shown_title() const;

@@ -46,6 +46,7 @@ forms::Answer QtDesktop::message_box(const std::string& text, forms::MessageKind
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
   if (test_hooks.message_box_shown) test_hooks.message_box_shown(box);
+  const NestedLoop nested(*this);
   const int result = box.exec();
   box.hide();
   activate_active_window();
@@ -76,6 +77,8 @@ double QtDesktop::clock_seconds() { return static_cast<double>(clock_.nsecsElaps
 
 // Paints and timers still run, but the user's clicks and keys wait until the pause is over.
 void QtDesktop::pause(double seconds) {
+  const NestedLoop nested(*this);
+  if (test_hooks.pause) return test_hooks.pause(seconds);
   QElapsedTimer timer;
   timer.start();
   const qint64 total = static_cast<qint64>(seconds * 1000);
@@ -124,7 +127,8 @@ void QtDesktop::clipboard_set_picture(const std::string& png_bytes) {
 // ---- printer ----
 
 bool QtDesktop::printer_available() {
-  return !test_hooks.print_to_pdf.empty() || !test_hooks.printer_queue.empty() || default_printer_exists();
+  return test_hooks.print || !test_hooks.print_to_pdf.empty() || !test_hooks.printer_queue.empty() ||
+         default_printer_exists();
 }
 
 void QtDesktop::print_line(const std::string& line) { print_lines_.push_back(line); }
@@ -135,7 +139,9 @@ void QtDesktop::end_document() {
   std::vector<std::string> lines;
   lines.swap(print_lines_);
   bool printed = false;
-  if (!test_hooks.print_to_pdf.empty()) {
+  if (test_hooks.print) {
+    printed = test_hooks.print(lines);
+  } else if (!test_hooks.print_to_pdf.empty()) {
     printed = print_to_pdf(lines, to_qt(test_hooks.print_to_pdf), test_hooks.pdf_printable_margin);
   } else {
     printed = print_on_printer(lines, to_qt(test_hooks.printer_queue)) == PrintOutcome::Printed;
@@ -147,6 +153,7 @@ void QtDesktop::end_document() {
 
 forms::FileDialogResult QtDesktop::file_dialog(const forms::FileDialogRequest& request) {
   if (test_hooks.file_dialog) return test_hooks.file_dialog(request);
+  const NestedLoop nested(*this);
   // The start folder is found on disk as every name the program holds is, so
   // a folder whose name the code page cannot show still opens.
   QString start_folder;
@@ -161,6 +168,7 @@ forms::FileDialogResult QtDesktop::file_dialog(const forms::FileDialogRequest& r
 // list, never through a shell. A thread waits for the program so that it
 // leaves no zombie behind.
 forms::LaunchStatus QtDesktop::launch(const forms::LaunchRequest& request) {
+  if (test_hooks.launch) return test_hooks.launch(request);
   struct stat st;
   if (!request.working_dir.empty() && (::stat(request.working_dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)))
     return forms::LaunchStatus::FolderNotFound;
@@ -188,6 +196,7 @@ void QtDesktop::run_modal(forms::Form& form) {
   if (quitting_ || !form.app().is_loaded(form) || !form.visible()) return;
   QEventLoop loop;
   modal_loops_.emplace_back(&form, &loop);
+  const NestedLoop nested(*this);
   loop.exec(QEventLoop::DialogExec);
   std::erase_if(modal_loops_, [&](const auto& entry) { return entry.second == &loop; });
 }
@@ -197,7 +206,10 @@ void QtDesktop::end_modal_loops(const forms::Form& form) {
     if (owner == &form) loop->quit();
 }
 
-void QtDesktop::do_events() { QCoreApplication::processEvents(); }
+void QtDesktop::do_events() {
+  const NestedLoop nested(*this);
+  QCoreApplication::processEvents();
+}
 
 void QtDesktop::form_loaded(forms::Form& form) {
   app_ = &form.app();
@@ -226,17 +238,45 @@ void QtDesktop::activate_active_window() {
 }
 
 // The window may be in the middle of one of its own events: it is detached from
-// the model now and destroyed once Qt has returned to the loop.
+// the model and hidden now, and destroyed later (see destroy_released).
 void QtDesktop::form_unloading(forms::Form& form) {
   end_modal_loops(form);
   auto it = windows_.find(&form);
   if (it == windows_.end()) return;
   FormWindow* w = it->second;
   windows_.erase(it);
-  w->detach();
-  w->hide_from_model();
-  w->deleteLater();
+  release(w);
   quit_when_no_window();
+}
+
+void QtDesktop::release(FormWindow* window) {
+  window->detach();
+  window->hide_from_model();
+  released_.push_back(window);
+  QTimer::singleShot(0, &context_, [this] { destroy_released(); });
+}
+
+// A handler may unload its window inside a nested loop and go on afterwards
+// (with DoEvents, or another window shown modally) while Qt is still delivering
+// the event that started it; Qt's deleteLater would destroy the window there,
+// under the handler's feet. Windows go away only outside every nested loop the
+// program runs, and only when none of their widgets is inside an event.
+void QtDesktop::destroy_released() {
+  if (nested_loops_ > 0) return;
+  std::erase_if(released_, [](FormWindow* w) {
+    if (w->busy()) return false;
+    delete w;
+    return true;
+  });
+  // One still inside an event (its context menu, say) is tried again shortly.
+  if (!released_.empty()) QTimer::singleShot(100, &context_, [this] { destroy_released(); });
+}
+
+QtDesktop::NestedLoop::NestedLoop(QtDesktop& desktop) : desktop_(desktop) { ++desktop_.nested_loops_; }
+
+QtDesktop::NestedLoop::~NestedLoop() {
+  if (--desktop_.nested_loops_ == 0 && !desktop_.released_.empty())
+    QTimer::singleShot(0, &desktop_.context_, [d = &desktop_] { d->destroy_released(); });
 }
 
 // Closing the last window ends the program, as the desktop's own runtime does.
@@ -261,11 +301,7 @@ void QtDesktop::quit() {
   if (quitting_) return;
   quitting_ = true;
   for (const auto& entry : modal_loops_) entry.second->quit();
-  for (auto& [form, w] : windows_) {
-    w->detach();
-    w->hide_from_model();
-    w->deleteLater();
-  }
+  for (auto& [form, w] : windows_) release(w);
   windows_.clear();
   set_pointer(forms::Pointer::Arrow);
   // exit(), not quit(): quit() would first ask every window to close, and the
@@ -279,6 +315,8 @@ void QtDesktop::release_windows() {
     delete w;
   }
   windows_.clear();
+  for (FormWindow* w : released_) delete w;
+  released_.clear();
   // Windows unloaded earlier wait for the event loop; let them go now.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -39,6 +39,12 @@ struct DesktopTestHooks {
   /// Called with each real message box before its loop runs, so a test can
   /// find it on the screen and press its button from inside that loop.
   std::function<void(QMessageBox& box)> message_box_shown;
+  /// Answers in place of starting an outside program.
+  std::function<forms::LaunchStatus(const forms::LaunchRequest& request)> launch;
+  /// A printer in place of the default one: takes a finished document (true: printed).
+  std::function<bool(const std::vector<std::string>& lines)> print;
+  /// Runs in place of a pause's wait (the user's input must still wait meanwhile).
+  std::function<void(double seconds)> pause;
 };
 
 class QtDesktop : public forms::Desktop {
@@ -95,12 +101,29 @@ class QtDesktop : public forms::Desktop {
  private:
   QWidget* active_window() const;
   void end_modal_loops(const forms::Form& form);
+  void release(FormWindow* window);
+  void destroy_released();
+  /// Counts the nested event loops the program runs (modal windows, message
+  /// boxes, dialogs, DoEvents, pauses): windows go away only outside them all.
+  class NestedLoop {
+   public:
+    explicit NestedLoop(QtDesktop& desktop);
+    ~NestedLoop();
+    NestedLoop(const NestedLoop&) = delete;
+    NestedLoop& operator=(const NestedLoop&) = delete;
+
+   private:
+    QtDesktop& desktop_;
+  };
   void activate_active_window();
   void quit_when_no_window();
 
   QObject context_;  // owner of deferred calls, so none outlives the desktop
   QElapsedTimer clock_;
   std::map<const forms::Form*, FormWindow*> windows_;
+  // Windows of unloaded forms, hidden and detached, waiting to be destroyed.
+  std::vector<FormWindow*> released_;
+  int nested_loops_ = 0;
   std::vector<std::pair<const forms::Form*, QEventLoop*>> modal_loops_;
   std::vector<std::string> print_lines_;
   forms::Application* app_ = nullptr;

@@ -5,14 +5,16 @@
 #include <QSignalBlocker>
 
 #include "qtui/adapters/edit_menu.h"
+#include "qtui/adapters/handled_widget.h"
 #include "qtui/text_convert.h"
 
 namespace qtui {
 
 ComboBoxAdapter::ComboBoxAdapter(forms::ComboBox& combo, FormWindow& window)
-    : ControlAdapter(combo, window), combo_(combo), view_(new QComboBox) {
+    : ControlAdapter(combo, window), combo_(combo), view_(new Handled<QComboBox>(*this)) {
   const bool editable = combo.style == forms::ComboBox::Style::DropDownCombo;
   view_->setEditable(editable);
+  if (editable) view_->setLineEdit(new Handled<QLineEdit>(*this));
   view_->setInsertPolicy(QComboBox::NoInsert);
   view_->setMaxVisibleItems(12);
   init(view_);

@@ -100,6 +100,11 @@ void ControlAdapter::watch(QWidget* part) { part->installEventFilter(this); }
 
 void ControlAdapter::model_changed(forms::Control&, forms::Change what) {
   if (detached_) return;
+  if (handling_ > 0) {
+    // Two kinds of change kept at once are shown as a whole.
+    kept_ = kept_ && *kept_ != what ? forms::Change::Other : what;
+    return;
+  }
   if (!widget_) {
     sync(what);
     return;
@@ -107,6 +112,36 @@ void ControlAdapter::model_changed(forms::Control&, forms::Change what) {
   const QSignalBlocker block(widget_);
   sync_common(what);
   sync(what);
+}
+
+ControlAdapter::Handling::Handling(ControlAdapter* adapter) : adapter_(adapter) {
+  if (adapter_) ++adapter_->handling_;
+}
+
+ControlAdapter::Handling::~Handling() {
+  if (adapter_ && --adapter_->handling_ == 0) adapter_->show_kept_changes();
+}
+
+void ControlAdapter::show_after_event(std::function<void()> show) {
+  if (detached_) return;
+  if (handling_ > 0) {
+    kept_shows_.push_back(std::move(show));
+    return;
+  }
+  show();
+}
+
+void ControlAdapter::show_kept_changes() {
+  std::optional<forms::Change> what;
+  what.swap(kept_);
+  std::vector<std::function<void()>> shows;
+  shows.swap(kept_shows_);
+  if (detached_) return;
+  if (what) model_changed(control_, *what);
+  for (auto& show : shows) {
+    if (detached_) return;
+    show();
+  }
 }
 
 void ControlAdapter::control_destroyed(forms::Control&) {

@@ -16,10 +16,17 @@
 //  4. Add the kind to make_adapter() in adapter_factory.cpp.
 // After any call into the model, check detached(): the window may have been
 // unloaded by it, and the control is then gone.
+// A widget whose text or rows the model sets is made as Handled<QWidgetKind>
+// (handled_widget.h): the model's changes then wait while Qt is inside its own
+// handling of one of the widget's events, and reach it when Qt returns.
 #include <QColor>
 #include <QObject>
 #include <QPalette>
+#include <QPointer>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "forms/control.h"
 #include "forms/user_input.h"
@@ -55,6 +62,20 @@ class ControlAdapter : public QObject, public forms::ControlObserver {
   /// The control went away while its window stays: so does the widget.
   void control_destroyed(forms::Control& control) final;
   void sync_all() { model_changed(control_, forms::Change::Other); }
+  /// True while Qt is inside its own handling of an event of the widget.
+  bool handling() const { return handling_ > 0; }
+
+  /// Marks Qt's own handling of an event of the widget, for as long as it lives.
+  class Handling {
+   public:
+    explicit Handling(ControlAdapter* adapter);
+    ~Handling();
+    Handling(const Handling&) = delete;
+    Handling& operator=(const Handling&) = delete;
+
+   private:
+    QPointer<ControlAdapter> adapter_;
+  };
   /// Puts the widget on its container and at its place (containers may be set late).
   void place();
   /// Forgets the model control, which is about to go away.
@@ -69,6 +90,10 @@ class ControlAdapter : public QObject, public forms::ControlObserver {
   static bool changed(forms::Change what, forms::Change kind) {
     return what == kind || what == forms::Change::Other;
   }
+
+  /// Runs `show` now, or once Qt has returned from the event it is handling
+  /// (after the model's changes kept meanwhile have been shown).
+  void show_after_event(std::function<void()> show);
 
   FormWindow& window() const { return window_; }
   forms::Application& app() const;
@@ -97,6 +122,7 @@ class ControlAdapter : public QObject, public forms::ControlObserver {
 
  private:
   void sync_common(forms::Change what);
+  void show_kept_changes();
   void stack_below_windowed();
   void apply_font();
   bool route_key(QKeyEvent& event);
@@ -106,6 +132,9 @@ class ControlAdapter : public QObject, public forms::ControlObserver {
   QWidget* widget_ = nullptr;
   bool detached_ = false;
   bool skip_release_ = false;
+  int handling_ = 0;  // depth of Qt's handling of the widget's events
+  std::optional<forms::Change> kept_;
+  std::vector<std::function<void()>> kept_shows_;
   QString font_key_;
 };
 

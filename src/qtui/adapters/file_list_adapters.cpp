@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 
+#include "qtui/adapters/handled_widget.h"
 #include "qtui/text_convert.h"
 
 namespace qtui {
@@ -39,7 +40,7 @@ class FolderIndentDelegate : public QStyledItemDelegate {
 // ---- drive list ----
 
 DriveListAdapter::DriveListAdapter(forms::DriveListBox& drives, FormWindow& window)
-    : ControlAdapter(drives, window), drives_(drives), view_(new QComboBox) {
+    : ControlAdapter(drives, window), drives_(drives), view_(new Handled<QComboBox>(*this)) {
   init(view_);
   QObject::connect(view_, &QComboBox::activated, this, [this](int index) {
     if (detached()) return;
@@ -66,7 +67,7 @@ void DriveListAdapter::sync(forms::Change what) {
 // ---- folder and file lists ----
 
 FileSystemListAdapter::FileSystemListAdapter(forms::FileSystemList& list, FormWindow& window)
-    : ControlAdapter(list, window), list_(list), view_(new QListWidget) {
+    : ControlAdapter(list, window), list_(list), view_(new Handled<QListWidget>(*this)) {
   view_->setSelectionMode(QAbstractItemView::SingleSelection);
   view_->setUniformItemSizes(true);
   // As on the desktop, the list scrolls only down; a long name ends in an ellipsis.

@@ -8,26 +8,28 @@
 #include <QTableWidget>
 
 #include "qtui/adapters/alignment.h"
+#include "qtui/adapters/handled_widget.h"
 #include "qtui/text_convert.h"
 
 namespace qtui {
 
 namespace {
 // Tells when Qt has laid out the table and set its scroll bars afresh.
-class GridTable : public QTableWidget {
+class GridTable : public Handled<QTableWidget> {
  public:
+  using Handled<QTableWidget>::Handled;
   std::function<void()> on_geometries;
 
  protected:
   void updateGeometries() override {
-    QTableWidget::updateGeometries();
+    Handled<QTableWidget>::updateGeometries();
     if (on_geometries) on_geometries();
   }
 };
 }  // namespace
 
 GridAdapter::GridAdapter(forms::Grid& grid, FormWindow& window)
-    : ControlAdapter(grid, window), grid_(grid), table_(new GridTable), corner_(new QLabel(table_)) {
+    : ControlAdapter(grid, window), grid_(grid), table_(new GridTable(*this)), corner_(new QLabel(table_)) {
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   table_->setSelectionBehavior(QAbstractItemView::SelectItems);

@@ -6,6 +6,7 @@
 #include <QTextCursor>
 
 #include "forms/application.h"
+#include "qtui/adapters/handled_widget.h"
 #include "qtui/text_convert.h"
 
 namespace qtui {
@@ -14,7 +15,7 @@ RichTextBoxAdapter::RichTextBoxAdapter(forms::RichTextBox& box, FormWindow& wind
     : ControlAdapter(box, window), box_(box) {
   click_on_release = true;
   consume_mouse = false;  // the caret and the selection follow the mouse as usual
-  edit_ = new QPlainTextEdit;
+  edit_ = new Handled<QPlainTextEdit>(*this);
   edit_->setTabChangesFocus(true);
   edit_->setContextMenuPolicy(Qt::CustomContextMenu);
   init(edit_);
@@ -75,12 +76,13 @@ void RichTextBoxAdapter::take_edit() {
   if (text == box_.text()) return;
   const int caret = edit_->textCursor().position();
   input().paste(box_, text);
-  if (detached()) return;
-  const QSignalBlocker block(edit_);
-  show_text();
-  QTextCursor cursor = edit_->textCursor();
-  cursor.setPosition(std::min(caret, static_cast<int>(edit_->toPlainText().size())));
-  edit_->setTextCursor(cursor);
+  show_after_event([this, caret] {
+    const QSignalBlocker block(edit_);
+    show_text();
+    QTextCursor cursor = edit_->textCursor();
+    cursor.setPosition(std::min(caret, static_cast<int>(edit_->toPlainText().size())));
+    edit_->setTextCursor(cursor);
+  });
 }
 
 void RichTextBoxAdapter::show_menu(const QPoint& at) {
@@ -99,7 +101,7 @@ void RichTextBoxAdapter::show_menu(const QPoint& at) {
   if (!chosen || detached()) return;
   using Edit = forms::UserInput::Edit;
   input().edit(box_, chosen == copy ? Edit::Copy : chosen == paste ? Edit::Paste : Edit::Delete);
-  if (!detached()) after_key();
+  show_after_event([this] { after_key(); });
 }
 
 }  // namespace qtui

@@ -6,13 +6,14 @@
 #include <qdrawutil.h>
 
 #include "forms/application.h"
+#include "qtui/adapters/handled_widget.h"
 #include "qtui/text_convert.h"
 
 namespace qtui {
 
 class TabPanel : public QWidget {
  public:
-  TabPanel() : bar(new QTabBar(this)) {
+  explicit TabPanel(ControlAdapter& adapter) : bar(new Handled<QTabBar>(adapter, this)) {
     bar->setExpanding(true);
     bar->setDrawBase(false);
     bar->setFocusPolicy(Qt::NoFocus);
@@ -32,7 +33,7 @@ class TabPanel : public QWidget {
 };
 
 TabStripAdapter::TabStripAdapter(forms::TabStrip& tabs, FormWindow& window)
-    : ControlAdapter(tabs, window), tabs_(tabs), view_(new TabPanel) {
+    : ControlAdapter(tabs, window), tabs_(tabs), view_(new TabPanel(*this)) {
   init(view_);
   QObject::connect(view_->bar, &QTabBar::tabBarClicked, this, [this](int index) {
     if (detached() || index < 0 || index == tabs_.current_tab()) return;

@@ -8,6 +8,7 @@
 
 #include "qtui/adapters/alignment.h"
 #include "qtui/adapters/edit_menu.h"
+#include "qtui/adapters/handled_widget.h"
 #include "qtui/text_convert.h"
 
 namespace qtui {
@@ -16,13 +17,13 @@ TextBoxAdapter::TextBoxAdapter(forms::TextBox& box, FormWindow& window) : Contro
   click_on_release = true;
   consume_mouse = false;  // the caret and the selection follow the mouse as usual
   if (box.multi_line) {
-    lines_ = new QPlainTextEdit;
+    lines_ = new Handled<QPlainTextEdit>(*this);
     lines_->setTabChangesFocus(true);
     init(lines_);
     watch(lines_->viewport());
     QObject::connect(lines_, &QPlainTextEdit::textChanged, this, [this] { take_edit(); });
   } else {
-    line_ = new QLineEdit;
+    line_ = new Handled<QLineEdit>(*this);
     init(line_);
     QObject::connect(line_, &QLineEdit::textEdited, this, [this] { take_edit(); });
   }
@@ -127,16 +128,17 @@ void TextBoxAdapter::take_edit() {
   if (text == box_.text()) return;
   const int caret = line_ ? line_->cursorPosition() : lines_->textCursor().position();
   input().paste(box_, text);
-  if (detached()) return;
-  const QSignalBlocker block(widget());
-  show_text();
-  if (line_) {
-    line_->setCursorPosition(caret);
-  } else {
-    QTextCursor cursor = lines_->textCursor();
-    cursor.setPosition(std::min(caret, static_cast<int>(lines_->toPlainText().size())));
-    lines_->setTextCursor(cursor);
-  }
+  show_after_event([this, caret] {
+    const QSignalBlocker block(widget());
+    show_text();
+    if (line_) {
+      line_->setCursorPosition(caret);
+    } else {
+      QTextCursor cursor = lines_->textCursor();
+      cursor.setPosition(std::min(caret, static_cast<int>(lines_->toPlainText().size())));
+      lines_->setTextCursor(cursor);
+    }
+  });
 }
 
 }  // namespace qtui
