@@ -63,6 +63,9 @@ GridAdapter::GridAdapter(forms::Grid& grid, FormWindow& window)
   };
 }
 
+// The table outlives its adapter while its window goes: it must not call back.
+GridAdapter::~GridAdapter() { static_cast<GridTable*>(table_)->on_geometries = nullptr; }
+
 int GridAdapter::header_rows() const { return grid_.fixed_rows > 0 ? 1 : 0; }
 int GridAdapter::header_cols() const { return grid_.fixed_cols > 0 ? 1 : 0; }
 

@@ -24,6 +24,7 @@ namespace qtui {
 class GridAdapter : public ControlAdapter {
  public:
   GridAdapter(forms::Grid& grid, FormWindow& window);
+  ~GridAdapter() override;
   QTableWidget* table() const { return table_; }
 
   // What the grid shows, in the model's rows and columns (for tests that read the screen).
