@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "app/form_open.h"
@@ -16,6 +17,7 @@
 #include "qt_test_support.h"
 #include "reports/form_excel.h"
 #include "reports/form_newchart.h"
+#include "tools/form_remarks.h"
 
 namespace {
 
@@ -56,6 +58,42 @@ TEST_F(LooksTest, BoxWithoutTheFocusDrawsNoSelection) {
   sens->setFocus(Qt::OtherFocusReason);
   QApplication::processEvents();
   EXPECT_EQ(sens->selectedText(), QStringLiteral("1"));
+}
+
+// A many-line box keeps its selection while the focus is elsewhere, but draws it only with the focus.
+TEST_F(LooksTest, ManyLineBoxWithoutTheFocusDrawsNoSelection) {
+  qtui_test::ModalScript script(desktop(), app());
+  bool seen = false;
+  script.then([&](forms::Form& form) {
+    auto& remarks = static_cast<quandor::Form_Remarks&>(form);
+    seen = true;
+    auto* text = widget<QPlainTextEdit>(remarks.Text_Remarks);
+    auto* pad = widget<QPlainTextEdit>(remarks.Text_Pad);
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(pad, nullptr);
+    remarks.Text_Remarks.set_text("selected words");
+    window(form)->activateWindow();
+    pad->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    remarks.Text_Remarks.set_selection(0, 8);
+    QApplication::processEvents();
+    const QColor highlight = text->palette().color(QPalette::Active, QPalette::Highlight);
+    auto highlighted = [&] {
+      const QImage image = text->viewport()->grab().toImage();
+      int count = 0;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) count += QColor(image.pixel(x, y)) == highlight;
+      return count;
+    };
+    EXPECT_TRUE(text->textCursor().hasSelection());
+    EXPECT_EQ(highlighted(), 0);
+    text->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    EXPECT_GT(highlighted(), 0);
+    app().unload(form);
+  });
+  main->Image_Remarks.raise_click();
+  EXPECT_TRUE(seen);
 }
 
 TEST_F(LooksTest, DisabledButtonLooksDisabled) {

@@ -220,9 +220,15 @@ void ControlAdapter::apply_colors(QWidget* target, Paint paint) {
       target->setAutoFillBackground(paint == Paint::Face);
       break;
     case Paint::Field:
+    case Paint::TextField:
       palette.setColor(QPalette::Base, qt_color(control_.back_color()));
       set_text(QPalette::Text);
       set_text(QPalette::WindowText);
+      // Without the focus a text box keeps its selection but does not show it.
+      if (paint == Paint::TextField) {
+        palette.setColor(QPalette::Inactive, QPalette::Highlight, qt_color(control_.back_color()));
+        palette.setColor(QPalette::Inactive, QPalette::HighlightedText, fore);
+      }
       break;
     case Paint::Native:
       break;

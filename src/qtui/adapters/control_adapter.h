@@ -101,7 +101,8 @@ class ControlAdapter : public QObject, public forms::ControlObserver {
 
   /// Colours: a face (label, frame, check box, picture) fills with the window's
   /// colour unless the control set its own; a field (box, list, grid) uses its back colour.
-  enum class Paint { Face, TransparentFace, Field, Native };
+  /// A text field (TextField) draws its selection only while it has the focus.
+  enum class Paint { Face, TransparentFace, Field, TextField, Native };
   void apply_colors(QWidget* target, Paint paint);
 
   /// Whether the kind is drawn on its container rather than being a window

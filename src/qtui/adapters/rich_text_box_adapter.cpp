@@ -25,7 +25,7 @@ RichTextBoxAdapter::RichTextBoxAdapter(forms::RichTextBox& box, FormWindow& wind
 }
 
 void RichTextBoxAdapter::sync(forms::Change what) {
-  if (changed(what, forms::Change::Colors)) apply_colors(widget(), Paint::Field);
+  if (changed(what, forms::Change::Colors)) apply_colors(widget(), Paint::TextField);
   if (changed(what, forms::Change::Text)) show_text();
   if (changed(what, forms::Change::Text) || changed(what, forms::Change::Selection)) show_selection();
   if (edit_->isReadOnly() != box_.locked) edit_->setReadOnly(box_.locked);

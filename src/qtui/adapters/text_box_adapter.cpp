@@ -45,7 +45,7 @@ void TextBoxAdapter::show_menu(const QPoint& global) {
 }
 
 void TextBoxAdapter::sync(forms::Change what) {
-  if (changed(what, forms::Change::Colors)) apply_colors(widget(), Paint::Field);
+  if (changed(what, forms::Change::Colors)) apply_colors(widget(), Paint::TextField);
   if (changed(what, forms::Change::Text)) show_text();
   if (changed(what, forms::Change::Text) || changed(what, forms::Change::Selection)) show_selection();
   if (line_) {
