@@ -1,6 +1,7 @@
 #include "tools/form_eq.h"
 
 #include "app/new_mainform.h"
+#include "core/line_text.h"
 #include "budget/resize_forms.h"
 #include "budget/shared_helpers.h"
 #include "tools/form_remarks.h"
@@ -18,20 +19,6 @@ constexpr int kRightHalf = 4920;
 
 std::string code(int c) { return std::string(1, static_cast<char>(c)); }
 
-// The budget file keeps the equation on one line: each typed line break
-// (CR LF, or a lone CR or LF) becomes one blank.
-std::string single_line(const std::string& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' || text[i] == '\n') {
-      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      out += ' ';
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
-}
 }  // namespace
 
 Form_Eq::Form_Eq(forms::Application& app)
@@ -157,7 +144,8 @@ void Form_Eq::Command_Remarks_Click() { Show_Remarks(app()); }
 void Form_Eq::Command_OK_Click() {
   forms::Application& a = app();
   if (!Text_eq.text().empty()) {
-    const std::string equation = single_line(Text_eq.text());
+    // The budget file keeps the equation on one line: each typed line break becomes one blank.
+    const std::string equation = core::one_line_text(Text_eq.text());
     a.beep();
     a.desktop().clipboard_clear();
     a.desktop().clipboard_set_text(equation);
