@@ -49,9 +49,18 @@ class Offscreen_Config {
     if (fd < 0) return;
     ::close(fd);
     path_ = pattern;
-    std::ofstream(path_) << "{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": " << size.width
-                         << ", \"height\": " << size.height
-                         << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n";
+    std::ofstream out(path_);
+    out << "{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": " << size.width
+        << ", \"height\": " << size.height << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n";
+    out.close();
+    // A configuration that could not be written whole is no configuration:
+    // the run keeps the platform's own screen rather than a broken one.
+    if (!out) {
+      std::error_code ec;
+      std::filesystem::remove(path_, ec);
+      path_.clear();
+      return;
+    }
     setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path_).c_str(), 1);
   }
   ~Offscreen_Config() {
