@@ -8,7 +8,7 @@ packages=(build-essential cmake ninja-build pkg-config
           qt6-base-dev libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev
           clang libclang-rt-14-dev
-          xvfb xauth
+          xvfb xauth openbox  # a real X server and window manager for the desktop tests
           fonts-liberation  # the faces of the windows and the printouts
           libcups2-dev      # printouts handed to the printing system
           poppler-utils     # the printout test reads back the PDF it prints
