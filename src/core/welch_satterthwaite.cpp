@@ -14,8 +14,10 @@ const char* const kAbove_Limit = ">100";
 
 double fourth_power(double u) { return (u * u) * (u * u); }
 
-// One sum of terms. A zero divisor leaves the term out; a term or sum beyond
-// a number spoils the sum, which is refused rather than shown.
+// One sum of terms. A divisor that is not positive leaves the term out: no
+// line can bring fewer than no degrees of freedom, and a negative term would
+// pull the sum, and with it the result, below zero. A term or sum beyond a
+// number spoils the sum, which is refused rather than shown.
 struct Sum {
   double value = 0;
   bool spoiled = false;
@@ -25,7 +27,7 @@ struct Sum {
       spoiled = true;
       return;
     }
-    if (degrees == 0 || std::isinf(degrees)) return;
+    if (!(degrees > 0) || std::isinf(degrees)) return;
     const double term = u4 / degrees;
     value += term;
     if (!std::isfinite(term) || !std::isfinite(value)) spoiled = true;
@@ -72,24 +74,28 @@ Ws_Dof_Outcome Compute_Welch_Satterthwaite(const Ws_Inputs& in) {
   out.sum_b = b.value;
 
   double u = 0, sum = 0;
+  Ws_Error no_u = Ws_Error::None;
   switch (in.choice) {
     case Ws_Choice::Type_A:
       if (a.spoiled) return out.error = Ws_Error::Out_Of_Range, out;
       if (a.value == 0) return out.error = Ws_Error::No_Type_A, out;
-      u = in.u_type_a, sum = a.value;
+      u = in.u_type_a, sum = a.value, no_u = Ws_Error::No_Type_A_Uncert;
       break;
     case Ws_Choice::Type_B:
       if (b.spoiled) return out.error = Ws_Error::Out_Of_Range, out;
       if (b.value == 0) return out.error = Ws_Error::No_Type_B, out;
-      u = in.u_type_b, sum = b.value;
+      u = in.u_type_b, sum = b.value, no_u = Ws_Error::No_Type_B_Uncert;
       break;
     case Ws_Choice::Combined:
       if (a.spoiled || b.spoiled) return out.error = Ws_Error::Out_Of_Range, out;
       sum = a.value + b.value;
       if (sum == 0) return out.error = Ws_Error::No_Values, out;
-      u = in.u_combined;
+      u = in.u_combined, no_u = Ws_Error::No_Combined_Uncert;
       break;
   }
+  // Without the uncertainty to divide (results not yet computed, or a file
+  // that holds none) the quotient would be a bare 0, not degrees of freedom.
+  if (u == 0) return out.error = no_u, out;
   const double nu_eff = fourth_power(u) / sum;
   if (!std::isfinite(nu_eff)) return out.error = Ws_Error::Out_Of_Range, out;
   out.nu_eff = nu_eff;

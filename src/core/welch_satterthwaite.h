@@ -51,6 +51,10 @@ enum class Ws_Error {
   No_Type_B,     // "Type B" chosen and no Type B term
   No_Values,     // "Combined" and no term at all
   Out_Of_Range,  // a fourth power or the result lies beyond a number
+  // Terms exist, but the uncertainty the chosen option divides is 0.
+  No_Type_A_Uncert,
+  No_Type_B_Uncert,
+  No_Combined_Uncert,
 };
 
 struct Ws_Dof_Outcome {
@@ -63,7 +67,10 @@ struct Ws_Dof_Outcome {
   std::string result_text;  // set only when error is None
 };
 
-/// The computation. A term whose divisor is zero drops out of its sum.
+/// The computation. A term whose divisor is not positive (a Type A line with
+/// Deg 0 or less, or 1 or less with `population`) drops out of its sum.
+/// Refusals, in the order they are checked: a sum beyond a number, no term
+/// for the chosen option, a zero uncertainty to divide.
 Ws_Dof_Outcome Compute_Welch_Satterthwaite(const Ws_Inputs& in);
 
 /// ">100" above 100, else "###.000": 12.3456 -> "12.346", 100 -> "100.000", 0.5 -> ".500".

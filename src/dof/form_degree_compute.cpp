@@ -19,6 +19,11 @@ const char* refusal_text(core::Ws_Error e) {
     case core::Ws_Error::No_Values: return "NO Type A or Type B values present.";
     case core::Ws_Error::Out_Of_Range:
       return "Computed value out of range - check STD Uncert values and Relative Uncert percentages.";
+    case core::Ws_Error::No_Type_A_Uncert:
+      return "Option set to Type A Only, NO Type A Standard Uncertainty present.";
+    case core::Ws_Error::No_Type_B_Uncert:
+      return "Option set to Type B Only, NO Type B Standard Uncertainty present.";
+    case core::Ws_Error::No_Combined_Uncert: return "NO Combined Standard Uncertainty present.";
     case core::Ws_Error::None: break;
   }
   return "";

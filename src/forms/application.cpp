@@ -94,6 +94,7 @@ void Application::show_modal(Form& form) {
   Control* opener_focus = focused_;
   modal_stack_.push_back(&form);
   form.modal_ = true;
+  ++modal_shows_;
   show(form);
   if (is_loaded(form) && form.visible_) desktop_.run_modal(form);
   modal_stack_.erase(std::remove(modal_stack_.begin(), modal_stack_.end(), &form), modal_stack_.end());

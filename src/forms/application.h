@@ -58,6 +58,9 @@ class Application {
   /// The window on top: the innermost modal one, else the last shown.
   Form* active_form() const;
   const std::vector<Form*>& modal_stack() const { return modal_stack_; }
+  /// How many windows have opened over the others so far: modal windows,
+  /// message boxes and file dialogs. Each takes the input while it is open.
+  int windows_opened() const { return modal_shows_ + desktop_.dialogs_opened(); }
 
   /// Ends the program: every window is closed without further questions.
   void end();
@@ -106,6 +109,7 @@ class Application {
   std::vector<Form*> shown_order_;
   Control* focused_ = nullptr;
   int dispatch_depth_ = 0;
+  int modal_shows_ = 0;
   bool ended_ = false;
 };
 

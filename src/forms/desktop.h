@@ -45,7 +45,10 @@ class Desktop {
   virtual ~Desktop() = default;
 
   /// Shows a message box titled "Quandor"; Ok boxes answer Ok.
-  virtual Answer message_box(const std::string& text, MessageKind kind) = 0;
+  Answer message_box(const std::string& text, MessageKind kind) {
+    ++dialogs_opened_;
+    return show_message_box(text, kind);
+  }
   virtual void beep() = 0;
   virtual void set_pointer(Pointer p) = 0;
 
@@ -69,7 +72,14 @@ class Desktop {
   virtual void print_line(const std::string& line) = 0;
   virtual void end_document() = 0;
 
-  virtual FileDialogResult file_dialog(const FileDialogRequest& request) = 0;
+  FileDialogResult file_dialog(const FileDialogRequest& request) {
+    ++dialogs_opened_;
+    return show_file_dialog(request);
+  }
+  /// How many message boxes and file dialogs have opened so far. While one
+  /// is open it takes all input: what the user does meanwhile on the
+  /// program's windows (the second press of a double click) is lost.
+  int dialogs_opened() const { return dialogs_opened_; }
 
   virtual LaunchStatus launch(const LaunchRequest& request) = 0;
   /// Brings a top-level window of another program to the front by its title.
@@ -90,6 +100,13 @@ class Desktop {
   virtual void focus_changed(Control*) {}
   /// The program ends.
   virtual void quit() {}
+
+ protected:
+  virtual Answer show_message_box(const std::string& text, MessageKind kind) = 0;
+  virtual FileDialogResult show_file_dialog(const FileDialogRequest& request) = 0;
+
+ private:
+  int dialogs_opened_ = 0;
 };
 
 }  // namespace forms

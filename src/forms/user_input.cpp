@@ -89,8 +89,31 @@ void UserInput::click(Control& control) {
   }
 }
 
+// The controls stay alive while the action runs (Dispatch), even when the
+// first click unloaded their window.
+bool UserInput::second_press_reaches(Control& control, int windows_opened_before) {
+  return app_.windows_opened() == windows_opened_before && app_.is_loaded(control.form()) && usable(control);
+}
+
 void UserInput::dbl_click(Control& control) {
   Application::Dispatch guard(app_);
+  const int opened = app_.windows_opened();
+  click(control);
+  if (second_press_reaches(control, opened)) second_click(control);
+}
+
+void UserInput::second_click(Control& control) {
+  Application::Dispatch guard(app_);
+  switch (control.kind()) {
+    case ControlKind::Menu:
+      return;  // the first click closed the menu
+    case ControlKind::CheckBox:
+    case ControlKind::CommandButton:
+      click(control);
+      return;
+    default:
+      break;
+  }
   if (!usable(control)) return;
   if (control.can_focus()) app_.set_focus(control);
   // A double click in a folder list opens the folder it chose.
@@ -109,8 +132,9 @@ void UserInput::click_cell(Grid& grid, int row, int col) {
 
 void UserInput::dbl_click_cell(Grid& grid, int row, int col) {
   Application::Dispatch guard(app_);
+  const int opened = app_.windows_opened();
   click_cell(grid, row, col);
-  if (grid.on_dbl_click) grid.on_dbl_click();
+  if (second_press_reaches(grid, opened)) second_click(grid);
 }
 
 void UserInput::select_block(Grid& grid, int row1, int col1, int row2, int col2) {

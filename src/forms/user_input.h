@@ -18,9 +18,19 @@ class UserInput {
   /// A click: a button or box takes the focus first, a check box toggles,
   /// an option button is selected, a menu item runs.
   void click(Control& control);
+  /// A double click as the platform delivers it: the first press is a
+  /// click (Click), the second press follows (second_click). A window that
+  /// the first click opened (a modal window, a message box, a file dialog)
+  /// takes the second press, as does a window closed by it: then it is lost.
   void dbl_click(Control& control);
+  /// The second press of a double click whose first press was a click:
+  /// DblClick, after the control takes the focus (a folder list opens its
+  /// chosen folder first). A command button and a check box have no double
+  /// click of their own: to them the second press is one more click.
+  void second_click(Control& control);
   /// Clicks a grid cell: the cell becomes current, then Click.
   void click_cell(Grid& grid, int row, int col);
+  /// Clicks the cell, then the second press raises DblClick (as dbl_click).
   void dbl_click_cell(Grid& grid, int row, int col);
   /// Highlights a block: click on the first cell, shift-click on the second.
   void select_block(Grid& grid, int row1, int col1, int row2, int col2);
@@ -50,6 +60,9 @@ class UserInput {
 
  private:
   void press(Control& control, int key_code);
+  /// Whether the second press of a double click reaches the control after
+  /// its first click, given the count of windows opened before that click.
+  bool second_press_reaches(Control& control, int windows_opened_before);
   void clipboard_key_action(Control& control, int key_code);
   void paste_clipboard(Control& control);
   Application& app_;

@@ -37,7 +37,7 @@ QtDesktop::~QtDesktop() {
 
 // ---- message boxes, beep, pointer ----
 
-forms::Answer QtDesktop::message_box(const std::string& text, forms::MessageKind kind) {
+forms::Answer QtDesktop::show_message_box(const std::string& text, forms::MessageKind kind) {
   message_log.push_back(text);
   if (test_hooks.message_box) return test_hooks.message_box(text, kind);
   const bool question = kind == forms::MessageKind::YesNoQuestion;
@@ -151,7 +151,7 @@ void QtDesktop::end_document() {
 
 // ---- file dialog, outside programs ----
 
-forms::FileDialogResult QtDesktop::file_dialog(const forms::FileDialogRequest& request) {
+forms::FileDialogResult QtDesktop::show_file_dialog(const forms::FileDialogRequest& request) {
   if (test_hooks.file_dialog) return test_hooks.file_dialog(request);
   const NestedLoop nested(*this);
   // The start folder is found on disk as every name the program holds is, so

@@ -54,7 +54,6 @@ class QtDesktop : public forms::Desktop {
   QtDesktop(const QtDesktop&) = delete;
   QtDesktop& operator=(const QtDesktop&) = delete;
 
-  forms::Answer message_box(const std::string& text, forms::MessageKind kind) override;
   void beep() override;
   void set_pointer(forms::Pointer p) override;
   double clock_seconds() override;
@@ -72,7 +71,6 @@ class QtDesktop : public forms::Desktop {
   void print_line(const std::string& line) override;
   void end_document() override;
 
-  forms::FileDialogResult file_dialog(const forms::FileDialogRequest& request) override;
   forms::LaunchStatus launch(const forms::LaunchRequest& request) override;
   bool activate_window(const std::string&) override { return false; }
   void send_keys(const std::string&, bool) override {}
@@ -97,6 +95,10 @@ class QtDesktop : public forms::Desktop {
   DesktopTestHooks test_hooks;
   /// Every message box text shown or answered, in order (a test reads it).
   std::vector<std::string> message_log;
+
+ protected:
+  forms::Answer show_message_box(const std::string& text, forms::MessageKind kind) override;
+  forms::FileDialogResult show_file_dialog(const forms::FileDialogRequest& request) override;
 
  private:
   QWidget* active_window() const;

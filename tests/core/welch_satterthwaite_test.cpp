@@ -126,32 +126,99 @@ TEST(WelchSatterthwaite, TypeBTermUsesTheShownRoundedDegrees) {
   EXPECT_NE(out.result_text, three_decimals(16 * 0.5 / (0.33 * 0.33), false));
 }
 
-TEST(WelchSatterthwaite, RefusalsKeepTheRelativeDegrees) {
+// A Type A line whose divisor is not positive brings no term: with the
+// sample format a Deg of 0 or less, with the population format 1 or less
+// (an empty Deg counts 0). Line A1 (u 0.2) is the line under test; A2 (u 0.3,
+// Deg 4) keeps the sum from being empty.
+TEST(WelchSatterthwaite, DivisorsThatAreNotPositiveBringNoTerm) {
+  const struct {
+    bool population;
+    const char* deg;
+    double divisor;  // 0: the line brings no term
+  } rows[] = {{false, "", 0},     {false, "0", 0},       {false, "0.5", 0.5}, {false, "1", 1},
+              {false, "-2", 0},   {false, ">100", 10000}, {true, "", 0},      {true, "0", 0},
+              {true, "0.5", 0},   {true, "1", 0},        {true, "-2", 0},     {true, "1.5", 0.5},
+              {true, ">100", 9999}};
+  for (const auto& r : rows) {
+    core::Ws_Inputs in;
+    in.choice = Ws_Choice::Type_A;
+    in.population = r.population;
+    in.u_type_a = std::sqrt(0.13);
+    in.type_a[0] = {"0.2", r.deg};
+    in.type_a[1] = {"0.3", "4"};
+    const double a2 = p4(0.3) / (r.population ? 3 : 4);
+    const double sum = a2 + (r.divisor > 0 ? p4(0.2) / r.divisor : 0);
+    const core::Ws_Dof_Outcome out = core::Compute_Welch_Satterthwaite(in);
+    ASSERT_EQ(out.error, Ws_Error::None) << r.population << " " << r.deg;
+    EXPECT_NEAR(out.sum_a, sum, 1e-15) << r.population << " " << r.deg;
+    EXPECT_NEAR(out.nu_eff, p4(in.u_type_a) / sum, 1e-9) << r.population << " " << r.deg;
+    EXPECT_GT(out.nu_eff, 0) << r.population << " " << r.deg;
+  }
+}
+
+TEST(WelchSatterthwaite, NoSumOfDroppedLinesIsNegative) {
+  // Lines A1 u 0.2 Deg 0.5, A2 u 0.3 Deg 4, population, u_A as the budget
+  // shows it (3.6056E-01): 0.36056^4 / (0.3^4 / 3) = 6.2596; A1's divisor
+  // -0.5 once made the sum -0.0005 and the result -33.802.
+  core::Ws_Inputs in;
+  in.choice = Ws_Choice::Type_A;
+  in.population = true;
+  in.u_type_a = 0.36056;
+  in.type_a[0] = {"0.2", "0.5"};
+  in.type_a[1] = {"0.3", "4"};
+  EXPECT_EQ(core::Compute_Welch_Satterthwaite(in).result_text, "6.260");
+  // Only lines with a divisor that is not positive: no term at all.
+  in.type_a[1] = {"0.3", "-4"};
+  EXPECT_EQ(core::Compute_Welch_Satterthwaite(in).error, Ws_Error::No_Type_A);
+  in.population = false;
+  in.type_a[0] = {"0.2", ""};
+  in.choice = Ws_Choice::Combined;
+  in.u_combined = 1;
+  EXPECT_EQ(core::Compute_Welch_Satterthwaite(in).error, Ws_Error::No_Values);
+}
+
+// The refusals in their order: no term for the chosen option, then no
+// uncertainty to divide (results never computed, or a file that holds none:
+// refused, never shown as .000). The Type B line's degrees of freedom are
+// shown even when no result follows.
+TEST(WelchSatterthwaite, RefusalsInTheirOrderKeepTheRelativeDegrees) {
   const struct {
     Ws_Choice choice;
     bool with_a, with_b;
+    double u;  // the uncertainty of every option
     Ws_Error error;
-  } rows[] = {{Ws_Choice::Type_A, false, true, Ws_Error::No_Type_A},
-              {Ws_Choice::Type_B, true, false, Ws_Error::No_Type_B},
-              {Ws_Choice::Combined, false, false, Ws_Error::No_Values}};
+  } rows[] = {{Ws_Choice::Type_A, false, true, 1, Ws_Error::No_Type_A},
+              {Ws_Choice::Type_B, true, false, 1, Ws_Error::No_Type_B},
+              {Ws_Choice::Combined, false, false, 1, Ws_Error::No_Values},
+              {Ws_Choice::Type_A, false, true, 0, Ws_Error::No_Type_A},
+              {Ws_Choice::Type_B, true, false, 0, Ws_Error::No_Type_B},
+              {Ws_Choice::Combined, false, false, 0, Ws_Error::No_Values},
+              {Ws_Choice::Type_A, true, true, 0, Ws_Error::No_Type_A_Uncert},
+              {Ws_Choice::Type_B, true, true, 0, Ws_Error::No_Type_B_Uncert},
+              {Ws_Choice::Combined, true, false, 0, Ws_Error::No_Combined_Uncert},
+              {Ws_Choice::Combined, false, true, 0, Ws_Error::No_Combined_Uncert}};
   for (const auto& r : rows) {
     core::Ws_Inputs in;
     in.choice = r.choice;
-    in.u_type_a = in.u_type_b = in.u_combined = 1;
+    in.u_type_a = in.u_type_b = in.u_combined = r.u;
     if (r.with_a) in.type_a[3] = {"1", "4"};
     if (r.with_b) in.type_b[3] = {"1", "10"};
     const core::Ws_Dof_Outcome out = core::Compute_Welch_Satterthwaite(in);
-    EXPECT_EQ(out.error, r.error);
+    EXPECT_EQ(out.error, r.error) << static_cast<int>(r.choice) << r.with_a << r.with_b << r.u;
     EXPECT_TRUE(out.result_text.empty());
-    // The Type B line's degrees of freedom are shown even when no result follows.
     EXPECT_EQ(out.rel_degrees[3].value_or(""), r.with_b ? "50.000" : "");
   }
 }
 
-TEST(WelchSatterthwaite, CombinedWithoutResultsGivesZero) {
+TEST(WelchSatterthwaite, OnlyTheChosenOptionsUncertaintyCounts) {
   core::Ws_Inputs in;
   in.type_a[0] = {"0.5", "9"};
-  EXPECT_EQ(core::Compute_Welch_Satterthwaite(in).result_text, ".000");
+  in.type_b[0] = {"0.5", "10"};
+  in.u_type_a = 0.5;
+  in.u_type_b = 0;
+  in.u_combined = 0;
+  in.choice = Ws_Choice::Type_A;
+  EXPECT_EQ(core::Compute_Welch_Satterthwaite(in).result_text, "9.000");
 }
 
 TEST(WelchSatterthwaite, ValuesBeyondANumberAreRefused) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "forms/forms.h"
@@ -187,6 +188,66 @@ TEST_F(FormsRuntime, UnloadingAWindowInsideItsOwnEventIsSafe) {
   forms::UserInput(app).click(f.Check1);
   EXPECT_TRUE(ran_after);
   EXPECT_EQ(app.find<Sample>(), nullptr);
+}
+
+class Other : public forms::Form {
+ public:
+  explicit Other(forms::Application& app) : forms::Form(app, "Other") {}
+};
+
+// A double click is a click, then the second press raises DblClick; a window
+// that the click opened or closed takes the second press instead.
+TEST_F(FormsRuntime, ADoubleClickIsAClickThenTheSecondPress) {
+  const struct {
+    const char* name;
+    std::function<void(forms::Application&, Sample&)> on_click;
+    const char* events;
+  } rows[] = {
+      {"nothing opens", [](forms::Application&, Sample&) {}, "Click DblClick "},
+      {"a message box", [](forms::Application& a, Sample&) { a.message("Note"); }, "Click "},
+      {"a file dialog", [](forms::Application& a, Sample&) { a.desktop().file_dialog({}); }, "Click "},
+      {"a modal window", [](forms::Application& a, Sample&) { a.show_modal(a.load<Other>()); }, "Click "},
+      {"the window closes", [](forms::Application& a, Sample& f) { a.unload(f); }, "Click "},
+  };
+  for (const auto& r : rows) {
+    Sample& f = app.load<Sample>();
+    app.show(f);
+    std::string events;
+    f.Text1.on_click = [&, r] {
+      events += "Click ";
+      r.on_click(app, f);
+    };
+    f.Text1.on_dbl_click = [&] { events += "DblClick "; };
+    forms::UserInput(app).dbl_click(f.Text1);
+    EXPECT_EQ(events, r.events) << r.name;
+    if (Other* other = app.find<Other>()) app.unload(*other);
+    if (Sample* left = app.find<Sample>()) {
+      EXPECT_EQ(app.focused(), &left->Text1) << r.name;
+      app.unload(*left);
+    }
+  }
+}
+
+TEST_F(FormsRuntime, ADoubleClickOnACheckBoxIsTwoClicks) {
+  Sample& f = app.load<Sample>();
+  app.show(f);
+  forms::UserInput(app).dbl_click(f.Check1);
+  EXPECT_EQ(f.Check1.value(), 0);
+  EXPECT_EQ(f.check_clicks, 2);
+}
+
+TEST_F(FormsRuntime, ADoubleClickOnAGridCellClicksTheCellFirst) {
+  Sample& f = app.load<Sample>();
+  app.show(f);
+  std::string events;
+  f.Grid1.on_click = [&] { events += "Click " + std::to_string(f.Grid1.row()) + "," + std::to_string(f.Grid1.col()) + " "; };
+  f.Grid1.on_dbl_click = [&] { events += "DblClick "; };
+  forms::UserInput(app).dbl_click_cell(f.Grid1, 2, 1);
+  EXPECT_EQ(events, "Click 2,1 DblClick ");
+  events.clear();
+  f.Grid1.on_click = [&] { app.message("Note"); };
+  forms::UserInput(app).dbl_click_cell(f.Grid1, 3, 2);
+  EXPECT_EQ(events, "");
 }
 
 class LineFilesTest : public testing::Test {

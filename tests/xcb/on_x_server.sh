@@ -43,4 +43,7 @@ if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; the
 fi
 
 export QT_QPA_PLATFORM=xcb
+# No session bus: Qt does not look for one (a failed look leaves a buffer of
+# libdbus behind, which the sanitizer build's leak check reports).
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 "$@"

@@ -6,14 +6,14 @@ namespace forms {
 
 HeadlessDesktop::HeadlessDesktop() = default;
 
-Answer HeadlessDesktop::message_box(const std::string& text, MessageKind kind) {
+Answer HeadlessDesktop::show_message_box(const std::string& text, MessageKind kind) {
   if (!driver_) throw std::logic_error("message box without a driver: " + text);
   Answer a = driver_->on_message_box(text, kind);
   messages.push_back({text, kind, a});
   return a;
 }
 
-FileDialogResult HeadlessDesktop::file_dialog(const FileDialogRequest& request) {
+FileDialogResult HeadlessDesktop::show_file_dialog(const FileDialogRequest& request) {
   dialogs.push_back(request);
   if (!driver_) throw std::logic_error("file dialog without a driver");
   return driver_->on_file_dialog(request);

@@ -31,7 +31,6 @@ class HeadlessDesktop : public Desktop, public DesktopLog {
   HeadlessDesktop();
   void set_driver(HeadlessDriver* driver) { driver_ = driver; }
 
-  Answer message_box(const std::string& text, MessageKind kind) override;
   void beep() override { ++beeps; }
   void set_pointer(Pointer p) override { record_pointer(p); }
   double clock_seconds() override { return clock; }
@@ -49,7 +48,6 @@ class HeadlessDesktop : public Desktop, public DesktopLog {
   void print_line(const std::string& line) override { printed.push_back(line); }
   void end_document() override { ++documents; }
 
-  FileDialogResult file_dialog(const FileDialogRequest& request) override;
   LaunchStatus launch(const LaunchRequest& request) override { return record_launch(request); }
   bool activate_window(const std::string& title) override { return record_activation(title); }
   void send_keys(const std::string& keys, bool) override { sent_keys.push_back(keys); }
@@ -63,6 +61,10 @@ class HeadlessDesktop : public Desktop, public DesktopLog {
   std::string clipboard_picture;
   std::vector<LoggedMessage> messages;
   std::vector<FileDialogRequest> dialogs;
+
+ protected:
+  Answer show_message_box(const std::string& text, MessageKind kind) override;
+  FileDialogResult show_file_dialog(const FileDialogRequest& request) override;
 
  private:
   HeadlessDriver* driver_ = nullptr;

@@ -284,9 +284,9 @@ bool ControlAdapter::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::MouseButtonDblClick:
       if (!click_on_release || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) break;
-      // The second release of a double-click is no second click.
+      // The second press of a double-click: its release is no click of its own.
       skip_release_ = true;
-      input().dbl_click(control_);
+      input().second_click(control_);
       if (consume_mouse) {
         event->accept();
         return true;

@@ -82,7 +82,7 @@ FileSystemListAdapter::FileSystemListAdapter(forms::FileSystemList& list, FormWi
     // The item under the pointer is the chosen one before DblClick runs.
     const int row = view_->row(item);
     if (row != list_.list_index()) input().choose(list_, row);
-    if (!detached()) input().dbl_click(list_);
+    if (!detached()) input().second_click(list_);
   });
 }
 

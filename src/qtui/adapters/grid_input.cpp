@@ -75,7 +75,7 @@ bool GridAdapter::viewport_mouse(QEvent* event) {
       dragging_ = false;
       // The first click of the pair made its cell current already.
       if (!press_.valid()) input().click_cell(grid_, cell.row, cell.col);
-      if (!detached()) input().dbl_click(grid_);
+      if (!detached()) input().second_click(grid_);
       return true;
     default:
       return false;

@@ -21,7 +21,7 @@ ListBoxAdapter::ListBoxAdapter(forms::ListBox& list, FormWindow& window)
     // The row under the pointer is the chosen one before DblClick runs.
     const int row = view_->row(item);
     if (row != list_.list_index()) input().choose(list_, row);
-    if (!detached()) input().dbl_click(list_);
+    if (!detached()) input().second_click(list_);
   });
 }
 

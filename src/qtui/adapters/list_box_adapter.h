@@ -6,7 +6,7 @@ class QListWidget;
 
 namespace qtui {
 
-/// A list box: picking a row is UserInput::choose, a double-click UserInput::dbl_click.
+/// A list box: picking a row is UserInput::choose, the second press of a double-click UserInput::second_click.
 class ListBoxAdapter : public ControlAdapter {
  public:
   ListBoxAdapter(forms::ListBox& list, FormWindow& window);

@@ -431,11 +431,17 @@ void QtScenarioFront::close(forms::Form& form) {
   settle();
 }
 
+// The size is the window's outer size on the desktop the program was made
+// for, as geometry() reads it: the client area and that desktop's frame. The
+// Qt window is sized without the platform's frame, with the menu bar inside
+// it; a menu bar that wraps at the new width is made up for once more.
 void QtScenarioFront::resize(forms::Form& form, int width, int height) {
   FormWindow& window = window_of(form);
-  const QSize frame = window.frameGeometry().size() - window.size();
-  window.resize(std::max(px(width) - frame.width(), 1), std::max(px(height) - frame.height(), 1));
-  settle();
+  const QSize client(std::max(px(width - form.frame_width()), 1), std::max(px(height - form.frame_height()), 1));
+  for (int round = 0; round < 2 && window.canvas()->size() != client; ++round) {
+    window.resize(window.size() + client - window.canvas()->size());
+    settle();
+  }
 }
 
 }  // namespace qtui

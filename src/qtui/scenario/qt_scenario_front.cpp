@@ -35,8 +35,10 @@ void QtScenarioFront::attach(scenario::Scenario_Runner& runner) {
     // The window's loop is about to run: the script goes on from inside it.
     forms::Form* shown = &form;
     QTimer::singleShot(0, &context_, [this, shown] {
-      // The button that opened the window comes up; the window system hands
-      // the keyboard to the new window.
+      // The button that opened the window comes up, and the second click of
+      // a double click arrives; the window system hands the keyboard to the
+      // new window.
+      mouse_.second_click_arrives();
       mouse_.let_go();
       settle();
       if (!app_ || !app_->is_loaded(*shown)) return;
@@ -45,12 +47,15 @@ void QtScenarioFront::attach(scenario::Scenario_Runner& runner) {
   };
   desktop_.test_hooks.message_box_shown = [this](QMessageBox& box) {
     QTimer::singleShot(0, &box, [this, &box] {
+      mouse_.second_click_arrives();
       mouse_.let_go();
       guarded([&] { answer_message_box(box); });
     });
   };
   // File dialogs are the one seam that stands in for a window of the desktop's own.
   desktop_.test_hooks.file_dialog = [this](const forms::FileDialogRequest& request) {
+    // The desktop's dialog would have taken the second click of a double click.
+    mouse_.second_click_lost();
     forms::FileDialogResult result;
     guarded([&] { result = runner_->answer_file_dialog(request); });
     return result;

@@ -4,9 +4,9 @@
 
 namespace qtui {
 
-forms::Answer ScenarioDesktop::message_box(const std::string& text, forms::MessageKind kind) {
+forms::Answer ScenarioDesktop::show_message_box(const std::string& text, forms::MessageKind kind) {
   if (abandoned) return kind == forms::MessageKind::Ok ? forms::Answer::Ok : forms::Answer::No;
-  return QtDesktop::message_box(text, kind);
+  return QtDesktop::show_message_box(text, kind);
 }
 
 void ScenarioDesktop::set_pointer(forms::Pointer p) {

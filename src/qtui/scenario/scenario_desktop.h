@@ -17,7 +17,6 @@ class ScenarioDesktop : public QtDesktop {
   /// message box that opens meanwhile is answered at once, unseen.
   bool abandoned = false;
 
-  forms::Answer message_box(const std::string& text, forms::MessageKind kind) override;
   void beep() override { ++log.beeps; }
   void set_pointer(forms::Pointer p) override;
   void pause(double seconds) override;
@@ -30,6 +29,9 @@ class ScenarioDesktop : public QtDesktop {
   forms::LaunchStatus launch(const forms::LaunchRequest& request) override { return log.record_launch(request); }
   bool activate_window(const std::string& title) override { return log.record_activation(title); }
   void send_keys(const std::string& keys, bool) override { log.sent_keys.push_back(keys); }
+
+ protected:
+  forms::Answer show_message_box(const std::string& text, forms::MessageKind kind) override;
 };
 
 }  // namespace qtui

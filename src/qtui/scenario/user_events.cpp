@@ -1,5 +1,7 @@
 #include "qtui/scenario/user_events.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QWheelEvent>
 #include <QWindow>
@@ -31,10 +33,47 @@ void UserMouse::click(QWidget& widget, QPoint at, Qt::MouseButton button, Qt::Ke
   if (QWindow* window = top_window(widget)) QTest::mouseClick(window, button, modifiers, at_);
 }
 
+void UserMouse::press_and_release(QWindow& window, QPoint at, int timestamp) {
+  const QPointF global = window.mapToGlobal(QPointF(at));
+  QTestPrivate::qtestMouseButtons.setFlag(Qt::LeftButton, true);
+  qt_handleMouseEvent(&window, QPointF(at), global, QTestPrivate::qtestMouseButtons, Qt::LeftButton,
+                      QEvent::MouseButtonPress, Qt::NoModifier, timestamp);
+  QTestPrivate::qtestMouseButtons.setFlag(Qt::LeftButton, false);
+  qt_handleMouseEvent(&window, QPointF(at), global, QTestPrivate::qtestMouseButtons, Qt::LeftButton,
+                      QEvent::MouseButtonRelease, Qt::NoModifier, timestamp);
+}
+
+// The events go in one by one, each handled before the next, as QTest sends
+// them; the second click carries a time within the double-click interval.
 void UserMouse::double_click(QWidget& widget, QPoint at) {
   aim(widget, at);
-  if (QWindow* window = top_window(widget)) QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at_);
+  QWindow* window = top_window(widget);
+  if (!window) return;
+  const int first_time = ++QTest::lastMouseTimestamp;
+  second_due_ = true;
+  second_window_ = window;
+  second_at_ = at_;
+  second_time_ = first_time + 1;
+  QTest::lastMouseTimestamp = second_time_;
+  press_and_release(*window, at_, first_time);
+  second_click_arrives();
 }
+
+bool UserMouse::take_due_second_click() {
+  if (!second_due_) return false;
+  second_due_ = false;
+  // Later clicks are clicks of their own.
+  QTest::lastMouseTimestamp = std::max(QTest::lastMouseTimestamp, second_time_ + QTest::mouseDoubleClickInterval);
+  return true;
+}
+
+void UserMouse::second_click_arrives() {
+  if (!take_due_second_click()) return;
+  // A window that the first click closed takes no click.
+  if (second_window_ && second_window_->isVisible()) press_and_release(*second_window_, second_at_, second_time_);
+}
+
+void UserMouse::second_click_lost() { take_due_second_click(); }
 
 void UserMouse::press(QWidget& widget, QPoint at, Qt::MouseButton button) {
   aim(widget, at);
