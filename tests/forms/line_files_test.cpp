@@ -66,6 +66,7 @@ struct Read_Case {
 };
 
 const std::string kPiece(65536, 'x');  // the size the layer reads at a time
+const std::string kAhead(forms::Encoding_Look_Ahead, 'x');
 
 class ReadsAsLines : public LineFilesOnDisk, public testing::WithParamInterface<Read_Case> {};
 
@@ -82,8 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Read_Case{"LF CR is two ends", "a\n\rb", {"a", "", "b"}},
                     Read_Case{"empty lines", "\n\r\n\r", {"", "", ""}}, Read_Case{"empty file", "", {}},
                     Read_Case{"CR LF cut between two pieces", kPiece.substr(1) + "\r\nb", {kPiece.substr(1), "b"}},
-                    Read_Case{"a line longer than the layer keeps", kPiece + "yyy\nb",
-                              {std::string(forms::Max_Line_Length, 'x'), "b"}}));
+                    Read_Case{"a line longer than a piece is read whole", kPiece + "yyy\nb", {kPiece + "yyy", "b"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Encodings, ReadsAsLines,
@@ -99,7 +99,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "\xC2\xB5\n" + kPiece + "\n\xFF\n", {"\xC2\xB5", kPiece, "\xFF"}},
         Read_Case{"a sequence cut between two pieces", "a\n" + kPiece.substr(3) + "\xC2\xB5\n",
                   {"a", kPiece.substr(3) + "\xB5"}},
-        Read_Case{"a sequence cut off by the end", "a\xC2", {"a\xC2"}}));
+        Read_Case{"a sequence cut off by the end", "a\xC2", {"a\xC2"}},
+        // Judged where the first non-ASCII byte is read, however late it comes.
+        Read_Case{"UTF-8 first met past the look-ahead", kAhead + "\n\xC2\xB5\n", {kAhead, "\xB5"}},
+        Read_Case{"a code page byte first met past the look-ahead", kAhead + "\n\xB5m\n", {kAhead, "\xB5m"}},
+        // The look-ahead judges: a sequence cut by its edge counts as whole,
+        // a bad byte past it is a bad character of a UTF-8 file.
+        Read_Case{"a sequence cut by the edge of the look-ahead", "\xC3\xA9" + kAhead.substr(3) + "\xC3\xA9",
+                  {"\xE9" + kAhead.substr(3) + "\xE9"}},
+        Read_Case{"a bad byte past the look-ahead", "\xC2\xB5\n" + kAhead + "\n\xFF\n", {"\xB5", kAhead, "?"}}));
 
 TEST_F(LineFilesOnDisk, ReadLinesSkipsAndStops) {
   put("f.txt", "1\n2\n3\n4\n5\n");
@@ -113,6 +121,56 @@ TEST_F(LineFilesOnDisk, ReadLinesSkipsAndStops) {
   EXPECT_EQ(files->read_lines("sub", 0, 9, &error), std::nullopt);
   EXPECT_EQ(error, forms::FileError::IsFolder);
   EXPECT_EQ(files->open_count(), 0);
+}
+
+// A line longer than any file of the program holds is damage: the reader
+// stops there, whatever follows, and never reads on to the line's end.
+TEST_F(LineFilesOnDisk, ALineTooLongIsDamage) {
+  const std::string longest(forms::Max_Line_Length, 'x');
+  put("longest.txt", "a\n" + longest + "\nb\n");
+  EXPECT_EQ(lines_of("longest.txt"), (std::vector<std::string>{"a", longest, "b"}));
+
+  put("over.txt", "a\r\n" + longest + "x\r\nb\r\n");
+  const forms::OpenResult in = files->open("over.txt", forms::FileMode::Input);
+  ASSERT_TRUE(in.ok());
+  EXPECT_EQ(files->read_line(in.file_number).line, "a");
+  EXPECT_EQ(files->read_line(in.file_number).error, forms::FileError::LineTooLong);
+  EXPECT_EQ(files->read_line(in.file_number).error, forms::FileError::LineTooLong);
+  EXPECT_TRUE(files->eof(in.file_number));
+  files->close(in.file_number);
+
+  forms::FileError error = forms::FileError::None;
+  EXPECT_EQ(files->read_lines("over.txt", 0, 9, &error), std::nullopt);
+  EXPECT_EQ(error, forms::FileError::LineTooLong);
+  EXPECT_EQ(forms::file_error_text(error), "Line too long");
+  // Among the lines skipped too; past the lines wanted it is never met.
+  error = forms::FileError::None;
+  EXPECT_EQ(files->read_lines("over.txt", 2, 1, &error), std::nullopt);
+  EXPECT_EQ(error, forms::FileError::LineTooLong);
+  EXPECT_EQ(files->read_lines("over.txt", 0, 1), std::vector<std::string>{"a"});
+  EXPECT_EQ(files->open_count(), 0);
+}
+
+// A file of any size, as a disk image or a file of NUL bytes opened by
+// mistake: the first line, then damage.
+TEST_F(LineFilesOnDisk, AHugeSparseFileIsDamageAfterItsFirstLine) {
+  put("huge.unc", "QD_3.0\r\n");
+  fs::resize_file(dir / "huge.unc", std::uintmax_t{5} << 30);
+  forms::FileError error = forms::FileError::None;
+  EXPECT_EQ(files->read_lines("huge.unc", 0, 86, &error), std::nullopt);
+  EXPECT_EQ(error, forms::FileError::LineTooLong);
+  EXPECT_EQ(files->read_lines("huge.unc", 0, 1), std::vector<std::string>{"QD_3.0"});
+}
+
+// The program never writes a line it would refuse to read: the save fails
+// and the old file stays.
+TEST_F(LineFilesOnDisk, ALineTooLongIsNeverWritten) {
+  put("keep.unc", "old\r\n");
+  EXPECT_EQ(save("keep.unc", {"a", std::string(forms::Max_Line_Length + 1, 'x'), "b"}), forms::FileError::LineTooLong);
+  EXPECT_EQ(bytes_of("keep.unc"), "old\r\n");
+  EXPECT_EQ(entries(), std::vector<std::string>{"keep.unc"});
+  EXPECT_EQ(save("keep.unc", {std::string(forms::Max_Line_Length, 'x')}), forms::FileError::None);
+  EXPECT_EQ(bytes_of("keep.unc").size(), forms::Max_Line_Length + 2);
 }
 
 TEST_F(LineFilesOnDisk, WrittenLinesEndWithCrLfAndNeverHoldALineEnd) {
