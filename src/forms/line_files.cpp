@@ -61,6 +61,43 @@ mode_t new_file_mode() {
   return 0666 & ~mask;
 }
 
+// The name of the file a path stands for: each symbolic link on the way is
+// replaced by the name it holds (a relative one taken from the link's own
+// folder), whether that file exists yet or not. As many links as the system
+// follows; a longer chain or a loop fails as the system's would.
+FileError follow_links(std::string path, std::string& file) {
+  constexpr int kMost_Links = 40;
+  for (int followed = 0;; ++followed) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+      file = std::move(path);
+      return FileError::None;
+    }
+    if (followed == kMost_Links) return from_errno(ELOOP);
+    std::string to(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : PATH_MAX) + 1, '\0');
+    const ssize_t got = ::readlink(path.c_str(), to.data(), to.size());
+    if (got < 0) return from_errno(errno);
+    // A link changed between the two looks is looked at again.
+    if (static_cast<std::size_t>(got) == to.size()) continue;
+    to.resize(static_cast<std::size_t>(got));
+    const std::string folder = core::folder_of(path);
+    path = core::join_path(folder.empty() ? "." : folder, to);
+  }
+}
+
+// The new file that replaces an old one keeps its owner and group where the
+// process may give them (root may; an owner may give a group it belongs to);
+// where it may not, the file is the process's own, as any file it creates.
+// EINVAL is an id this system cannot give (a file of another user
+// namespace): no more to be had than under EPERM.
+FileError keep_owner(int fd, const struct stat& old) {
+  auto refused = [] { return errno == EPERM || errno == EINVAL; };
+  if (::fchown(fd, old.st_uid, old.st_gid) == 0) return FileError::None;
+  if (!refused()) return from_errno(errno);
+  if (::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0 || refused()) return FileError::None;
+  return from_errno(errno);
+}
+
 }  // namespace
 
 struct LineFiles::OpenFile {
@@ -232,17 +269,21 @@ OpenResult LineFiles::open(const std::string& name, FileMode mode) {
   } else {
     // A read-only file is refused as writing over it would be.
     if (there && ::access(path.c_str(), W_OK) != 0) return {0, from_errno(errno)};
-    // A link keeps pointing at the file, which is the one replaced.
-    file->target = path;
-    if (char* real = there ? ::realpath(path.c_str(), nullptr) : nullptr) {
-      file->target = real;
-      std::free(real);
-    }
+    // A link keeps pointing at the file, which is the one replaced, or
+    // created beside it when it is not there yet.
+    if (const FileError e = follow_links(path, file->target); e != FileError::None) return {0, e};
+    if (!folder_of_path_exists(file->target)) return {0, FileError::PathNotFound};
     const std::string folder = core::folder_of(file->target);
     std::string temp = core::join_path(folder.empty() ? "." : folder, "." + core::file_name_of(file->target) + ".XXXXXX");
     errno = 0;
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return {0, from_errno(errno)};
+    // The owner first: giving a file away may clear its set-id bits.
+    if (const FileError e = there ? keep_owner(fd, st) : FileError::None; e != FileError::None) {
+      ::close(fd);
+      ::unlink(temp.c_str());
+      return {0, e};
+    }
     ::fchmod(fd, there ? (st.st_mode & 07777) : new_file_mode());
     file->temp = temp;
     file->file = ::fdopen(fd, "wb");

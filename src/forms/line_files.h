@@ -20,7 +20,9 @@
 //   (disk_names.h converts at every crossing);
 // - saving: a file is written to a new file beside it, which replaces the old
 //   one only when every byte is written and closed, so a failed save leaves
-//   the old file as it was;
+//   the old file as it was; the new file keeps the old one's permissions, and
+//   its owner and group where the process may give them; a symbolic link is
+//   followed to the file it names, there or not yet, so it stays a link;
 // - size: a file is read a piece at a time, so a reader holds only the
 //   lines it takes; a line longer than Max_Line_Length is damage: the reader
 //   gets LineTooLong from there on, and such a line is never written.

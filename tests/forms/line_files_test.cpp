@@ -3,8 +3,10 @@
 // and names outside ASCII.
 #include "forms/line_files.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -220,6 +222,93 @@ TEST_F(LineFilesOnDisk, ASaveKeepsPermissionsAndLinks) {
   ::umask(mask);
   EXPECT_EQ(fs::status(dir / "fresh.unc").permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+}
+
+// A link to a file that is not there yet: the file is created where the link
+// points (a relative name from the link's own folder, link after link) and
+// the links stay links.
+TEST_F(LineFilesOnDisk, ASaveFollowsLinksToAFileNotThereYet) {
+  fs::create_directory(dir / "real");
+  fs::create_directory(dir / "links");
+  fs::create_symlink("links/mid.unc", dir / "chain.unc");
+  fs::create_symlink("../real/end.unc", dir / "links" / "mid.unc");
+  fs::create_symlink(dir / "real" / "abs.unc", dir / "abs.unc");
+  ASSERT_EQ(save("chain.unc", {"through two links"}), forms::FileError::None);
+  ASSERT_EQ(save("abs.unc", {"to a full name"}), forms::FileError::None);
+  EXPECT_TRUE(fs::is_symlink(dir / "chain.unc"));
+  EXPECT_TRUE(fs::is_symlink(dir / "links" / "mid.unc"));
+  EXPECT_TRUE(fs::is_symlink(dir / "abs.unc"));
+  EXPECT_EQ(bytes_of("real/end.unc"), "through two links\r\n");
+  EXPECT_EQ(bytes_of("real/abs.unc"), "to a full name\r\n");
+  EXPECT_EQ(lines_of("chain.unc"), std::vector<std::string>{"through two links"});
+  EXPECT_EQ(entries(), (std::vector<std::string>{"abs.unc", "chain.unc", "links", "real"}));
+}
+
+// A link whose file cannot be made (its folder is missing, or the links go
+// round in a loop) fails the save; nothing changes.
+TEST_F(LineFilesOnDisk, ASaveThroughALinkThatLeadsNowhereFails) {
+  fs::create_symlink("nowhere/x.unc", dir / "lost.unc");
+  fs::create_symlink("loop2.unc", dir / "loop1.unc");
+  fs::create_symlink("loop1.unc", dir / "loop2.unc");
+  EXPECT_EQ(save("lost.unc", {"a"}), forms::FileError::PathNotFound);
+  EXPECT_NE(save("loop1.unc", {"a"}), forms::FileError::None);
+  EXPECT_EQ(fs::read_symlink(dir / "lost.unc"), "nowhere/x.unc");
+  EXPECT_EQ(fs::read_symlink(dir / "loop1.unc"), "loop2.unc");
+  EXPECT_EQ(fs::read_symlink(dir / "loop2.unc"), "loop1.unc");
+  EXPECT_EQ(entries(), (std::vector<std::string>{"loop1.unc", "loop2.unc", "lost.unc"}));
+}
+
+struct Owner {
+  uid_t uid;
+  gid_t gid;
+  bool operator==(const Owner&) const = default;
+};
+
+Owner owner_of(const fs::path& path) {
+  struct stat st {};
+  ::stat(path.c_str(), &st);
+  return {st.st_uid, st.st_gid};
+}
+
+// Saved by root, another user's file stays that user's.
+TEST_F(LineFilesOnDisk, ASaveKeepsTheOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  put("theirs.unc", "old\r\n");
+  ASSERT_EQ(::chown((dir / "theirs.unc").c_str(), 4321, 5432), 0);
+  ASSERT_EQ(save("theirs.unc", {"new"}), forms::FileError::None);
+  EXPECT_EQ(owner_of(dir / "theirs.unc"), (Owner{4321, 5432}));
+  EXPECT_EQ(bytes_of("theirs.unc"), "new\r\n");
+}
+
+// A user who may write another's file but not give it away saves it as his
+// own, keeping its group when he belongs to it: the save does not fail.
+TEST_F(LineFilesOnDisk, ASaveByAUserWhoMayNotGiveTheFileAwayStillSaves) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as two users";
+  fs::permissions(dir, fs::perms::all);
+  put("shared.unc", "old\r\n");
+  put("group.unc", "old\r\n");
+  for (const char* name : {"shared.unc", "group.unc"}) {
+    ASSERT_EQ(::chown((dir / name).c_str(), 1111, 2222), 0);
+    fs::permissions(dir / name, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                    fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+  }
+  // Saved by user 4444 of group 3333, who also belongs to group 2222 for the second file.
+  auto save_as_user = [&](const char* name, std::vector<gid_t> groups) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      const bool became = ::setgroups(groups.size(), groups.data()) == 0 && ::setgid(3333) == 0 && ::setuid(4444) == 0;
+      _exit(became && save(name, {"by another user"}) == forms::FileError::None ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  };
+  EXPECT_TRUE(save_as_user("shared.unc", {3333}));
+  EXPECT_EQ(owner_of(dir / "shared.unc"), (Owner{4444, 3333}));
+  EXPECT_EQ(bytes_of("shared.unc"), "by another user\r\n");
+  EXPECT_TRUE(save_as_user("group.unc", {3333, 2222}));
+  EXPECT_EQ(owner_of(dir / "group.unc"), (Owner{4444, 2222}));
+  EXPECT_EQ(bytes_of("group.unc"), "by another user\r\n");
 }
 
 TEST_F(LineFilesOnDisk, AFolderInTheWayIsSaidToBeAFolder) {
