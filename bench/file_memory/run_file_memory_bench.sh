@@ -32,30 +32,7 @@ make_file() {  # name, kind (normal|lines|oneline)
   esac
 }
 
-open_budget() {
-  cat <<SCN
-click New_MainForm.Image_Files
-choose Form_files.File1 "$1"
-dblclick Form_files.File1
-click Form_files.Command_Open
-SCN
-}
-open_deg() {
-  cat <<SCN
-key New_MainForm.Text_Description F6
-click Form_Degree.Command_Open
-dialog "data/$1"
-close Form_Degree
-SCN
-}
-open_import() {
-  cat <<SCN
-click New_MainForm.Menu_Files_Excel
-click Form_Excel.Command_Excel
-ask "Opening an Excel Text File will erase all existing entries and calculated results. Open File?" yes
-dialog "data/$1"
-SCN
-}
+source "$(dirname "$0")/../open_file_scripts.sh"
 
 # case name, file kind, file name, open command ("" for none)
 run_case() {
@@ -65,7 +42,11 @@ run_case() {
     make_file "$3" "$2"
     echo "start"
     echo "click Form_Open.Image1"
-    [ -n "$4" ] && "$4" "$3"
+    case $4 in
+      "") ;;
+      open_budget) open_budget "$3" ;;
+      *) "$4" "data/$3" ;;
+    esac
   } > "$script"
   local kib
   kib=$( (/usr/bin/time -f %M "$runner" "$script" 2>&1 >/dev/null || true) | tail -1)

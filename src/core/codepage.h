@@ -26,6 +26,9 @@ class Utf8_Check {
   void feed(std::string_view bytes);
   // Well-formed so far and no sequence left open at the end.
   bool valid() const { return !broken_ && follow_ == 0; }
+  // Well-formed so far, a sequence cut at the end of the bytes fed allowed:
+  // the judgement on the first part of a longer text.
+  bool valid_so_far() const { return !broken_; }
   bool has_non_ascii() const { return non_ascii_; }
 
  private:

@@ -35,9 +35,9 @@ void Form_files::Command_Open_Click() {
   // The file is read whole before anything of the budget changes, so a file
   // that is listed but cannot be opened (a name with a blank the list search
   // ignores, a file removed since the list was read) leaves all as it was.
-  std::optional<std::vector<std::string>> lines;
-  if (File1.find(core::trim_blanks(name)) >= 0) lines = Read_Budget_File(a.files, core::join_path(Dir1.path(), name));
-  if (!lines) {
+  std::optional<Budget_File_Lines> read;
+  if (File1.find(core::trim_blanks(name)) >= 0) read = Read_Budget_File(a.files, core::join_path(Dir1.path(), name));
+  if (!read) {
     a.beep();
     a.message("File not Found.");
     return;
@@ -56,8 +56,9 @@ void Form_files::Command_Open_Click() {
   a.files.close_all();
 
   // Both modes read the file named: a caption that named a file not on
-  // screen would let "Save Active File" write this budget over it.
-  if (!Load_Budget(*lines)) {
+  // screen would let "Save Active File" write this budget over it. A damaged
+  // file shows what was read before the damage, in either layout.
+  if (!Load_Budget(read->lines) || read->damaged) {
     // The fragment stays on screen to be looked at, but it is no Active File,
     // so "Save Active File" cannot put it in the place of the whole file.
     main.Label_Header(17).set_caption("");

@@ -12,19 +12,12 @@ namespace quandor {
 
 namespace {
 // The lines of a budget file in the current folder that the table needs, and
-// no more; nullopt when it cannot be opened. Only this file is closed, so the
-// table being written stays open.
+// no more; nullopt when it cannot be opened or is damaged. Only this file is
+// closed, so the table being written stays open.
 std::optional<std::vector<std::string>> Read_Summary_Source(forms::LineFiles& files, const std::string& name) {
-  const forms::OpenResult opened = files.open(name, forms::FileMode::Input);
-  if (!opened.ok()) return std::nullopt;
-  std::vector<std::string> lines;
-  for (forms::ReadResult line = files.read_line(opened.file_number); line.ok();
-       line = files.read_line(opened.file_number)) {
-    lines.push_back(std::move(line.line));
-    if (static_cast<int>(lines.size()) >= core::Summary_Lines_Needed(lines.front())) break;
-  }
-  files.close(opened.file_number);
-  return lines;
+  std::optional<Budget_File_Lines> read = Read_Budget_Lines(files, name, core::Summary_Lines_Needed);
+  if (!read || read->damaged) return std::nullopt;
+  return std::move(read->lines);
 }
 }  // namespace
 

@@ -11,7 +11,8 @@ namespace {
 constexpr const char* kSystemFile = "QD3_System.txt";
 
 struct System_Lines {
-  forms::FileError open_error = forms::FileError::None;
+  // Why the file could not be opened, or read as far as it goes.
+  forms::FileError error = forms::FileError::None;
   std::vector<std::string> values;  // as far as the file goes, at most 22
 };
 
@@ -22,12 +23,15 @@ System_Lines Read_System_Lines_From(forms::LineFiles& files) {
   files.close_all();
   const forms::OpenResult opened = files.open(kSystemFile, forms::FileMode::Input);
   if (!opened.ok()) {
-    read.open_error = opened.error;
+    read.error = opened.error;
     return read;
   }
   for (int n = 1; n <= core::System_Value_Count; ++n) {
     forms::ReadResult line = files.read_line(opened.file_number);
-    if (!line.ok()) break;
+    if (!line.ok()) {
+      if (line.error != forms::FileError::InputPastEnd) read.error = line.error;
+      break;
+    }
     read.values.push_back(std::move(line.line));
   }
   files.close_all();
@@ -88,16 +92,16 @@ void Form_Sys::Command_Load_Click() {
   const System_Lines read =
       in_folder != forms::FileError::None ? System_Lines{in_folder, {}} : Read_System_Lines_From(a.files);
   a.files.close_all();
-  if (read.open_error == forms::FileError::FileNotFound || read.open_error == forms::FileError::PathNotFound) {
+  if (read.error == forms::FileError::FileNotFound || read.error == forms::FileError::PathNotFound) {
     a.beep();
     a.message("File 'QD3_System.txt' not found or path to it not established.");
     return;
   }
-  if (read.open_error != forms::FileError::None) {
-    // There, but not readable (a folder of that name, no permission): said
-    // so, and nothing changes.
+  if (read.error != forms::FileError::None) {
+    // There, but not readable (a folder of that name, no permission, a line
+    // too long for any system file): said so, and nothing changes.
     a.beep();
-    a.message("File 'QD3_System.txt' could not be read: " + forms::file_error_text(read.open_error));
+    a.message("File 'QD3_System.txt' could not be read: " + forms::file_error_text(read.error));
     return;
   }
   Take_Values(s.System, read.values);

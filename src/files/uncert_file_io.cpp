@@ -5,18 +5,29 @@
 
 namespace quandor {
 
-std::optional<std::vector<std::string>> Read_Budget_File(forms::LineFiles& files, const std::string& name) {
-  files.close_all();
+std::optional<Budget_File_Lines> Read_Budget_Lines(forms::LineFiles& files, const std::string& name,
+                                                   int (*wanted)(std::string_view first_line)) {
   const forms::OpenResult opened = files.open(name, forms::FileMode::Input);
   if (!opened.ok()) return std::nullopt;
-  std::vector<std::string> lines;
-  for (forms::ReadResult line = files.read_line(opened.file_number); line.ok();
-       line = files.read_line(opened.file_number)) {
-    lines.push_back(std::move(line.line));
-    if (static_cast<int>(lines.size()) >= core::Uncert_File_Lines_Kept(lines.front())) break;
+  Budget_File_Lines read;
+  for (;;) {
+    forms::ReadResult line = files.read_line(opened.file_number);
+    if (!line.ok()) {
+      read.damaged = line.error != forms::FileError::InputPastEnd;
+      break;
+    }
+    read.lines.push_back(std::move(line.line));
+    if (static_cast<int>(read.lines.size()) >= wanted(read.lines.front())) break;
   }
+  files.close(opened.file_number);
+  return read;
+}
+
+std::optional<Budget_File_Lines> Read_Budget_File(forms::LineFiles& files, const std::string& name) {
   files.close_all();
-  return lines;
+  std::optional<Budget_File_Lines> read = Read_Budget_Lines(files, name, core::Uncert_File_Lines_Kept);
+  files.close_all();
+  return read;
 }
 
 forms::FileError Write_Lines(forms::LineFiles& files, int file_number, const std::vector<std::string>& lines) {

@@ -4,6 +4,7 @@
 // as a save.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "forms/line_files.h"
@@ -14,10 +15,23 @@ class Application;
 
 namespace quandor {
 
-/// The lines of a budget file (by bare name or full path) that a budget can
-/// hold (core::Uncert_File_Lines_Kept); nullopt when it cannot be opened.
-/// All files are closed afterwards.
-std::optional<std::vector<std::string>> Read_Budget_File(forms::LineFiles& files, const std::string& name);
+/// The first lines of a budget file, as far as they could be read.
+struct Budget_File_Lines {
+  std::vector<std::string> lines;
+  /// The read stopped at a line too long for any budget file, or the disk
+  /// failed: the file is damaged, whatever its layout.
+  bool damaged = false;
+};
+
+/// As many lines of a budget file (by bare name or full path) as `wanted`
+/// gives for its first line, and no more; nullopt when it cannot be opened.
+/// Only this file is closed afterwards.
+std::optional<Budget_File_Lines> Read_Budget_Lines(forms::LineFiles& files, const std::string& name,
+                                                   int (*wanted)(std::string_view first_line));
+
+/// The lines that a budget can hold (core::Uncert_File_Lines_Kept); all files
+/// are closed before and afterwards.
+std::optional<Budget_File_Lines> Read_Budget_File(forms::LineFiles& files, const std::string& name);
 
 /// Writes the lines to a file open for output, each ended by CR LF, then
 /// closes all files. The first failure (a line, or the close that flushes the

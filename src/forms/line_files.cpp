@@ -4,11 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "core/codepage.h"
@@ -58,28 +61,135 @@ mode_t new_file_mode() {
   return 0666 & ~mask;
 }
 
+// The name of the file a path stands for: each symbolic link on the way is
+// replaced by the name it holds (a relative one taken from the link's own
+// folder), whether that file exists yet or not. As many links as the system
+// follows; a longer chain or a loop fails as the system's would.
+FileError follow_links(std::string path, std::string& file) {
+  constexpr int kMost_Links = 40;
+  for (int followed = 0;; ++followed) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+      file = std::move(path);
+      return FileError::None;
+    }
+    if (followed == kMost_Links) return from_errno(ELOOP);
+    std::string to(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : PATH_MAX) + 1, '\0');
+    const ssize_t got = ::readlink(path.c_str(), to.data(), to.size());
+    if (got < 0) return from_errno(errno);
+    // A link changed between the two looks is looked at again.
+    if (static_cast<std::size_t>(got) == to.size()) continue;
+    to.resize(static_cast<std::size_t>(got));
+    const std::string folder = core::folder_of(path);
+    path = core::join_path(folder.empty() ? "." : folder, to);
+  }
+}
+
+// The new file that replaces an old one keeps its owner and group where the
+// process may give them (root may; an owner may give a group it belongs to);
+// where it may not, the file is the process's own, as any file it creates.
+// EINVAL is an id this system cannot give (a file of another user
+// namespace): no more to be had than under EPERM.
+FileError keep_owner(int fd, const struct stat& old) {
+  auto refused = [] { return errno == EPERM || errno == EINVAL; };
+  if (::fchown(fd, old.st_uid, old.st_gid) == 0) return FileError::None;
+  if (!refused()) return from_errno(errno);
+  if (::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0 || refused()) return FileError::None;
+  return from_errno(errno);
+}
+
 }  // namespace
 
 struct LineFiles::OpenFile {
   FileMode mode = FileMode::Input;
   std::FILE* file = nullptr;
-  // Input: the piece of the file read so far and not yet taken.
+  // Input: the piece of the file read so far and not yet taken, and where
+  // in the file it starts.
   std::string buffer;
   std::size_t pos = 0;
-  bool utf8 = false;
+  std::uint64_t buffer_start = 0;
+  std::uint64_t size = 0;
+  // Undecided while every byte read is ASCII, which reads alike either way.
+  enum class Encoding { Undecided, Utf8, Bytes } encoding = Encoding::Undecided;
+  bool read_failed = false;
+  bool damaged = false;  // a line too long was met: nothing more is read
   // Output: the file to replace and the new file written beside it (empty
   // when the target is no plain file, a device say, and is written directly).
   std::string target, temp;
   bool write_failed = false;
+  FileError write_error = FileError::None;
 
   // Reads the next piece once the last one is used up; false at the end.
   bool fill() {
-    if (pos < buffer.size()) return true;
-    buffer.resize(kChunk);
-    const std::size_t got = file ? std::fread(buffer.data(), 1, kChunk, file) : 0;
-    buffer.resize(got);
-    pos = 0;
-    return got > 0;
+    if (damaged) return false;
+    while (pos >= buffer.size()) {
+      if (read_failed || !file) return false;
+      buffer_start += buffer.size();
+      buffer.resize(kChunk);
+      const std::size_t got = std::fread(buffer.data(), 1, kChunk, file);
+      buffer.resize(got);
+      pos = 0;
+      if (got < kChunk && std::ferror(file)) read_failed = true;
+      if (got == 0) return false;
+      if (encoding == Encoding::Undecided) judge_encoding();
+    }
+    return true;
+  }
+
+  // Reads up to `most` bytes past the piece aside, so the file is read on
+  // from where it was, handing each part to `take` until it says it has
+  // seen enough. True when the end of the file was reached; a failing disk
+  // is noted, and reported when the lines come to it.
+  template <class Take>
+  bool read_aside(std::size_t most, Take take) {
+    std::uint64_t offset = buffer_start + buffer.size();
+    std::string part(std::min(most, kChunk), '\0');
+    while (most > 0 && offset < size) {
+      const ssize_t got = ::pread(::fileno(file), part.data(), std::min(most, part.size()), static_cast<off_t>(offset));
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) read_failed = true;
+      if (got <= 0) return got == 0;
+      offset += static_cast<std::uint64_t>(got);
+      most -= static_cast<std::size_t>(got);
+      if (!take(std::string_view(part.data(), static_cast<std::size_t>(got)))) break;
+    }
+    return offset >= size;
+  }
+
+  // The length of the line that starts at the next byte, when it ends within
+  // `most` bytes (or at the end of the file); nullopt when it goes on
+  // further. A line too long is known before any of it is kept.
+  std::optional<std::size_t> line_length(std::size_t most) {
+    const std::string_view in_piece = std::string_view(buffer).substr(pos);
+    std::size_t length = std::min(in_piece.find_first_of("\r\n"), in_piece.size());
+    if (length == in_piece.size() && length <= most) {
+      read_aside(most + 1 - length, [&](std::string_view part) {
+        const std::size_t end = part.find_first_of("\r\n");
+        length += std::min(end, part.size());
+        return end == std::string_view::npos;
+      });
+    }
+    return length <= most ? std::optional(length) : std::nullopt;
+  }
+
+  // Judges the file at its first non-ASCII byte, if this piece holds it, on
+  // the bytes from there to Encoding_Look_Ahead further.
+  void judge_encoding() {
+    const auto non_ascii = std::find_if(buffer.begin(), buffer.end(),
+                                        [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    if (non_ascii == buffer.end()) return;
+    const std::size_t first = static_cast<std::size_t>(non_ascii - buffer.begin());
+    core::Utf8_Check check;
+    const std::string_view in_piece = std::string_view(buffer).substr(first, Encoding_Look_Ahead);
+    check.feed(in_piece);
+    const bool at_end = read_aside(Encoding_Look_Ahead - in_piece.size(), [&](std::string_view part) {
+      check.feed(part);
+      return check.valid_so_far();
+    });
+    const bool utf8 = at_end ? check.valid() : check.valid_so_far();
+    encoding = utf8 ? Encoding::Utf8 : Encoding::Bytes;
+    if (utf8 && buffer_start == 0 && first == 0 && std::string_view(buffer).substr(0, 3) == kByteOrderMark)
+      pos = kByteOrderMark.size();
   }
 };
 
@@ -93,6 +203,7 @@ std::string file_error_text(FileError e) {
     case FileError::IsFolder: return "Is a folder";
     case FileError::BadFileNumber: return "Bad file name or number";
     case FileError::WriteFailed: return "Device I/O error";
+    case FileError::LineTooLong: return "Line too long";
     case FileError::Other: return "File access error";
   }
   return "File access error";
@@ -148,24 +259,8 @@ OpenResult LineFiles::open(const std::string& name, FileMode mode) {
     errno = 0;
     file->file = std::fopen(path.c_str(), "rb");
     if (!file->file) return {0, from_errno(errno)};
-    // Whether the file is UTF-8 is judged over all of it, a piece at a time,
-    // before the first line is taken.
-    core::Utf8_Check check;
-    while (file->fill()) {
-      check.feed(file->buffer);
-      file->pos = file->buffer.size();
-    }
-    const bool failed = std::ferror(file->file) != 0;
-    file->utf8 = check.valid() && check.has_non_ascii();
-    std::rewind(file->file);
-    file->buffer.clear();
-    file->pos = 0;
-    if (failed) {
-      std::fclose(file->file);
-      return {0, FileError::Other};
-    }
-    if (file->utf8 && file->fill() && std::string_view(file->buffer).substr(0, 3) == kByteOrderMark)
-      file->pos = kByteOrderMark.size();
+    // Nothing is read yet: the encoding is judged as the lines are taken.
+    file->size = static_cast<std::uint64_t>(st.st_size);
   } else if (there && !S_ISREG(st.st_mode)) {
     // A device or pipe has nothing to replace: it is written directly.
     errno = 0;
@@ -174,17 +269,21 @@ OpenResult LineFiles::open(const std::string& name, FileMode mode) {
   } else {
     // A read-only file is refused as writing over it would be.
     if (there && ::access(path.c_str(), W_OK) != 0) return {0, from_errno(errno)};
-    // A link keeps pointing at the file, which is the one replaced.
-    file->target = path;
-    if (char* real = there ? ::realpath(path.c_str(), nullptr) : nullptr) {
-      file->target = real;
-      std::free(real);
-    }
+    // A link keeps pointing at the file, which is the one replaced, or
+    // created beside it when it is not there yet.
+    if (const FileError e = follow_links(path, file->target); e != FileError::None) return {0, e};
+    if (!folder_of_path_exists(file->target)) return {0, FileError::PathNotFound};
     const std::string folder = core::folder_of(file->target);
     std::string temp = core::join_path(folder.empty() ? "." : folder, "." + core::file_name_of(file->target) + ".XXXXXX");
     errno = 0;
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return {0, from_errno(errno)};
+    // The owner first: giving a file away may clear its set-id bits.
+    if (const FileError e = there ? keep_owner(fd, st) : FileError::None; e != FileError::None) {
+      ::close(fd);
+      ::unlink(temp.c_str());
+      return {0, e};
+    }
     ::fchmod(fd, there ? (st.st_mode & 07777) : new_file_mode());
     file->temp = temp;
     file->file = ::fdopen(fd, "wb");
@@ -203,13 +302,24 @@ ReadResult LineFiles::read_line(int file_number) {
   auto it = files_.find(file_number);
   if (it == files_.end() || it->second->mode != FileMode::Input) return {"", FileError::BadFileNumber};
   OpenFile& f = *it->second;
-  if (!f.fill()) return {"", FileError::InputPastEnd};
+  if (f.damaged) return {"", FileError::LineTooLong};
+  if (!f.fill()) return {"", f.read_failed ? FileError::Other : FileError::InputPastEnd};
+  const std::optional<std::size_t> length = f.line_length(Max_Line_Length);
+  if (!length) {
+    f.damaged = true;
+    return {"", FileError::LineTooLong};
+  }
   std::string line;
+  line.reserve(*length);
   for (;;) {
     const std::size_t end = f.buffer.find_first_of("\r\n", f.pos);
     const std::size_t stop = end == std::string::npos ? f.buffer.size() : end;
-    const std::size_t room = Max_Line_Length - line.size();
-    line.append(f.buffer, f.pos, std::min(stop - f.pos, room));
+    // A line that grew since it was measured is given up just the same.
+    if (stop - f.pos > Max_Line_Length - line.size()) {
+      f.damaged = true;
+      return {"", FileError::LineTooLong};
+    }
+    line.append(f.buffer, f.pos, stop - f.pos);
     f.pos = stop;
     if (end != std::string::npos) {
       const bool cr = f.buffer[f.pos++] == '\r';
@@ -219,7 +329,8 @@ ReadResult LineFiles::read_line(int file_number) {
     }
     if (!f.fill()) break;
   }
-  if (f.utf8) line = core::utf8_to_cp1252(line);
+  if (f.read_failed) return {"", FileError::Other};
+  if (f.encoding == OpenFile::Encoding::Utf8) line = core::utf8_to_cp1252(line);
   return {std::move(line), FileError::None};
 }
 
@@ -230,6 +341,13 @@ bool LineFiles::eof(int file_number) const {
 }
 
 FileError LineFiles::write_line(int file_number, const std::string& line) {
+  if (line.size() > Max_Line_Length) {
+    auto it = files_.find(file_number);
+    if (it == files_.end() || it->second->mode != FileMode::Output) return FileError::BadFileNumber;
+    it->second->write_failed = true;
+    it->second->write_error = FileError::LineTooLong;
+    return FileError::LineTooLong;
+  }
   return write_bytes(file_number, core::Single_Line_Text(line) + "\r\n");
 }
 
@@ -269,7 +387,7 @@ FileError LineFiles::close(int file_number) {
   if (std::fclose(f->file) != 0) f->write_failed = true;
   if (f->write_failed) {
     if (!f->temp.empty()) ::unlink(f->temp.c_str());
-    return FileError::WriteFailed;
+    return f->write_error != FileError::None ? f->write_error : FileError::WriteFailed;
   }
   if (!f->temp.empty() && std::rename(f->temp.c_str(), f->target.c_str()) != 0) {
     const FileError error = from_errno(errno);
@@ -303,15 +421,26 @@ std::optional<std::vector<std::string>> LineFiles::read_lines(const std::string&
   const OpenResult opened = open(name, FileMode::Input);
   if (error) *error = opened.error;
   if (!opened.ok()) return std::nullopt;
-  for (; skip > 0 && read_line(opened.file_number).ok(); --skip) {
+  // The end of the file ends the lines; any other failure spoils them all.
+  FileError failed = FileError::None;
+  auto next = [&]() {
+    ReadResult line = read_line(opened.file_number);
+    if (!line.ok() && line.error != FileError::InputPastEnd) failed = line.error;
+    return line;
+  };
+  for (; skip > 0 && next().ok(); --skip) {
   }
   std::vector<std::string> lines;
-  while (lines.size() < max_lines) {
-    ReadResult line = read_line(opened.file_number);
+  while (failed == FileError::None && lines.size() < max_lines) {
+    ReadResult line = next();
     if (!line.ok()) break;
     lines.push_back(std::move(line.line));
   }
   close(opened.file_number);
+  if (failed != FileError::None) {
+    if (error) *error = failed;
+    return std::nullopt;
+  }
   return lines;
 }
 

@@ -7,17 +7,25 @@
 // - line ends: a line ends at CR LF, CR or LF; a written line ends with CR LF,
 //   and a CR or LF inside a written value becomes a blank, so a file always
 //   has the lines its layout gives;
-// - encoding: texts are in the program's code page; a file that is valid
-//   UTF-8 and holds a non-ASCII character is read as UTF-8 (a leading
-//   byte-order mark skipped), any other file byte for byte;
+// - encoding: texts are in the program's code page; a UTF-8 file is read as
+//   UTF-8 (a leading byte-order mark skipped), any other file byte for byte.
+//   A file is judged where its first non-ASCII byte is read (everything
+//   before it reads alike either way), on the bytes from there to
+//   Encoding_Look_Ahead further or to the end of the file: well-formed UTF-8
+//   there (a sequence cut by the edge of the look-ahead counts, one cut by
+//   the end of the file does not) reads the rest of the file as UTF-8, where
+//   a malformed part further down becomes "?"; anything else reads the file
+//   byte for byte. So no file is read further than a reader takes it;
 // - names: the program holds names in its code page, the file system in UTF-8
 //   (disk_names.h converts at every crossing);
 // - saving: a file is written to a new file beside it, which replaces the old
 //   one only when every byte is written and closed, so a failed save leaves
-//   the old file as it was;
-// - memory: a file is read a piece at a time, so a reader holds only the
-//   lines it takes, and one line longer than Max_Line_Length holds only that
-//   much.
+//   the old file as it was; the new file keeps the old one's permissions, and
+//   its owner and group where the process may give them; a symbolic link is
+//   followed to the file it names, there or not yet, so it stays a link;
+// - size: a file is read a piece at a time, so a reader holds only the
+//   lines it takes; a line longer than Max_Line_Length is damage: the reader
+//   gets LineTooLong from there on, and such a line is never written.
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -29,7 +37,18 @@
 
 namespace forms {
 
-enum class FileError { None, FileNotFound, PathNotFound, InputPastEnd, AccessDenied, IsFolder, BadFileNumber, WriteFailed, Other };
+enum class FileError {
+  None,
+  FileNotFound,
+  PathNotFound,
+  InputPastEnd,
+  AccessDenied,
+  IsFolder,
+  BadFileNumber,
+  WriteFailed,
+  LineTooLong,
+  Other
+};
 
 /// The desktop's wording of an error, for messages that show it.
 std::string file_error_text(FileError e);
@@ -48,9 +67,21 @@ struct ReadResult {
   bool ok() const { return error == FileError::None; }
 };
 
-/// No text the program keeps is near this long (a text box holds 64K
-/// characters): the rest of a longer line is read past, not kept.
-inline constexpr std::size_t Max_Line_Length = 65536;
+/// The longest line, in bytes, that a file of the program may hold: no
+/// layout comes near it. A budget row is ten cells, the equation or a remark
+/// line one text, a text box holds 64K characters and UTF-8 takes at most
+/// 3 bytes for a character of the code page (192 KiB); the longest is a
+/// spreadsheet row for the import, whose 49 fields the import can address
+/// hold at most 32,767 characters each in a spreadsheet: 49 x (3 x 32,767 + 1)
+/// bytes, 4.8 MB. A longer line is no text of the program but a damaged or
+/// foreign file (a disk image, a file of NUL bytes), and reading this far
+/// costs milliseconds whatever the file's size.
+inline constexpr std::size_t Max_Line_Length = std::size_t{8} << 20;
+
+/// How far past its first non-ASCII byte a file is looked at to judge its
+/// encoding: the files of the program are far smaller, so each is judged
+/// whole, and a foreign file costs a millisecond of reading ahead.
+inline constexpr std::size_t Encoding_Look_Ahead = std::size_t{1} << 20;
 
 class LineFiles {
  public:
@@ -71,9 +102,13 @@ class LineFiles {
   std::string disk_path(const std::string& name) const { return names.to_disk(resolve(name)); }
 
   OpenResult open(const std::string& name, FileMode mode);
+  /// The next line; InputPastEnd at the end, LineTooLong (from then on) at a
+  /// line longer than Max_Line_Length, Other when the disk fails.
   ReadResult read_line(int file_number);
   bool eof(int file_number) const;
-  /// Writes one line ended by CR LF; a CR or LF inside it becomes a blank.
+  /// Writes one line ended by CR LF; a CR or LF inside it becomes a blank. A
+  /// line longer than Max_Line_Length fails as LineTooLong, and so does the
+  /// close, so the program never writes a file it would refuse to read.
   FileError write_line(int file_number, const std::string& line);
   /// Writes a text as it stands, its own line breaks kept, ended by CR LF:
   /// for documents made to be read by people (the text report keeps the
@@ -90,8 +125,9 @@ class LineFiles {
   int open_count() const { return static_cast<int>(files_.size()); }
 
   /// Up to max_lines lines of a file after the first `skip` (which are read
-  /// past, not kept), or nullopt with the reason; other open files stay
-  /// open. The rest of the file is never read.
+  /// past, not kept), or nullopt with the reason (a line too long among them
+  /// included); other open files stay open. The rest of the file is never
+  /// read.
   std::optional<std::vector<std::string>> read_lines(const std::string& name, std::size_t skip,
                                                      std::size_t max_lines, FileError* error = nullptr);
 

@@ -345,12 +345,15 @@ void Scenario_Runner::act(const Script_Line& line) {
     out.write(content.data(), static_cast<std::streamsize>(content.size()));
     if (!out) fail(line, "cannot write " + path);
   } else if (cmd == "bigfile") {
-    // bigfile "NAME" "TEXT" N: the text N times over, for files too large to spell out.
-    need(4);
+    // bigfile "NAME" ["HEAD"] "TEXT" N: the head once, then the text N times
+    // over, for files too large to spell out.
+    if (w.size() != 5) need(4);
     const std::string path = disk_path_arg(line, 1);
-    const std::string piece = arg_text(line, 2);
-    const int times = arg_number(line, 3);
+    const std::string head = w.size() == 5 ? arg_text(line, 2) : std::string();
+    const std::string piece = arg_text(line, w.size() - 2);
+    const int times = arg_number(line, w.size() - 1);
     std::ofstream out(path, std::ios::binary);
+    out.write(head.data(), static_cast<std::streamsize>(head.size()));
     for (int i = 0; i < times && out; ++i) out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
     if (!out) fail(line, "cannot write " + path);
   } else if (cmd == "folder") {

@@ -92,6 +92,20 @@ TEST_P(Utf8CheckTest, JudgesTheWholeTextWhereverItIsCut) {
   }
 }
 
+// The first part of a longer text: a sequence cut at its end may go on in
+// what follows, a malformed one cannot.
+TEST(Utf8Check, JudgesTheFirstPartOfALongerText) {
+  core::Utf8_Check cut;
+  cut.feed("a\xE2\x82");
+  EXPECT_TRUE(cut.valid_so_far());
+  EXPECT_FALSE(cut.valid());
+  cut.feed("\xAC");
+  EXPECT_TRUE(cut.valid());
+  core::Utf8_Check broken;
+  broken.feed("\xE2\x41");
+  EXPECT_FALSE(broken.valid_so_far());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Rows, Utf8CheckTest,
     testing::Values(Utf8Row{"empty", "", true, false}, Utf8Row{"ASCII", "a\tb\r\n", true, false},

@@ -3,8 +3,10 @@
 // and names outside ASCII.
 #include "forms/line_files.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -66,6 +68,7 @@ struct Read_Case {
 };
 
 const std::string kPiece(65536, 'x');  // the size the layer reads at a time
+const std::string kAhead(forms::Encoding_Look_Ahead, 'x');
 
 class ReadsAsLines : public LineFilesOnDisk, public testing::WithParamInterface<Read_Case> {};
 
@@ -82,8 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Read_Case{"LF CR is two ends", "a\n\rb", {"a", "", "b"}},
                     Read_Case{"empty lines", "\n\r\n\r", {"", "", ""}}, Read_Case{"empty file", "", {}},
                     Read_Case{"CR LF cut between two pieces", kPiece.substr(1) + "\r\nb", {kPiece.substr(1), "b"}},
-                    Read_Case{"a line longer than the layer keeps", kPiece + "yyy\nb",
-                              {std::string(forms::Max_Line_Length, 'x'), "b"}}));
+                    Read_Case{"a line longer than a piece is read whole", kPiece + "yyy\nb", {kPiece + "yyy", "b"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Encodings, ReadsAsLines,
@@ -99,7 +101,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "\xC2\xB5\n" + kPiece + "\n\xFF\n", {"\xC2\xB5", kPiece, "\xFF"}},
         Read_Case{"a sequence cut between two pieces", "a\n" + kPiece.substr(3) + "\xC2\xB5\n",
                   {"a", kPiece.substr(3) + "\xB5"}},
-        Read_Case{"a sequence cut off by the end", "a\xC2", {"a\xC2"}}));
+        Read_Case{"a sequence cut off by the end", "a\xC2", {"a\xC2"}},
+        // Judged where the first non-ASCII byte is read, however late it comes.
+        Read_Case{"UTF-8 first met past the look-ahead", kAhead + "\n\xC2\xB5\n", {kAhead, "\xB5"}},
+        Read_Case{"a code page byte first met past the look-ahead", kAhead + "\n\xB5m\n", {kAhead, "\xB5m"}},
+        // The look-ahead judges: a sequence cut by its edge counts as whole,
+        // a bad byte past it is a bad character of a UTF-8 file.
+        Read_Case{"a sequence cut by the edge of the look-ahead", "\xC3\xA9" + kAhead.substr(3) + "\xC3\xA9",
+                  {"\xE9" + kAhead.substr(3) + "\xE9"}},
+        Read_Case{"a bad byte past the look-ahead", "\xC2\xB5\n" + kAhead + "\n\xFF\n", {"\xB5", kAhead, "?"}}));
 
 TEST_F(LineFilesOnDisk, ReadLinesSkipsAndStops) {
   put("f.txt", "1\n2\n3\n4\n5\n");
@@ -113,6 +123,56 @@ TEST_F(LineFilesOnDisk, ReadLinesSkipsAndStops) {
   EXPECT_EQ(files->read_lines("sub", 0, 9, &error), std::nullopt);
   EXPECT_EQ(error, forms::FileError::IsFolder);
   EXPECT_EQ(files->open_count(), 0);
+}
+
+// A line longer than any file of the program holds is damage: the reader
+// stops there, whatever follows, and never reads on to the line's end.
+TEST_F(LineFilesOnDisk, ALineTooLongIsDamage) {
+  const std::string longest(forms::Max_Line_Length, 'x');
+  put("longest.txt", "a\n" + longest + "\nb\n");
+  EXPECT_EQ(lines_of("longest.txt"), (std::vector<std::string>{"a", longest, "b"}));
+
+  put("over.txt", "a\r\n" + longest + "x\r\nb\r\n");
+  const forms::OpenResult in = files->open("over.txt", forms::FileMode::Input);
+  ASSERT_TRUE(in.ok());
+  EXPECT_EQ(files->read_line(in.file_number).line, "a");
+  EXPECT_EQ(files->read_line(in.file_number).error, forms::FileError::LineTooLong);
+  EXPECT_EQ(files->read_line(in.file_number).error, forms::FileError::LineTooLong);
+  EXPECT_TRUE(files->eof(in.file_number));
+  files->close(in.file_number);
+
+  forms::FileError error = forms::FileError::None;
+  EXPECT_EQ(files->read_lines("over.txt", 0, 9, &error), std::nullopt);
+  EXPECT_EQ(error, forms::FileError::LineTooLong);
+  EXPECT_EQ(forms::file_error_text(error), "Line too long");
+  // Among the lines skipped too; past the lines wanted it is never met.
+  error = forms::FileError::None;
+  EXPECT_EQ(files->read_lines("over.txt", 2, 1, &error), std::nullopt);
+  EXPECT_EQ(error, forms::FileError::LineTooLong);
+  EXPECT_EQ(files->read_lines("over.txt", 0, 1), std::vector<std::string>{"a"});
+  EXPECT_EQ(files->open_count(), 0);
+}
+
+// A file of any size, as a disk image or a file of NUL bytes opened by
+// mistake: the first line, then damage.
+TEST_F(LineFilesOnDisk, AHugeSparseFileIsDamageAfterItsFirstLine) {
+  put("huge.unc", "QD_3.0\r\n");
+  fs::resize_file(dir / "huge.unc", std::uintmax_t{5} << 30);
+  forms::FileError error = forms::FileError::None;
+  EXPECT_EQ(files->read_lines("huge.unc", 0, 86, &error), std::nullopt);
+  EXPECT_EQ(error, forms::FileError::LineTooLong);
+  EXPECT_EQ(files->read_lines("huge.unc", 0, 1), std::vector<std::string>{"QD_3.0"});
+}
+
+// The program never writes a line it would refuse to read: the save fails
+// and the old file stays.
+TEST_F(LineFilesOnDisk, ALineTooLongIsNeverWritten) {
+  put("keep.unc", "old\r\n");
+  EXPECT_EQ(save("keep.unc", {"a", std::string(forms::Max_Line_Length + 1, 'x'), "b"}), forms::FileError::LineTooLong);
+  EXPECT_EQ(bytes_of("keep.unc"), "old\r\n");
+  EXPECT_EQ(entries(), std::vector<std::string>{"keep.unc"});
+  EXPECT_EQ(save("keep.unc", {std::string(forms::Max_Line_Length, 'x')}), forms::FileError::None);
+  EXPECT_EQ(bytes_of("keep.unc").size(), forms::Max_Line_Length + 2);
 }
 
 TEST_F(LineFilesOnDisk, WrittenLinesEndWithCrLfAndNeverHoldALineEnd) {
@@ -162,6 +222,93 @@ TEST_F(LineFilesOnDisk, ASaveKeepsPermissionsAndLinks) {
   ::umask(mask);
   EXPECT_EQ(fs::status(dir / "fresh.unc").permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+}
+
+// A link to a file that is not there yet: the file is created where the link
+// points (a relative name from the link's own folder, link after link) and
+// the links stay links.
+TEST_F(LineFilesOnDisk, ASaveFollowsLinksToAFileNotThereYet) {
+  fs::create_directory(dir / "real");
+  fs::create_directory(dir / "links");
+  fs::create_symlink("links/mid.unc", dir / "chain.unc");
+  fs::create_symlink("../real/end.unc", dir / "links" / "mid.unc");
+  fs::create_symlink(dir / "real" / "abs.unc", dir / "abs.unc");
+  ASSERT_EQ(save("chain.unc", {"through two links"}), forms::FileError::None);
+  ASSERT_EQ(save("abs.unc", {"to a full name"}), forms::FileError::None);
+  EXPECT_TRUE(fs::is_symlink(dir / "chain.unc"));
+  EXPECT_TRUE(fs::is_symlink(dir / "links" / "mid.unc"));
+  EXPECT_TRUE(fs::is_symlink(dir / "abs.unc"));
+  EXPECT_EQ(bytes_of("real/end.unc"), "through two links\r\n");
+  EXPECT_EQ(bytes_of("real/abs.unc"), "to a full name\r\n");
+  EXPECT_EQ(lines_of("chain.unc"), std::vector<std::string>{"through two links"});
+  EXPECT_EQ(entries(), (std::vector<std::string>{"abs.unc", "chain.unc", "links", "real"}));
+}
+
+// A link whose file cannot be made (its folder is missing, or the links go
+// round in a loop) fails the save; nothing changes.
+TEST_F(LineFilesOnDisk, ASaveThroughALinkThatLeadsNowhereFails) {
+  fs::create_symlink("nowhere/x.unc", dir / "lost.unc");
+  fs::create_symlink("loop2.unc", dir / "loop1.unc");
+  fs::create_symlink("loop1.unc", dir / "loop2.unc");
+  EXPECT_EQ(save("lost.unc", {"a"}), forms::FileError::PathNotFound);
+  EXPECT_NE(save("loop1.unc", {"a"}), forms::FileError::None);
+  EXPECT_EQ(fs::read_symlink(dir / "lost.unc"), "nowhere/x.unc");
+  EXPECT_EQ(fs::read_symlink(dir / "loop1.unc"), "loop2.unc");
+  EXPECT_EQ(fs::read_symlink(dir / "loop2.unc"), "loop1.unc");
+  EXPECT_EQ(entries(), (std::vector<std::string>{"loop1.unc", "loop2.unc", "lost.unc"}));
+}
+
+struct Owner {
+  uid_t uid;
+  gid_t gid;
+  bool operator==(const Owner&) const = default;
+};
+
+Owner owner_of(const fs::path& path) {
+  struct stat st {};
+  ::stat(path.c_str(), &st);
+  return {st.st_uid, st.st_gid};
+}
+
+// Saved by root, another user's file stays that user's.
+TEST_F(LineFilesOnDisk, ASaveKeepsTheOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  put("theirs.unc", "old\r\n");
+  ASSERT_EQ(::chown((dir / "theirs.unc").c_str(), 4321, 5432), 0);
+  ASSERT_EQ(save("theirs.unc", {"new"}), forms::FileError::None);
+  EXPECT_EQ(owner_of(dir / "theirs.unc"), (Owner{4321, 5432}));
+  EXPECT_EQ(bytes_of("theirs.unc"), "new\r\n");
+}
+
+// A user who may write another's file but not give it away saves it as his
+// own, keeping its group when he belongs to it: the save does not fail.
+TEST_F(LineFilesOnDisk, ASaveByAUserWhoMayNotGiveTheFileAwayStillSaves) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as two users";
+  fs::permissions(dir, fs::perms::all);
+  put("shared.unc", "old\r\n");
+  put("group.unc", "old\r\n");
+  for (const char* name : {"shared.unc", "group.unc"}) {
+    ASSERT_EQ(::chown((dir / name).c_str(), 1111, 2222), 0);
+    fs::permissions(dir / name, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                    fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+  }
+  // Saved by user 4444 of group 3333, who also belongs to group 2222 for the second file.
+  auto save_as_user = [&](const char* name, std::vector<gid_t> groups) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      const bool became = ::setgroups(groups.size(), groups.data()) == 0 && ::setgid(3333) == 0 && ::setuid(4444) == 0;
+      _exit(became && save(name, {"by another user"}) == forms::FileError::None ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  };
+  EXPECT_TRUE(save_as_user("shared.unc", {3333}));
+  EXPECT_EQ(owner_of(dir / "shared.unc"), (Owner{4444, 3333}));
+  EXPECT_EQ(bytes_of("shared.unc"), "by another user\r\n");
+  EXPECT_TRUE(save_as_user("group.unc", {3333, 2222}));
+  EXPECT_EQ(owner_of(dir / "group.unc"), (Owner{4444, 2222}));
+  EXPECT_EQ(bytes_of("group.unc"), "by another user\r\n");
 }
 
 TEST_F(LineFilesOnDisk, AFolderInTheWayIsSaidToBeAFolder) {

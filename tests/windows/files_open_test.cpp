@@ -213,8 +213,7 @@ TEST_F(Open_Test, ALineOfElevenFieldsStopsTheLoadThere) {
 }
 
 // Bytes no budget file holds: a line of a megabyte, NUL bytes, line ends of
-// LF alone, an empty file. Each is read without harm as far as it goes; a line
-// longer than any text the program keeps is cut at that length.
+// LF alone, an empty file. Each is read without harm as far as it goes.
 TEST_F(Open_Test, OddBytesAreReadAsTheyAre) {
   const std::string mega(1 << 20, 'x');
   std::vector<std::string> lines = Lines_Of([&] {
@@ -229,7 +228,7 @@ TEST_F(Open_Test, OddBytesAreReadAsTheyAre) {
   EXPECT_EQ(Messages(), std::vector<std::string>{kDamaged + "odd.unc"});
   EXPECT_EQ(app->state.Header_Name, "x");
   EXPECT_EQ(app->state.Header_Parameter, std::string("n\0l", 3));
-  EXPECT_EQ(main->Text_Equation.caption(), std::string(forms::Max_Line_Length, 'x'));
+  EXPECT_EQ(main->Text_Equation.caption(), mega);
 
   // LF alone ends a line as CR LF does: the tagged layout, cut short.
   Write_File(data + "/lf.unc", "QD_3.0\nName\tP\n\n");
@@ -243,6 +242,40 @@ TEST_F(Open_Test, OddBytesAreReadAsTheyAre) {
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(app->state.Header_Name, "");
   EXPECT_EQ(main->Label_Header(17).caption(), "empty.unc");
+}
+
+// A line longer than any budget file holds (a disk image or a file of NUL
+// bytes opened by mistake) is damage in either layout: what comes before it
+// is shown, and the file is no Active File.
+TEST_F(Open_Test, ALineTooLongIsDamageInEitherLayout) {
+  const std::string too_long(forms::Max_Line_Length + 1, '\0');
+  Fill_Distinct_Budget(40);
+  std::vector<std::string> lines = Lines_Of([&] {
+    Save_As("tagged.unc");
+    return Read_File(data + "/tagged.unc");
+  }());
+  lines[46] = too_long;  // the first remark line
+  Write_File(data + "/tagged.unc", Cr_Lf(lines));
+  Write_File(data + "/old.unc", "Name\r\nParameter\r\n" + too_long + "\r\nNominal\r\n");
+  auto open_damaged = [&](const std::string& name) {
+    driver.answers = {forms::Answer::Yes};
+    Open(name);
+    const std::vector<std::string> messages = Messages();
+    ASSERT_FALSE(messages.empty()) << name;
+    EXPECT_EQ(messages.back(), kDamaged + name);
+    EXPECT_EQ(main->Label_Header(17).caption(), "") << name;
+    EXPECT_EQ(app->files.open_count(), 0);
+  };
+  open_damaged("tagged.unc");
+  EXPECT_EQ(main->Grid_Type_A.text(1, 1), Cell('A', 1, 1));
+  EXPECT_EQ(main->Grid_Type_B.text(20, 10), Cell('B', 20, 10));
+  EXPECT_EQ(app->state.Remarks_Text, "");
+
+  open_damaged("old.unc");
+  EXPECT_EQ(app->state.Header_Name, "Name");
+  EXPECT_EQ(app->state.Header_Parameter, "Parameter");
+  EXPECT_EQ(app->state.Header_Nominal, "");
+  EXPECT_EQ(main->Grid_Type_A.text(1, 1), "");
 }
 
 // A listed file that cannot be opened changes nothing: not the remarks, the
