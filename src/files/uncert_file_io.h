@@ -17,7 +17,7 @@ namespace quandor {
 /// The lines of a budget file (by bare name or full path) that a budget can
 /// hold (core::Uncert_File_Lines_Kept); nullopt when it cannot be opened.
 /// All files are closed afterwards.
-std::optional<std::vector<std::string>> Read_Budget_File(forms::LineFiles& files, const std::string& name);
+std::optional<std::vector<std::string>> Read_Budget_File(forms::LineFiles& files, const forms::FilePath& name);
 
 /// Writes the lines to a file open for output, each ended by CR LF, then
 /// closes all files. The first failure (a line, or the close that flushes the
@@ -26,8 +26,15 @@ forms::FileError Write_Lines(forms::LineFiles& files, int file_number, const std
 
 /// Creates the file (or empties it when it exists) and writes the lines as
 /// Write_Lines does; a file that cannot be created is the first failure.
-forms::FileError Write_Line_File(forms::LineFiles& files, const std::string& name,
+forms::FileError Write_Line_File(forms::LineFiles& files, const forms::FilePath& name,
                                  const std::vector<std::string>& lines);
+
+/// The file a name typed in a folder means (forms::DiskNames::typed_in); when
+/// more than one file of the folder shows as the name it means none of them:
+/// a beep, "More than one file in this folder shows as " + the name + ":
+/// rename one of them.", and nullopt.
+std::optional<forms::FilePath> Typed_File(forms::Application& app, const forms::FilePath& folder,
+                                          const std::string& name);
 
 /// A file that could not be read or written: a beep, as before every refusal
 /// of the program, then the message.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "forms/control.h"
+#include "forms/disk_names.h"
 
 namespace forms {
 
@@ -26,7 +27,10 @@ struct FileDialogRequest {
 
 struct FileDialogResult {
   bool cancelled = true;
-  std::string path;
+  /// The file chosen, with its full path as the file system names it: the
+  /// dialog's answer never passes through the code page, so it is the file
+  /// the user picked even when another shows alike.
+  FilePath file;
   int filter_index = 1;
 };
 

@@ -1,6 +1,7 @@
 #include "qtui/file_dialog.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 
 #include "qtui/text_convert.h"
@@ -44,7 +45,9 @@ forms::FileDialogResult run_file_dialog(const forms::FileDialogRequest& request,
   result.filter_index = request.filter_index;
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return result;
   result.cancelled = false;
-  result.path = from_qt(QDir::toNativeSeparators(dialog.selectedFiles().front()));
+  // The name as the file system holds it, never through the code page: of
+  // two names shown alike, the one chosen.
+  result.file = forms::FilePath::on_disk(QFile::encodeName(dialog.selectedFiles().front()).toStdString());
   const int chosen = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
   if (chosen >= 0) result.filter_index = chosen + 1;
   return result;

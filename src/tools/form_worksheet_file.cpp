@@ -42,9 +42,9 @@ void Form_Worksheet::Command_Save_Click() {
     a.set_focus(Combo_1);
     return;
   }
-  const std::string title = core::file_name_of(answer.path);
+  const std::string title = answer.file.shown_name();
   a.files.close_all();
-  const forms::OpenResult file = a.files.open(answer.path, forms::FileMode::Output);
+  const forms::OpenResult file = a.files.open(answer.file, forms::FileMode::Output);
   bool written = file.ok();
   if (written)
     for (const std::string& line : core::Worksheet_Lines(Data()))
@@ -68,8 +68,8 @@ void Form_Worksheet::Command_Open_Click() {
     return;
   }
   a.files.close_all();
-  const std::string title = core::file_name_of(answer.path);
-  const auto lines = a.files.read_lines(answer.path, 0, core::kWorksheet_File_Lines);
+  const std::string title = answer.file.shown_name();
+  const auto lines = a.files.read_lines(answer.file, 0, core::kWorksheet_File_Lines);
   a.files.close_all();
   if (!lines) {
     Report_File_Failure(a, "WorkSheet File could not be read: " + title);
