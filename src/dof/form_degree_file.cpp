@@ -88,6 +88,11 @@ void Form_Degree::Command_Save_Click() {
   if (!ends_in_deg(path.shown)) {
     path.shown += ".deg";
     if (path.known()) path.disk += ".deg";
+    // The dialog asked about the name it gave, which is not the file written.
+    if (a.files.exists(path)) {
+      a.beep();
+      if (!a.ask("Existing file will be overwritten, continue ?")) return;
+    }
   }
   Text_Filename.set_text(answer.file.shown_name());
 
