@@ -22,6 +22,14 @@ std::string Upper(std::string text) {
   return text;
 }
 
+// Whether a list shows the file itself (not merely its name: two files may
+// show alike). Linux tells names apart by case and blanks, so a save writes
+// over a file only of exactly its name.
+bool Lists(const forms::FileListBox& list, const forms::FilePath& file) {
+  for (int i = 0; i < list.list_count(); ++i)
+    if (list.file(i).disk == file.disk) return true;
+  return false;
+}
 
 void Place(forms::Control& c, forms::Control& container, int left, int top, int width, int height) {
   c.place_in(container);
@@ -266,7 +274,10 @@ void Form_files::Command_Save_Click() {
   if (Refuse_Short_Name()) return;
   const std::optional<forms::FilePath> file = File_Named();
   if (!file) return;
-  if (a.files.exists(*file)) {
+  // The question comes once for a name: here for a budget file, and in
+  // summary-table mode for any other file when the table is about to be written.
+  const bool asked = a.files.exists(*file) && (!Option_Directory.value() || Lists(File1, *file));
+  if (asked) {
     a.beep();
     if (!a.ask("Existing file will be overwritten, continue ?")) return;
   }
@@ -291,7 +302,7 @@ void Form_files::Command_Save_Click() {
     return;
   }
   if (Option_Directory.value()) {
-    Save_Summary_File(*file, folder_changed);
+    Save_Summary_File(*file, folder_changed, asked);
     return;
   }
   // A budget that did not reach the disk whole is reported, and the screen
@@ -328,9 +339,9 @@ forms::FileError Form_files::Save_Uncert_File(int file_number, const forms::File
 
 // Summary-table mode: the listed budget files are summed up by the summary
 // writer; a folder without budget files gives an empty table and says so.
-void Form_files::Save_Summary_File(const forms::FilePath& file, forms::FileError folder_changed) {
+void Form_files::Save_Summary_File(const forms::FilePath& file, forms::FileError folder_changed, bool asked) {
   forms::Application& a = app();
-  if (a.files.exists(file)) {
+  if (!asked && a.files.exists(file)) {
     a.beep();
     if (!a.ask("Existing file will be overwritten, continue ?")) {
       a.files.close_all();

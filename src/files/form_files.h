@@ -86,7 +86,8 @@ class Form_files : public forms::Form {
   /// that name in that folder, else the name as typed; nullopt, said with a
   /// beep and a message, when files of the folder show alike as the typed name.
   std::optional<forms::FilePath> File_Named();
-  void Save_Summary_File(const forms::FilePath& file, forms::FileError folder_changed);
+  /// `asked`: the budget-file question of the Save already came for the file.
+  void Save_Summary_File(const forms::FilePath& file, forms::FileError folder_changed, bool asked);
   /// Opens the table and has Save_Summary_Directory fill it; a table that is
   /// not whole is reported and the screen stays open.
   void Write_Summary_Table(const forms::FilePath& file, forms::FileError folder_changed);
