@@ -15,11 +15,18 @@ QStringList qt_name_filters(const std::string& filter) {
     QString description = parts[i].trimmed();
     QString patterns = parts[i + 1].trimmed();
     patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-    // Qt reads the patterns from the last parentheses, so a description that
-    // already shows them keeps its own text only when they match.
+    // Qt reads the patterns from the last parentheses: a description that
+    // ends in them is shown whole as it is, any other is shown whole with
+    // them behind it ("Excel Text File (Tab delimited) (*.txt)").
     const QString shown = QStringLiteral("(") + patterns + QStringLiteral(")");
-    if (description.contains(QLatin1Char('('))) description = description.left(description.indexOf(QLatin1Char('('))).trimmed();
-    out << (description.isEmpty() ? shown : description + QLatin1Char(' ') + shown);
+    if (description.isEmpty()) {
+      out << shown;
+    } else {
+      QString own = description;
+      own.replace(QLatin1Char(';'), QLatin1Char(' '));
+      out << (own.endsWith(shown) ? description.left(description.size() - shown.size()) + shown
+                                  : description + QLatin1Char(' ') + shown);
+    }
   }
   if (out.isEmpty() && parts.size() == 1 && !parts[0].trimmed().isEmpty()) out << parts[0].trimmed();
   return out;
