@@ -22,6 +22,10 @@ struct FileDialogRequest {
   int filter_index = 1;
   std::string initial_dir;
   std::string file_name;
+  /// The default name as the file system holds it, when it is that of a file
+  /// the window saved or opened: the dialog offers the file itself, not a
+  /// name shown alike.
+  std::string file_name_on_disk;
   bool overwrite_prompt = false;
 };
 

@@ -45,7 +45,10 @@ forms::FileDialogResult run_file_dialog(const forms::FileDialogRequest& request,
     dialog.selectNameFilter(filters[index - 1]);
   }
   if (!start_folder.isEmpty() && QDir(start_folder).exists()) dialog.setDirectory(start_folder);
-  if (!request.file_name.empty()) dialog.selectFile(to_qt(request.file_name));
+  if (!request.file_name_on_disk.empty())
+    dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(request.file_name_on_disk)));
+  else if (!request.file_name.empty())
+    dialog.selectFile(to_qt(request.file_name));
   dialog.setWindowModality(Qt::ApplicationModal);
 
   forms::FileDialogResult result;

@@ -37,6 +37,7 @@ void Form_Worksheet::Command_Save_Click() {
   forms::Application& a = app();
   forms::FileDialogRequest request = dialog_request(a, true);
   request.file_name = Text_Filename.caption();
+  request.file_name_on_disk = Worksheet_File.disk_name();
   const forms::FileDialogResult answer = a.desktop().file_dialog(request);
   if (answer.cancelled) {
     a.set_focus(Combo_1);
@@ -55,6 +56,7 @@ void Form_Worksheet::Command_Save_Click() {
     return;
   }
   Text_Filename.set_caption(title);
+  Worksheet_File = answer.file;
 }
 
 // The file is read whole before anything changes: one that cannot be read,
@@ -83,6 +85,7 @@ void Form_Worksheet::Command_Open_Click() {
     return;
   }
   Text_Filename.set_caption(title);
+  Worksheet_File = answer.file;
   Text_1.set_text(data->remarks[0]);
   Text_2.set_text(data->remarks[1]);
   Text_3.set_text(data->remarks[2]);
