@@ -36,8 +36,8 @@ void New_MainForm::Image_Header_Click() {
 
 void New_MainForm::Menu_Screens_Header_Click() { Image_Header_Click(); }
 
-// Rewrites the file the Active File caption names, in the folder where the
-// data-files screen last opened or saved it; the caption itself stays.
+// Rewrites the file the Active File caption names, the very file the
+// data-files screen last opened or saved; the caption itself stays.
 void New_MainForm::Command_Save_File_Click() {
   forms::Application& a = app();
   const std::string& caption = Label_Header(17).caption();
@@ -52,8 +52,14 @@ void New_MainForm::Command_Save_File_Click() {
   a.set_pointer(forms::Pointer::Hourglass);
   a.beep();
   const std::string name = core::trim_blanks(caption);
-  const std::string path = Active_File_Folder.empty() ? a.files.resolve(name) : core::join_path(Active_File_Folder, name);
-  const forms::FileError written = Write_Line_File(a.files, path, core::Uncert_File_Lines(Budget_From_Main(*this)));
+  const std::optional<forms::FilePath> file =
+      Active_File.known() ? Active_File : Typed_File(a, a.files.current_folder(), name);
+  if (!file) {
+    a.set_pointer(forms::Pointer::Arrow);
+    a.set_focus(Text_Description);
+    return;
+  }
+  const forms::FileError written = Write_Line_File(a.files, *file, core::Uncert_File_Lines(Budget_From_Main(*this)));
   a.set_pointer(forms::Pointer::Arrow);
   if (written != forms::FileError::None) Report_Not_Saved(a, name);
   a.set_focus(Text_Description);

@@ -351,9 +351,10 @@ class New_MainForm : public forms::Form {
   void Menu_Screens_Header_Click();
   /// "Save Active File": rewrites the Active File with the open budget.
   void Command_Save_File_Click();
-  /// The folder of the Active File: where the data-files screen last opened or
-  /// saved it. "Save Active File" writes there, whatever folder is current.
-  std::string Active_File_Folder;
+  /// The Active File as the data-files screen last opened or saved it, by its
+  /// name on disk: "Save Active File" writes that file, whatever folder is
+  /// current and whatever other file shows alike.
+  forms::FilePath Active_File;
 
  private:
   std::vector<std::unique_ptr<forms::Control>> statics_;  // captions and notes without events

@@ -83,12 +83,21 @@ void Form_Degree::Command_Save_Click() {
   if (!shown.empty()) request.file_name = shown.size() > 4 ? shown.substr(0, shown.size() - 4) : std::string();
   const forms::FileDialogResult answer = a.desktop().file_dialog(request);
   if (answer.cancelled) return;
-  std::string path = answer.path;
-  Text_Filename.set_text(core::file_name_of(path));
-  if (!ends_in_deg(path)) path += ".deg";
+  // The extension goes onto the path only; the box shows the name as given.
+  forms::FilePath path = answer.file;
+  if (!ends_in_deg(path.shown)) {
+    path.shown += ".deg";
+    if (path.known()) path.disk += ".deg";
+    // The dialog asked about the name it gave, which is not the file written.
+    if (a.files.exists(path)) {
+      a.beep();
+      if (!a.ask("Existing file will be overwritten, continue ?")) return;
+    }
+  }
+  Text_Filename.set_text(answer.file.shown_name());
 
   core::Eff_Degrees_Data data = File_Data();
-  data.path = path;
+  data.path = path.shown;
   a.files.close_all();
   const forms::OpenResult file = a.files.open(path, forms::FileMode::Output);
   bool written = file.ok();
@@ -96,7 +105,7 @@ void Form_Degree::Command_Save_Click() {
     for (const std::string& line : core::Eff_Degrees_Lines(data))
       if (a.files.write_line(file.file_number, line) != forms::FileError::None) written = false;
   if (a.files.close_all() != forms::FileError::None) written = false;
-  if (!written) Report_File_Failure(a, "Effective Degrees of Freedom File could not be saved: " + core::file_name_of(path));
+  if (!written) Report_File_Failure(a, "Effective Degrees of Freedom File could not be saved: " + path.shown_name());
   a.set_focus(Text_Computed_EDF);
 }
 
@@ -107,8 +116,8 @@ void Form_Degree::Command_Open_Click() {
   const forms::FileDialogResult answer = a.desktop().file_dialog(dialog_request(a, false, kOpen_Filter));
   if (answer.cancelled) return;
   a.files.close_all();
-  const std::string name = core::file_name_of(answer.path);
-  const auto lines = a.files.read_lines(answer.path, 0, core::kEff_Degrees_Lines);
+  const std::string name = answer.file.shown_name();
+  const auto lines = a.files.read_lines(answer.file, 0, core::kEff_Degrees_Lines);
   a.files.close_all();
   if (!lines) {
     Report_File_Failure(a, "Effective Degrees of Freedom File could not be read: " + name);

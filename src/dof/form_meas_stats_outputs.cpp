@@ -53,13 +53,13 @@ void Form_Meas_Stats::Command_Save_Click() {
   const forms::FileDialogResult answer = a.desktop().file_dialog(Dialog_Request(true));
   if (answer.cancelled) return;
   a.files.close_all();
-  const forms::OpenResult file = a.files.open(answer.path, forms::FileMode::Output);
+  const forms::OpenResult file = a.files.open(answer.file, forms::FileMode::Output);
   bool written = file.ok();
   if (written)
     for (const std::string& line : core::Meas_Stats_Lines(Readings()))
       if (a.files.write_line(file.file_number, line) != forms::FileError::None) written = false;
   if (a.files.close_all() != forms::FileError::None) written = false;
-  if (!written) Report_File_Failure(a, "Measurement Statistic File could not be saved: " + core::file_name_of(answer.path));
+  if (!written) Report_File_Failure(a, "Measurement Statistic File could not be saved: " + answer.file.shown_name());
 }
 
 // The list is read whole before anything changes, so a name that cannot be
@@ -69,10 +69,10 @@ void Form_Meas_Stats::Command_Open_Click() {
   const forms::FileDialogResult answer = a.desktop().file_dialog(Dialog_Request(false));
   if (answer.cancelled) return;
   a.files.close_all();
-  const auto lines = a.files.read_lines(answer.path, 0, core::kMeas_Boxes);
+  const auto lines = a.files.read_lines(answer.file, 0, core::kMeas_Boxes);
   a.files.close_all();
   if (!lines) {
-    Report_File_Failure(a, "Measurement Statistic File could not be read: " + core::file_name_of(answer.path));
+    Report_File_Failure(a, "Measurement Statistic File could not be read: " + answer.file.shown_name());
     return;
   }
   const core::Meas_Readings readings = core::Read_Meas_Stats_Lines(*lines);

@@ -22,11 +22,13 @@ std::string Upper(std::string text) {
   return text;
 }
 
-// Whether a list shows the name, letters compared without regard to case.
-// Whether a save of the name would write over a file: Linux tells names
-// apart by case and blanks, so only a file of exactly that name counts.
-bool Would_Overwrite(const forms::LineFiles& files, const std::string& folder, const std::string& name) {
-  return files.exists(core::join_path(folder, name));
+// Whether a list shows the file itself (not merely its name: two files may
+// show alike). Linux tells names apart by case and blanks, so a save writes
+// over a file only of exactly its name.
+bool Lists(const forms::FileListBox& list, const forms::FilePath& file) {
+  for (int i = 0; i < list.list_count(); ++i)
+    if (list.file(i).disk == file.disk) return true;
+  return false;
 }
 
 void Place(forms::Control& c, forms::Control& container, int left, int top, int width, int height) {
@@ -120,10 +122,12 @@ Form_files::Form_files(forms::Application& app)
   const std::string folder = app.files.current_folder();
   Dir1.set_path(folder);
   File1.set_pattern("*.unc");
-  File1.set_path(Dir1.path());
+  File1.set_path(Dir1.folder());
   File2.set_pattern("*.sum");
-  File2.set_path(Dir1.path());
+  File2.set_path(Dir1.folder());
 
+  // A name edited in the box is a typed name, whatever list it came from.
+  Text_Filename.on_change = [this] { Listed_File = {}; };
   Option_file_uncert.on_click = [this] { Option_file_uncert_Click(); };
   Option_Directory.on_click = [this] { Option_Directory_Click(); };
   Option_Open_Summary.on_click = [this] { Option_Open_Summary_Click(); };
@@ -168,7 +172,10 @@ void Form_files::Form_Load() {
     return;
   }
   const std::string& active_file = main_window().Label_Header(17).caption();
-  if (!active_file.empty()) Text_Filename.set_text(core::trim_blanks(active_file));
+  if (!active_file.empty()) {
+    Text_Filename.set_text(core::trim_blanks(active_file));
+    Listed_File = main_window().Active_File;
+  }
 }
 
 void Form_files::Form_Resize() { Resize_Form(*this); }
@@ -215,16 +222,20 @@ void Form_files::Drive1_Change() {
 }
 
 void Form_files::Dir1_Change() {
-  File1.set_path(Dir1.path());
-  File2.set_path(Dir1.path());
+  File1.set_path(Dir1.folder());
+  File2.set_path(Dir1.folder());
 }
 
 void Form_files::File1_DblClick() {
-  if (Option_file_uncert.value() && File1.list_index() >= 0) Text_Filename.set_text(File1.file_name());
+  if (!Option_file_uncert.value() || File1.list_index() < 0) return;
+  Text_Filename.set_text(File1.file_name());
+  Listed_File = File1.chosen_file();
 }
 
 void Form_files::File2_DblClick() {
-  if (Option_Directory.value() && File2.list_index() >= 0) Text_Filename.set_text(File2.file_name());
+  if (!Option_Directory.value() || File2.list_index() < 0) return;
+  Text_Filename.set_text(File2.file_name());
+  Listed_File = File2.chosen_file();
 }
 
 void Form_files::Image_Help2_Click() { Show_Help_List(app()); }
@@ -243,8 +254,16 @@ bool Form_files::Refuse_Short_Name() {
 forms::FileError Form_files::Change_To_Listed_Folder() {
   forms::LineFiles& files = app().files;
   const forms::FileError drive = files.change_drive(Drive1.drive());
-  const forms::FileError folder = files.change_folder(Dir1.path());
+  const forms::FileError folder = files.change_folder(Dir1.folder());
   return drive != forms::FileError::None ? drive : folder;
+}
+
+std::optional<forms::FilePath> Form_files::File_Named() {
+  const std::string name = Text_Filename.text();
+  if (Listed_File.known() && Listed_File.shown_name() == name &&
+      core::folder_of(Listed_File.disk) == Dir1.folder().disk)
+    return Listed_File;
+  return Typed_File(app(), Dir1.folder(), name);
 }
 
 // ---- Save ----
@@ -253,7 +272,12 @@ void Form_files::Command_Save_Click() {
   forms::Application& a = app();
   const std::string name = Text_Filename.text();
   if (Refuse_Short_Name()) return;
-  if (Would_Overwrite(a.files, Dir1.path(), name)) {
+  const std::optional<forms::FilePath> file = File_Named();
+  if (!file) return;
+  // The question comes once for a name: here for a budget file, and in
+  // summary-table mode for any other file when the table is about to be written.
+  const bool asked = a.files.exists(*file) && (!Option_Directory.value() || Lists(File1, *file));
+  if (asked) {
     a.beep();
     if (!a.ask("Existing file will be overwritten, continue ?")) return;
   }
@@ -278,15 +302,15 @@ void Form_files::Command_Save_Click() {
     return;
   }
   if (Option_Directory.value()) {
-    Save_Summary_File(name, folder_changed);
+    Save_Summary_File(*file, folder_changed, asked);
     return;
   }
   // A budget that did not reach the disk whole is reported, and the screen
   // stays open so that another name or folder can be tried.
   forms::FileError saved = folder_changed;
   if (saved == forms::FileError::None) {
-    const forms::OpenResult opened = a.files.open(name, forms::FileMode::Output);
-    saved = opened.ok() ? Save_Uncert_File(opened.file_number) : opened.error;
+    const forms::OpenResult opened = a.files.open(*file, forms::FileMode::Output);
+    saved = opened.ok() ? Save_Uncert_File(opened.file_number, *file) : opened.error;
   }
   if (saved != forms::FileError::None) {
     Report_Not_Saved(a, name);
@@ -298,7 +322,7 @@ void Form_files::Command_Save_Click() {
   a.unload(*this);
 }
 
-forms::FileError Form_files::Save_Uncert_File(int file_number) {
+forms::FileError Form_files::Save_Uncert_File(int file_number, const forms::FilePath& file) {
   forms::LineFiles& files = app().files;
   if (const forms::FileError moved = Change_To_Listed_Folder(); moved != forms::FileError::None) {
     files.close_all();
@@ -308,16 +332,16 @@ forms::FileError Form_files::Save_Uncert_File(int file_number) {
   const forms::FileError written = Write_Lines(files, file_number, core::Uncert_File_Lines(Budget_From_Main(main)));
   if (written == forms::FileError::None) {
     main.Label_Header(17).set_caption(" " + Text_Filename.text());
-    main.Active_File_Folder = Dir1.path();
+    main.Active_File = file;
   }
   return written;
 }
 
 // Summary-table mode: the listed budget files are summed up by the summary
 // writer; a folder without budget files gives an empty table and says so.
-void Form_files::Save_Summary_File(const std::string& name, forms::FileError folder_changed) {
+void Form_files::Save_Summary_File(const forms::FilePath& file, forms::FileError folder_changed, bool asked) {
   forms::Application& a = app();
-  if (Would_Overwrite(a.files, Dir1.path(), name)) {
+  if (!asked && a.files.exists(file)) {
     a.beep();
     if (!a.ask("Existing file will be overwritten, continue ?")) {
       a.files.close_all();
@@ -325,11 +349,11 @@ void Form_files::Save_Summary_File(const std::string& name, forms::FileError fol
     }
   }
   if (File1.list_count() > 0) {
-    Write_Summary_Table(name, folder_changed);
+    Write_Summary_Table(file, folder_changed);
     return;
   }
   if (folder_changed != forms::FileError::None ||
-      Write_Line_File(a.files, name, {}) != forms::FileError::None) {
+      Write_Line_File(a.files, file, {}) != forms::FileError::None) {
     a.beep();
     a.files.close_all();
     return;
@@ -345,9 +369,11 @@ void Form_files::Command_Delete_Click() {
   forms::Application& a = app();
   const std::string name = Text_Filename.text();
   if (Refuse_Short_Name()) return;
+  const std::optional<forms::FilePath> file = File_Named();
+  if (!file) return;
   a.beep();
   if (!a.ask("Delete File: " + name + " ?")) return;
-  const forms::FileError removed = a.files.remove(core::join_path(Dir1.path(), name));
+  const forms::FileError removed = a.files.remove(*file);
   if (removed == forms::FileError::FileNotFound) {
     a.beep();
   } else if (removed != forms::FileError::None) {

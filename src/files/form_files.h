@@ -2,6 +2,7 @@
 // The data-files screen: a drive, a folder and a file name, to save the open
 // budget as a budget file, open one, or delete a file; its other two modes
 // lead to the summary tables and their viewer.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,8 +60,9 @@ class Form_files : public forms::Form {
 
   /// Writes the open budget as a budget file to a file open for output, in the
   /// folder of the lists, and closes all files. Only a file written completely
-  /// becomes the Active File (" " and the name); the first failure, else None.
-  forms::FileError Save_Uncert_File(int file_number);
+  /// becomes the Active File (" " and the name; `file` by its name on disk);
+  /// the first failure, else None.
+  forms::FileError Save_Uncert_File(int file_number, const forms::FilePath& file);
 
   /// How a summary table was written: the first failure, and the budget file
   /// that stopped it when one could not be read in full (empty otherwise).
@@ -79,10 +81,19 @@ class Form_files : public forms::Form {
   bool Refuse_Short_Name();
   /// Makes the drive and folder of the lists current; the first failure.
   forms::FileError Change_To_Listed_Folder();
-  void Save_Summary_File(const std::string& name, forms::FileError folder_changed);
-  /// Opens the table of the name and has Save_Summary_Directory fill it; a
-  /// table that is not whole is reported and the screen stays open.
-  void Write_Summary_Table(const std::string& name, forms::FileError folder_changed);
+  /// The file that Text_Filename names in the folder of the lists: the file
+  /// it took from a list (or the Active File it showed at load) while it shows
+  /// that name in that folder, else the name as typed; nullopt, said with a
+  /// beep and a message, when files of the folder show alike as the typed name.
+  std::optional<forms::FilePath> File_Named();
+  /// `asked`: the budget-file question of the Save already came for the file.
+  void Save_Summary_File(const forms::FilePath& file, forms::FileError folder_changed, bool asked);
+  /// Opens the table and has Save_Summary_Directory fill it; a table that is
+  /// not whole is reported and the screen stays open.
+  void Write_Summary_Table(const forms::FilePath& file, forms::FileError folder_changed);
+  /// The file whose name a double click (or the Active File) put into
+  /// Text_Filename; forgotten when the box is edited.
+  forms::FilePath Listed_File;
   bool Budget_Has_Values() const;
   /// Puts a tagged or older-layout file into the main window; false when a
   /// tagged file ended before its budget did or had a line of too many fields.

@@ -35,8 +35,14 @@ void Form_files::Command_Open_Click() {
   // The file is read whole before anything of the budget changes, so a file
   // that is listed but cannot be opened (a name with a blank the list search
   // ignores, a file removed since the list was read) leaves all as it was.
-  std::optional<Budget_File_Lines> read;
-  if (File1.find(core::trim_blanks(name)) >= 0) read = Read_Budget_File(a.files, core::join_path(Dir1.path(), name));
+  if (File1.find(core::trim_blanks(name)) < 0) {
+    a.beep();
+    a.message("File not Found.");
+    return;
+  }
+  const std::optional<forms::FilePath> file = File_Named();
+  if (!file) return;
+  const std::optional<Budget_File_Lines> read = Read_Budget_File(a.files, *file);
   if (!read) {
     a.beep();
     a.message("File not Found.");
@@ -50,7 +56,7 @@ void Form_files::Command_Open_Click() {
   a.state.Remarks_Text.clear();
   a.state.Model_Equation.clear();
   main.Label_Header(17).set_caption(name);
-  main.Active_File_Folder = Dir1.path();
+  main.Active_File = *file;
   Busy_Pause(a);
   Change_To_Listed_Folder();
   a.files.close_all();
@@ -62,7 +68,7 @@ void Form_files::Command_Open_Click() {
     // The fragment stays on screen to be looked at, but it is no Active File,
     // so "Save Active File" cannot put it in the place of the whole file.
     main.Label_Header(17).set_caption("");
-    main.Active_File_Folder.clear();
+    main.Active_File = {};
     a.beep();
     a.message("Data File is incomplete or damaged: " + name);
   }

@@ -14,7 +14,7 @@ namespace {
 // The lines of a budget file in the current folder that the table needs, and
 // no more; nullopt when it cannot be opened or is damaged. Only this file is
 // closed, so the table being written stays open.
-std::optional<std::vector<std::string>> Read_Summary_Source(forms::LineFiles& files, const std::string& name) {
+std::optional<std::vector<std::string>> Read_Summary_Source(forms::LineFiles& files, const forms::FilePath& name) {
   std::optional<Budget_File_Lines> read = Read_Budget_Lines(files, name, core::Summary_Lines_Needed);
   if (!read || read->damaged) return std::nullopt;
   return std::move(read->lines);
@@ -32,7 +32,7 @@ Form_files::Summary_Written Form_files::Save_Summary_Directory(int file_number) 
   for (int i = 0; i < File1.list_count(); ++i) {
     File1.set_list_index(i);
     const std::string budget_file = File1.file_name();
-    const auto lines = Read_Summary_Source(files, budget_file);
+    const auto lines = Read_Summary_Source(files, File1.chosen_file());
     const std::optional<std::string> row = lines ? core::Summary_Line(*lines, budget_file) : std::nullopt;
     if (!row) return {forms::FileError::InputPastEnd, budget_file};
     if (const forms::FileError e = files.write_line(file_number, *row); e != forms::FileError::None) return {e, ""};
@@ -42,11 +42,11 @@ Form_files::Summary_Written Form_files::Save_Summary_Directory(int file_number) 
   return {closed, ""};
 }
 
-void Form_files::Write_Summary_Table(const std::string& name, forms::FileError folder_changed) {
+void Form_files::Write_Summary_Table(const forms::FilePath& file, forms::FileError folder_changed) {
   forms::Application& a = app();
   Summary_Written written{folder_changed, ""};
   if (written.error == forms::FileError::None) {
-    const forms::OpenResult opened = a.files.open(name, forms::FileMode::Output);
+    const forms::OpenResult opened = a.files.open(file, forms::FileMode::Output);
     written = opened.ok() ? Save_Summary_Directory(opened.file_number) : Summary_Written{opened.error, ""};
   }
   a.beep();
@@ -58,7 +58,7 @@ void Form_files::Write_Summary_Table(const std::string& name, forms::FileError f
     return;
   }
   if (written.error != forms::FileError::None) {
-    Report_File_Failure(a, "Summary File could not be saved: " + name);
+    Report_File_Failure(a, "Summary File could not be saved: " + file.shown_name());
     return;
   }
   a.unload(*this);

@@ -79,7 +79,7 @@ Form_Summary::Form_Summary(forms::Application& app)
   // The lists start on the folder that is current when the viewer is created.
   Dir1.set_path(app.files.current_folder());
   File1.set_pattern("*.sum");
-  File1.set_path(Dir1.path());
+  File1.set_path(Dir1.folder());
 
   Drive1.on_change = [this] { Drive1_Change(); };
   Dir1.on_change = [this] { Dir1_Change(); };
@@ -114,10 +114,12 @@ void Form_Summary::Drive1_Change() {
   if (Dir1.set_path(Drive1.drive()) != forms::FileError::None) Drive1.set_drive(Dir1.path());
 }
 
-void Form_Summary::Dir1_Change() { File1.set_path(Dir1.path()); }
+void Form_Summary::Dir1_Change() { File1.set_path(Dir1.folder()); }
 
 void Form_Summary::File1_DblClick() {
-  if (File1.list_index() >= 0) Label_Filename.set_caption(File1.file_name());
+  if (File1.list_index() < 0) return;
+  Chosen_File = File1.chosen_file();
+  Label_Filename.set_caption(File1.file_name());
 }
 
 void Form_Summary::Command_Exit_Click() { app().unload(*this); }
@@ -142,7 +144,9 @@ void Form_Summary::Command_OK_Click() {
   Launch_Settings open;
   open.change_folder = true;
   open.working_drive = Drive1.drive();
-  open.working_folder = Dir1.path();
+  open.working_folder = Dir1.folder();
+  // The program gets the chosen table's own name, found in the folder now shown.
+  open.file_on_disk = Chosen_File.disk_name();
   open.failure_message = "Check System File: Path \\ Application = ";
   open.message_shows_command_line = true;
   open.folder_failure_suffix = trimmed;

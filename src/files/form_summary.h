@@ -32,6 +32,10 @@ class Form_Summary : public forms::Form {
   /// "Open": the chosen table in the program Report_Writer names.
   void Command_OK_Click();
   void Command_Exit_Click();
+
+ private:
+  /// The table a double click made current, by its name on disk.
+  forms::FilePath Chosen_File;
 };
 
 /// Loads the viewer and shows it modally.

@@ -269,7 +269,7 @@ void Form_Sys::Form_Load() {
   a.files.change_folder(s.App_Dir);
   Drive1.set_drive(a.files.current_folder());
   Dir1.set_path(a.files.current_folder());
-  File1.set_path(Dir1.path());
+  File1.set_path(Dir1.folder());
 
   const forms::OpenResult test = a.files.open("QD3_System.txt", forms::FileMode::Input);
   if (test.ok()) a.files.close(test.file_number);
@@ -407,8 +407,8 @@ void Form_Sys::Drive1_Change() {
 }
 
 void Form_Sys::Dir1_Change() {
-  File1.set_path(Dir1.path());
-  app().files.change_folder(Dir1.path());
+  File1.set_path(Dir1.folder());
+  app().files.change_folder(Dir1.folder());
 }
 
 void Form_Sys::File1_DblClick() {

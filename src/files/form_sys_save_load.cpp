@@ -88,7 +88,7 @@ void Form_Sys::Command_Load_Click() {
   a.beep();
   if (!a.ask("Per currently displayed drive and path, is QD3_System.txt present for loading?")) return;
   a.files.change_drive(Drive1.drive());
-  const forms::FileError in_folder = a.files.change_folder(Dir1.path());
+  const forms::FileError in_folder = a.files.change_folder(Dir1.folder());
   const System_Lines read =
       in_folder != forms::FileError::None ? System_Lines{in_folder, {}} : Read_System_Lines_From(a.files);
   a.files.close_all();

@@ -11,7 +11,8 @@ constexpr const char* kCheckSystemFile = "Check System File: Path \\ Application
 // The program and its arguments as the file system names them. A whole
 // command that names a file ("a b.sh") is that program, started without
 // arguments; otherwise the first word is the program. An argument is a file
-// name in the working folder, so it becomes the name of the file on disk.
+// name in the working folder, so it becomes the name of the file on disk; the
+// file the command opens goes by the name it was written or listed under.
 forms::LaunchRequest Request_For(const forms::LineFiles& files, const Launch_Settings& settings) {
   forms::LaunchRequest request;
   request.working_dir = files.disk_path(files.current_folder());
@@ -29,6 +30,7 @@ forms::LaunchRequest Request_For(const forms::LineFiles& files, const Launch_Set
     const bool in_folder = arg.front() != '/' && disk.compare(0, folder.size() + 1, folder + "/") == 0;
     request.args.push_back(in_folder ? disk.substr(folder.size() + 1) : disk);
   }
+  if (!settings.file_on_disk.empty() && !request.args.empty()) request.args.back() = settings.file_on_disk;
   return request;
 }
 }  // namespace

@@ -7,6 +7,8 @@
 // started from an argument list in the working folder.
 #include <string>
 
+#include "forms/disk_names.h"
+
 namespace forms {
 class Application;
 }
@@ -18,7 +20,8 @@ struct Launch_Settings {
   /// Make working_drive and working_folder current first (a failing drive is
   /// passed over; a missing folder ends the launch with the failure message).
   bool change_folder = false;
-  std::string working_drive, working_folder;
+  std::string working_drive;
+  forms::FilePath working_folder;
   bool close_files_first = false;
   /// Hourglass while the launch runs, the arrow at its end (also on failure).
   bool busy_pointer = false;
@@ -29,6 +32,11 @@ struct Launch_Settings {
   /// ("WRITE QD_MANUAL.RTF"). Together they make the command line.
   std::string program_folder;
   std::string command;
+  /// The file the command opens (its last word) by its name on disk, as the
+  /// program wrote it or a list showed it: the program is handed this name,
+  /// whatever letter case or characters the command line shows. Empty: the
+  /// last word is looked up as typed.
+  std::string file_on_disk;
   std::string failure_message;
   /// Whether the failure message of a missing program is followed by the
   /// command line (a missing working folder has no command line built yet).

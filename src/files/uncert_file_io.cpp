@@ -5,7 +5,7 @@
 
 namespace quandor {
 
-std::optional<Budget_File_Lines> Read_Budget_Lines(forms::LineFiles& files, const std::string& name,
+std::optional<Budget_File_Lines> Read_Budget_Lines(forms::LineFiles& files, const forms::FilePath& name,
                                                    int (*wanted)(std::string_view first_line)) {
   const forms::OpenResult opened = files.open(name, forms::FileMode::Input);
   if (!opened.ok()) return std::nullopt;
@@ -23,7 +23,7 @@ std::optional<Budget_File_Lines> Read_Budget_Lines(forms::LineFiles& files, cons
   return read;
 }
 
-std::optional<Budget_File_Lines> Read_Budget_File(forms::LineFiles& files, const std::string& name) {
+std::optional<Budget_File_Lines> Read_Budget_File(forms::LineFiles& files, const forms::FilePath& name) {
   files.close_all();
   std::optional<Budget_File_Lines> read = Read_Budget_Lines(files, name, core::Uncert_File_Lines_Kept);
   files.close_all();
@@ -40,12 +40,19 @@ forms::FileError Write_Lines(forms::LineFiles& files, int file_number, const std
   return first != forms::FileError::None ? first : closed;
 }
 
-forms::FileError Write_Line_File(forms::LineFiles& files, const std::string& name,
+forms::FileError Write_Line_File(forms::LineFiles& files, const forms::FilePath& name,
                                  const std::vector<std::string>& lines) {
   files.close_all();
   const forms::OpenResult opened = files.open(name, forms::FileMode::Output);
   if (!opened.ok()) return opened.error;
   return Write_Lines(files, opened.file_number, lines);
+}
+
+std::optional<forms::FilePath> Typed_File(forms::Application& app, const forms::FilePath& folder,
+                                          const std::string& name) {
+  std::optional<forms::FilePath> file = app.files.names.typed_in(folder, name);
+  if (!file) Report_File_Failure(app, "More than one file in this folder shows as " + name + ": rename one of them.");
+  return file;
 }
 
 void Report_File_Failure(forms::Application& app, const std::string& message) {

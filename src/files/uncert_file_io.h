@@ -26,12 +26,12 @@ struct Budget_File_Lines {
 /// As many lines of a budget file (by bare name or full path) as `wanted`
 /// gives for its first line, and no more; nullopt when it cannot be opened.
 /// Only this file is closed afterwards.
-std::optional<Budget_File_Lines> Read_Budget_Lines(forms::LineFiles& files, const std::string& name,
+std::optional<Budget_File_Lines> Read_Budget_Lines(forms::LineFiles& files, const forms::FilePath& name,
                                                    int (*wanted)(std::string_view first_line));
 
 /// The lines that a budget can hold (core::Uncert_File_Lines_Kept); all files
 /// are closed before and afterwards.
-std::optional<Budget_File_Lines> Read_Budget_File(forms::LineFiles& files, const std::string& name);
+std::optional<Budget_File_Lines> Read_Budget_File(forms::LineFiles& files, const forms::FilePath& name);
 
 /// Writes the lines to a file open for output, each ended by CR LF, then
 /// closes all files. The first failure (a line, or the close that flushes the
@@ -40,8 +40,15 @@ forms::FileError Write_Lines(forms::LineFiles& files, int file_number, const std
 
 /// Creates the file (or empties it when it exists) and writes the lines as
 /// Write_Lines does; a file that cannot be created is the first failure.
-forms::FileError Write_Line_File(forms::LineFiles& files, const std::string& name,
+forms::FileError Write_Line_File(forms::LineFiles& files, const forms::FilePath& name,
                                  const std::vector<std::string>& lines);
+
+/// The file a name typed in a folder means (forms::DiskNames::typed_in); when
+/// more than one file of the folder shows as the name it means none of them:
+/// a beep, "More than one file in this folder shows as " + the name + ":
+/// rename one of them.", and nullopt.
+std::optional<forms::FilePath> Typed_File(forms::Application& app, const forms::FilePath& folder,
+                                          const std::string& name);
 
 /// A file that could not be read or written: a beep, as before every refusal
 /// of the program, then the message.

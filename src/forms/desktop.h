@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "forms/control.h"
+#include "forms/disk_names.h"
 
 namespace forms {
 
@@ -21,12 +22,19 @@ struct FileDialogRequest {
   int filter_index = 1;
   std::string initial_dir;
   std::string file_name;
+  /// The default name as the file system holds it, when it is that of a file
+  /// the window saved or opened: the dialog offers the file itself, not a
+  /// name shown alike.
+  std::string file_name_on_disk;
   bool overwrite_prompt = false;
 };
 
 struct FileDialogResult {
   bool cancelled = true;
-  std::string path;
+  /// The file chosen, with its full path as the file system names it: the
+  /// dialog's answer never passes through the code page, so it is the file
+  /// the user picked even when another shows alike.
+  FilePath file;
   int filter_index = 1;
 };
 

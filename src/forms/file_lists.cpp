@@ -24,12 +24,22 @@ std::string normal_path(const std::string& path) {
   return out;
 }
 
-DiskNames& names_of(const Control& list) { return list.form().app().files.names; }
+const DiskNames& names_of(const Control& list) { return list.form().app().files.names; }
 
-// Whether a folder named by the program is there.
-bool is_folder(const DiskNames& names, const std::string& path) {
+// A folder given by its full path, with its name on disk: normalised, and
+// looked up as typed when the program has no name on disk for it; empty
+// (no folder) for a relative path.
+FilePath normal_folder(const DiskNames& names, const FilePath& folder) {
+  FilePath out;
+  out.shown = normal_path(folder.shown);
+  if (out.shown.empty()) return out;
+  out.disk = folder.known() ? normal_path(folder.disk) : names.to_disk(out.shown);
+  return out;
+}
+
+bool is_folder(const FilePath& folder) {
   std::error_code ec;
-  return !path.empty() && fs::is_directory(names.to_disk(path), ec);
+  return folder.known() && fs::is_directory(folder.disk, ec);
 }
 
 bool hidden(const std::string& name) { return !name.empty() && name.front() == '.'; }
@@ -39,27 +49,33 @@ struct Entry {
   std::string shown, disk;
 };
 
-// The entries of a folder (named by the program) that pass the test, sorted
-// by their shown names; an unreadable folder lists nothing. Each shown name
-// is remembered as meaning its entry, so that it opens what the list shows.
+// The entries of a folder that pass the test, sorted by their shown names;
+// an unreadable folder lists nothing.
 template <class Keep>
-std::vector<Entry> entry_names(DiskNames& names, const std::string& folder, Keep keep) {
+std::vector<Entry> entry_names(const FilePath& folder, Keep keep) {
   std::vector<Entry> entries;
-  const std::string disk_folder = names.to_disk(folder);
   std::error_code ec;
-  fs::directory_iterator it(disk_folder, fs::directory_options::skip_permission_denied, ec);
+  fs::directory_iterator it(folder.disk, fs::directory_options::skip_permission_denied, ec);
   for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
     const std::string name = it->path().filename().string();
     std::error_code kind_ec;
     if (!hidden(name) && keep(*it, core::name_from_disk(name), kind_ec))
       entries.push_back({core::name_from_disk(name), name});
   }
-  std::sort(entries.begin(), entries.end(),
-            [](const Entry& a, const Entry& b) { return core::sorted_list_less(a.shown, b.shown); });
-  // In reverse, so that of two names shown alike the first listed is meant.
-  for (auto e = entries.rbegin(); e != entries.rend(); ++e)
-    names.remember(core::join_path(folder, e->shown), core::join_path(disk_folder, e->disk));
+  // Names shown alike keep one order, that of their names on disk.
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    if (core::sorted_list_less(a.shown, b.shown)) return true;
+    if (core::sorted_list_less(b.shown, a.shown)) return false;
+    return a.disk < b.disk;
+  });
   return entries;
+}
+
+FilePath in_folder(const FilePath& folder, const std::string& shown, const std::string& disk) {
+  FilePath f;
+  f.shown = core::join_path(folder.shown, shown);
+  f.disk = core::join_path(folder.disk, disk);
+  return f;
 }
 
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -132,7 +148,7 @@ DriveListBox::DriveListBox(Form& form, std::string name, int index) : FileSystem
 }
 
 FileError DriveListBox::set_drive(const std::string& drive) {
-  if (!is_folder(names_of(*this), normal_path(drive))) return FileError::PathNotFound;
+  if (!is_folder(normal_folder(names_of(*this), drive))) return FileError::PathNotFound;
   // Every folder lies on the one drive, so the drive shown stays what it was.
   return FileError::None;
 }
@@ -147,10 +163,10 @@ void DriveListBox::set_list_index(int index) {
 
 DirListBox::DirListBox(Form& form, std::string name, int index) : FileSystemList(form, std::move(name), index) {}
 
-FileError DirListBox::set_path(const std::string& path) {
-  const std::string folder = normal_path(path);
-  if (!is_folder(names_of(*this), folder)) return FileError::PathNotFound;
-  const bool changed = folder != path_;
+FileError DirListBox::set_path(const FilePath& path) {
+  const FilePath folder = normal_folder(names_of(*this), path);
+  if (!is_folder(folder)) return FileError::PathNotFound;
+  const bool changed = folder.disk != path_.disk;
   path_ = folder;
   read_entries(-1);
   notify(Change::Text);
@@ -160,7 +176,7 @@ FileError DirListBox::set_path(const std::string& path) {
 
 FileError DirListBox::open_selected() {
   if (list_index() < 0) return FileError::None;
-  return set_path(entry_path(list_index()));
+  return set_path(entry(list_index()));
 }
 
 void DirListBox::refresh() {
@@ -168,34 +184,37 @@ void DirListBox::refresh() {
 }
 
 void DirListBox::read_entries(int list_index) {
+  // The parents pair off part by part: a shown path has the parts of its path on disk.
   parents_.clear();
-  for (fs::path p = path_;; p = p.parent_path()) {
-    parents_.push_back(p.string());
-    if (p == p.parent_path()) break;
+  fs::path shown = path_.shown, disk = path_.disk;
+  for (;; shown = shown.parent_path(), disk = disk.parent_path()) {
+    FilePath parent;
+    parent.shown = shown.string();
+    parent.disk = disk.string();
+    parents_.push_back(parent);
+    if (shown == shown.parent_path() || disk == disk.parent_path()) break;
   }
   std::reverse(parents_.begin(), parents_.end());
   subfolders_.clear();
-  std::vector<std::string> shown;
-  for (const std::string& parent : parents_) {
-    const std::string name = fs::path(parent).filename().string();
-    shown.push_back(name.empty() ? parent : name);
+  std::vector<std::string> items;
+  for (const FilePath& parent : parents_) {
+    const std::string name = parent.shown_name();
+    items.push_back(name.empty() ? parent.shown : name);
   }
-  for (const Entry& entry : entry_names(names_of(*this), path_,
-                                        [](const fs::directory_entry& e, const std::string&, std::error_code& ec) {
-                                          return e.is_directory(ec);
-                                        })) {
-    subfolders_.push_back(core::join_path(path_, entry.shown));
-    shown.push_back(entry.shown);
+  for (const Entry& entry : entry_names(path_, [](const fs::directory_entry& e, const std::string&,
+                                                  std::error_code& ec) { return e.is_directory(ec); })) {
+    subfolders_.push_back(in_folder(path_, entry.shown, entry.disk));
+    items.push_back(entry.shown);
   }
-  const int count = static_cast<int>(shown.size());
-  set_items(std::move(shown), list_index >= 0 && list_index < count ? list_index : path_index());
+  const int count = static_cast<int>(items.size());
+  set_items(std::move(items), list_index >= 0 && list_index < count ? list_index : path_index());
 }
 
-std::string DirListBox::entry_path(int index) const {
+FilePath DirListBox::entry(int index) const {
   if (index < 0) return {};
   const auto i = static_cast<std::size_t>(index);
   if (i < parents_.size()) return parents_[i];
-  return i - parents_.size() < subfolders_.size() ? subfolders_[i - parents_.size()] : std::string();
+  return i - parents_.size() < subfolders_.size() ? subfolders_[i - parents_.size()] : FilePath();
 }
 
 int DirListBox::entry_depth(int index) const {
@@ -209,11 +228,12 @@ bool DirListBox::entry_is_open(int index) const { return index >= 0 && index <= 
 
 FileListBox::FileListBox(Form& form, std::string name, int index) : FileSystemList(form, std::move(name), index) {}
 
-FileError FileListBox::set_path(const std::string& path) {
-  const std::string folder = normal_path(path);
-  if (!is_folder(names_of(*this), folder)) return FileError::PathNotFound;
+FileError FileListBox::set_path(const FilePath& path) {
+  const FilePath folder = normal_folder(names_of(*this), path);
+  if (!is_folder(folder)) return FileError::PathNotFound;
   path_ = folder;
   set_items({}, -1);
+  disk_names_.clear();
   refresh();
   notify(Change::Text);
   return FileError::None;
@@ -227,29 +247,27 @@ void FileListBox::set_pattern(std::string pattern) {
 
 void FileListBox::refresh() {
   if (path_.empty()) return;
-  const std::string chosen = file_name();
-  const std::vector<Entry> entries = entry_names(
-      names_of(*this), path_, [this](const fs::directory_entry& e, const std::string& shown, std::error_code& ec) {
+  // The chosen file is found again by its name on disk: another file shown
+  // alike is another file.
+  const std::string chosen = list_index() >= 0 ? disk_names_[static_cast<std::size_t>(list_index())] : std::string();
+  const std::vector<Entry> entries =
+      entry_names(path_, [this](const fs::directory_entry& e, const std::string& shown, std::error_code& ec) {
         return e.is_regular_file(ec) && file_pattern_match(pattern_, shown);
       });
   std::vector<std::string> names;
   disk_names_.clear();
+  int index = -1;
   for (const Entry& entry : entries) {
+    if (!chosen.empty() && entry.disk == chosen) index = static_cast<int>(names.size());
     names.push_back(entry.shown);
     disk_names_.push_back(entry.disk);
   }
-  const auto at = chosen.empty() ? names.end() : std::find(names.begin(), names.end(), chosen);
-  const int index = at == names.end() ? -1 : static_cast<int>(at - names.begin());
   set_items(std::move(names), index);
 }
 
-void FileListBox::set_list_index(int index) {
-  // The chosen item is the file meant by its shown name from now on, also
-  // when another file of the folder is shown alike.
-  if (index >= 0 && index < static_cast<int>(disk_names_.size()))
-    names_of(*this).remember(core::join_path(path_, list(index)),
-                             core::join_path(names_of(*this).to_disk(path_), disk_names_[static_cast<std::size_t>(index)]));
-  FileSystemList::set_list_index(index);
+FilePath FileListBox::file(int index) const {
+  if (index < 0 || index >= static_cast<int>(disk_names_.size())) return {};
+  return in_folder(path_, list(index), disk_names_[static_cast<std::size_t>(index)]);
 }
 
 }  // namespace forms

@@ -67,18 +67,21 @@ class DriveListBox : public FileSystemList {
 /// then its subfolders, sorted as the desktop's lists sort; hidden folders
 /// (names beginning with ".") are left out. The open folder is chosen at first;
 /// a click chooses another entry, a double click opens it. The list is empty
-/// until its window gives it a folder.
+/// until its window gives it a folder. Each entry keeps its name on disk, so
+/// that of two folders shown alike the one chosen is the one opened.
 class DirListBox : public FileSystemList {
  public:
   DirListBox(Form& form, std::string name, int index = -1);
   ControlKind kind() const override { return ControlKind::DirListBox; }
 
   /// The open folder as a full path ("/" or without a trailing "/"); empty before one is set.
-  const std::string& path() const { return path_; }
+  const std::string& path() const { return path_.shown; }
+  /// The open folder with its name on disk.
+  const FilePath& folder() const { return path_; }
   /// Opens a folder given by its full path. A folder that does not exist (or a
   /// relative path) gives PathNotFound and changes nothing. Raises Change when
   /// the open folder changes; the entries are read again in any case.
-  FileError set_path(const std::string& path);
+  FileError set_path(const FilePath& path);
   /// Opens the chosen entry, as a double click does.
   FileError open_selected();
   /// Reads the subfolders again.
@@ -86,7 +89,8 @@ class DirListBox : public FileSystemList {
 
   /// The full path of an entry, its indent (0 for "/"), and whether it is
   /// the open folder or one of its parents (shown as an opened folder).
-  std::string entry_path(int index) const;
+  std::string entry_path(int index) const { return entry(index).shown; }
+  FilePath entry(int index) const;
   int entry_depth(int index) const;
   bool entry_is_open(int index) const;
   /// Where the open folder stands in the list.
@@ -96,13 +100,14 @@ class DirListBox : public FileSystemList {
 
  private:
   void read_entries(int list_index);
-  std::string path_;
-  std::vector<std::string> parents_;     // full paths from "/" to path_ itself
-  std::vector<std::string> subfolders_;  // full paths, in list order
+  FilePath path_;
+  std::vector<FilePath> parents_;     // from "/" to path_ itself
+  std::vector<FilePath> subfolders_;  // in list order
 };
 
 /// Names are shown in the program's code page (a character it lacks as "?"),
-/// and the real name on disk stays behind each item (disk_names.h).
+/// and the real name on disk stays behind each item (disk_names.h): two files
+/// shown alike are two items, each opening its own file.
 ///
 /// The file list: the plain files of `path` whose names match `pattern`
 /// ("*.unc"; several patterns separated by ";"; "*" and "?" match without
@@ -114,21 +119,23 @@ class FileListBox : public FileSystemList {
   FileListBox(Form& form, std::string name, int index = -1);
   ControlKind kind() const override { return ControlKind::FileListBox; }
 
-  const std::string& path() const { return path_; }
+  const std::string& path() const { return path_.shown; }
   /// Shows the files of a folder given by its full path; a missing folder
   /// gives PathNotFound and changes nothing.
-  FileError set_path(const std::string& path);
+  FileError set_path(const FilePath& path);
   const std::string& pattern() const { return pattern_; }
   void set_pattern(std::string pattern);
-  /// Reads the folder again; the chosen name stays chosen while it is listed.
+  /// Reads the folder again; the chosen file stays chosen while it is listed.
   void refresh();
   /// The chosen file's name (no folder), empty when none is chosen.
   std::string file_name() const { return text(); }
-  /// Choosing a file also makes its shown name mean that file.
-  void set_list_index(int index) override;
+  /// An item's file, with its name on disk; empty outside the list.
+  FilePath file(int index) const;
+  /// The chosen file; empty when none is chosen.
+  FilePath chosen_file() const { return file(list_index()); }
 
  private:
-  std::string path_;
+  FilePath path_;
   std::vector<std::string> disk_names_;  // the name on disk behind each item
   std::string pattern_ = "*.*";
 };

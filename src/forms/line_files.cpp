@@ -213,7 +213,7 @@ LineFiles::LineFiles(std::string start_folder) : current_(std::move(start_folder
 
 LineFiles::~LineFiles() { close_all(); }
 
-bool LineFiles::folder_exists(const std::string& folder) const {
+bool LineFiles::folder_exists(const FilePath& folder) const {
   return !folder.empty() && is_folder(disk_path(folder));
 }
 
@@ -223,12 +223,12 @@ FileError LineFiles::change_drive(const std::string& drive) {
   return FileError::None;
 }
 
-FileError LineFiles::change_folder(const std::string& folder) {
+FileError LineFiles::change_folder(const FilePath& folder) {
   if (!folder_exists(folder)) return FileError::PathNotFound;
   std::error_code ec;
   const fs::path p = fs::weakly_canonical(fs::path(disk_path(folder)), ec);
   if (ec) {
-    current_ = resolve(folder);
+    current_ = resolve(folder.shown);
     return FileError::None;
   }
   current_ = DiskNames::from_disk(p.string());
@@ -238,12 +238,12 @@ FileError LineFiles::change_folder(const std::string& folder) {
 
 std::string LineFiles::resolve(const std::string& name) const { return core::join_path(current_, name); }
 
-bool LineFiles::exists(const std::string& name) const {
+bool LineFiles::exists(const FilePath& name) const {
   struct stat st;
   return !name.empty() && ::stat(disk_path(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-OpenResult LineFiles::open(const std::string& name, FileMode mode) {
+OpenResult LineFiles::open(const FilePath& name, FileMode mode) {
   if (name.empty()) return {0, FileError::BadFileNumber};
   const std::string path = disk_path(name);
   if (!folder_of_path_exists(path)) return {0, FileError::PathNotFound};
@@ -406,7 +406,7 @@ FileError LineFiles::close_all() {
   return first;
 }
 
-FileError LineFiles::remove(const std::string& name) {
+FileError LineFiles::remove(const FilePath& name) {
   const std::string path = disk_path(name);
   struct stat st;
   if (::lstat(path.c_str(), &st) != 0) return FileError::FileNotFound;
@@ -416,7 +416,7 @@ FileError LineFiles::remove(const std::string& name) {
   return FileError::None;
 }
 
-std::optional<std::vector<std::string>> LineFiles::read_lines(const std::string& name, std::size_t skip,
+std::optional<std::vector<std::string>> LineFiles::read_lines(const FilePath& name, std::size_t skip,
                                                                std::size_t max_lines, FileError* error) {
   const OpenResult opened = open(name, FileMode::Input);
   if (error) *error = opened.error;

@@ -95,13 +95,17 @@ class LineFiles {
   /// folder, and one that names no existing folder fails as a missing folder.
   FileError change_drive(const std::string& drive);
   /// Changes the current folder; a missing folder gives PathNotFound.
-  FileError change_folder(const std::string& folder);
+  FileError change_folder(const FilePath& folder);
   /// A name resolved against the current folder (a full path stays as it is).
   std::string resolve(const std::string& name) const;
-  /// The file system's name of a file or folder named by the program.
-  std::string disk_path(const std::string& name) const { return names.to_disk(resolve(name)); }
+  /// The file system's name of a file or folder named by the program: its
+  /// name on disk when the program got it from the file system, else the
+  /// name as typed, looked up against the current folder.
+  std::string disk_path(const FilePath& name) const {
+    return name.known() ? name.disk : names.to_disk(resolve(name.shown));
+  }
 
-  OpenResult open(const std::string& name, FileMode mode);
+  OpenResult open(const FilePath& name, FileMode mode);
   /// The next line; InputPastEnd at the end, LineTooLong (from then on) at a
   /// line longer than Max_Line_Length, Other when the disk fails.
   ReadResult read_line(int file_number);
@@ -119,23 +123,23 @@ class LineFiles {
   FileError close(int file_number);
   /// Closes every open file; returns the first error a pending write had.
   FileError close_all();
-  FileError remove(const std::string& name);
-  bool exists(const std::string& name) const;
-  bool folder_exists(const std::string& folder) const;
+  FileError remove(const FilePath& name);
+  bool exists(const FilePath& name) const;
+  bool folder_exists(const FilePath& folder) const;
   int open_count() const { return static_cast<int>(files_.size()); }
 
   /// Up to max_lines lines of a file after the first `skip` (which are read
   /// past, not kept), or nullopt with the reason (a line too long among them
   /// included); other open files stay open. The rest of the file is never
   /// read.
-  std::optional<std::vector<std::string>> read_lines(const std::string& name, std::size_t skip,
+  std::optional<std::vector<std::string>> read_lines(const FilePath& name, std::size_t skip,
                                                      std::size_t max_lines, FileError* error = nullptr);
 
   /// A test seam: after this many more bytes every write fails, as on a
   /// full disk; nullopt writes normally again.
   void fail_writes_after(std::optional<std::size_t> bytes) { write_budget_ = bytes; }
 
-  /// The names the lists have shown, so a name they show opens the file behind it.
+  /// The folders the program was given by their names on disk, and the look-up of typed names.
   DiskNames names;
 
  private:

@@ -1,6 +1,7 @@
 #include "qtui/file_dialog.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 
 #include "qtui/text_convert.h"
@@ -14,11 +15,18 @@ QStringList qt_name_filters(const std::string& filter) {
     QString description = parts[i].trimmed();
     QString patterns = parts[i + 1].trimmed();
     patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-    // Qt reads the patterns from the last parentheses, so a description that
-    // already shows them keeps its own text only when they match.
+    // Qt reads the patterns from the last parentheses: a description that
+    // ends in them is shown whole as it is, any other is shown whole with
+    // them behind it ("Excel Text File (Tab delimited) (*.txt)").
     const QString shown = QStringLiteral("(") + patterns + QStringLiteral(")");
-    if (description.contains(QLatin1Char('('))) description = description.left(description.indexOf(QLatin1Char('('))).trimmed();
-    out << (description.isEmpty() ? shown : description + QLatin1Char(' ') + shown);
+    if (description.isEmpty()) {
+      out << shown;
+    } else {
+      QString own = description;
+      own.replace(QLatin1Char(';'), QLatin1Char(' '));
+      out << (own.endsWith(shown) ? description.left(description.size() - shown.size()) + shown
+                                  : description + QLatin1Char(' ') + shown);
+    }
   }
   if (out.isEmpty() && parts.size() == 1 && !parts[0].trimmed().isEmpty()) out << parts[0].trimmed();
   return out;
@@ -37,14 +45,19 @@ forms::FileDialogResult run_file_dialog(const forms::FileDialogRequest& request,
     dialog.selectNameFilter(filters[index - 1]);
   }
   if (!start_folder.isEmpty() && QDir(start_folder).exists()) dialog.setDirectory(start_folder);
-  if (!request.file_name.empty()) dialog.selectFile(to_qt(request.file_name));
+  if (!request.file_name_on_disk.empty())
+    dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(request.file_name_on_disk)));
+  else if (!request.file_name.empty())
+    dialog.selectFile(to_qt(request.file_name));
   dialog.setWindowModality(Qt::ApplicationModal);
 
   forms::FileDialogResult result;
   result.filter_index = request.filter_index;
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return result;
   result.cancelled = false;
-  result.path = from_qt(QDir::toNativeSeparators(dialog.selectedFiles().front()));
+  // The name as the file system holds it, never through the code page: of
+  // two names shown alike, the one chosen.
+  result.file = forms::FilePath::on_disk(QFile::encodeName(dialog.selectedFiles().front()).toStdString());
   const int chosen = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
   if (chosen >= 0) result.filter_index = chosen + 1;
   return result;

@@ -29,7 +29,7 @@ void Form_Excel::Command_Filter_Save_Click() {
   for (std::size_t i = 0; i < lists.size(); ++i) indexes[i] = lists[i]->list_index();
 
   a.files.close_all();
-  const forms::OpenResult file = a.files.open(answer.path, forms::FileMode::Output);
+  const forms::OpenResult file = a.files.open(answer.file, forms::FileMode::Output);
   bool written = file.ok();
   if (written)
     for (const std::string& line : core::Filter_File_Lines(indexes))
@@ -37,7 +37,7 @@ void Form_Excel::Command_Filter_Save_Click() {
   if (a.files.close_all() != forms::FileError::None) written = false;
   if (!written) {
     a.beep();
-    a.message("Filter File could not be saved: " + core::file_name_of(answer.path));
+    a.message("Filter File could not be saved: " + answer.file.shown_name());
   }
 }
 
@@ -48,8 +48,8 @@ void Form_Excel::Command_Filter_Open_Click() {
   const forms::FileDialogResult answer = a.desktop().file_dialog(Filter_Dialog(a, false));
   if (answer.cancelled) return;
   a.files.close_all();
-  const std::string name = core::file_name_of(answer.path);
-  const auto lines = a.files.read_lines(answer.path, 0, core::Filter_List_Count);
+  const std::string name = answer.file.shown_name();
+  const auto lines = a.files.read_lines(answer.file, 0, core::Filter_List_Count);
   a.files.close_all();
   if (!lines) {
     a.beep();

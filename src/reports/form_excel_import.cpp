@@ -79,8 +79,8 @@ void Form_Excel::Command_Excel_Click() {
   const core::Import_Filter filter = Current_Filter();
   const core::Import_Row_Range a_wanted = core::Import_Rows_Wanted(filter.a_start, filter.a_rows);
   const core::Import_Row_Range b_wanted = core::Import_Rows_Wanted(filter.b_start, filter.b_rows);
-  const auto a_lines = a.files.read_lines(answer.path, a_wanted.skip, a_wanted.count);
-  const auto b_lines = a_lines ? a.files.read_lines(answer.path, b_wanted.skip, b_wanted.count) : std::nullopt;
+  const auto a_lines = a.files.read_lines(answer.file, a_wanted.skip, a_wanted.count);
+  const auto b_lines = a_lines ? a.files.read_lines(answer.file, b_wanted.skip, b_wanted.count) : std::nullopt;
   a.files.close_all();
   const bool read = a_lines && b_lines;
   if (read) {
@@ -92,7 +92,7 @@ void Form_Excel::Command_Excel_Click() {
   // question warned, and nothing came of the file.
   if (!read) {
     a.beep();
-    a.message("Excel Text File could not be read: " + core::file_name_of(answer.path));
+    a.message("Excel Text File could not be read: " + answer.file.shown_name());
   }
 }
 

@@ -58,6 +58,7 @@ void Open_In_Word_Processor(forms::Application& a, const char* title, const std:
   writer.window_title = title;
   writer.program_folder = folder;
   writer.command = std::string(title) + " " + kReportFile;
+  writer.file_on_disk = kReportFile;
   writer.failure_message = "Check System File: Path \\ Application = ";
   writer.message_shows_command_line = true;
   writer.beep_on_failure = true;
@@ -110,11 +111,14 @@ void Export_Spread_Sheet(New_MainForm& main) {
   }
 
   // The command line names the bare file; the program finds it in the
-  // working folder, the application directory.
+  // working folder, the application directory. The command line reads
+  // "QD.txt", but the program is handed the name the file was written under,
+  // which a file system that tells letter case apart needs.
   Launch_Settings excel;
   excel.window_title = "Excel";
   excel.program_folder = a.state.System.Excel_Path;
   excel.command = "Excel QD.txt";
+  excel.file_on_disk = kSpreadSheetFile;
   excel.failure_message = "Check System File: Application Path & Application = ";
   excel.message_shows_command_line = true;
   excel.beep_on_failure = true;

@@ -241,7 +241,9 @@ forms::FileDialogResult Scenario_Runner::answer_file_dialog(const forms::FileDia
   r.filter_index = request.filter_index;
   if (!w[1].quoted && w[1].text == "cancel") return r;
   r.cancelled = false;
-  r.path = path_in_app_dir(code_page_text(w[1]));
+  // The script names the file as the file system does (scripts are UTF-8),
+  // as a dialog hands its answer over.
+  r.file = forms::FilePath::on_disk(path_in_app_dir(w[1].text));
   return r;
 }
 

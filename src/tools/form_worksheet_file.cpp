@@ -37,14 +37,15 @@ void Form_Worksheet::Command_Save_Click() {
   forms::Application& a = app();
   forms::FileDialogRequest request = dialog_request(a, true);
   request.file_name = Text_Filename.caption();
+  request.file_name_on_disk = Worksheet_File.disk_name();
   const forms::FileDialogResult answer = a.desktop().file_dialog(request);
   if (answer.cancelled) {
     a.set_focus(Combo_1);
     return;
   }
-  const std::string title = core::file_name_of(answer.path);
+  const std::string title = answer.file.shown_name();
   a.files.close_all();
-  const forms::OpenResult file = a.files.open(answer.path, forms::FileMode::Output);
+  const forms::OpenResult file = a.files.open(answer.file, forms::FileMode::Output);
   bool written = file.ok();
   if (written)
     for (const std::string& line : core::Worksheet_Lines(Data()))
@@ -55,6 +56,7 @@ void Form_Worksheet::Command_Save_Click() {
     return;
   }
   Text_Filename.set_caption(title);
+  Worksheet_File = answer.file;
 }
 
 // The file is read whole before anything changes: one that cannot be read,
@@ -68,8 +70,8 @@ void Form_Worksheet::Command_Open_Click() {
     return;
   }
   a.files.close_all();
-  const std::string title = core::file_name_of(answer.path);
-  const auto lines = a.files.read_lines(answer.path, 0, core::kWorksheet_File_Lines);
+  const std::string title = answer.file.shown_name();
+  const auto lines = a.files.read_lines(answer.file, 0, core::kWorksheet_File_Lines);
   a.files.close_all();
   if (!lines) {
     Report_File_Failure(a, "WorkSheet File could not be read: " + title);
@@ -83,6 +85,7 @@ void Form_Worksheet::Command_Open_Click() {
     return;
   }
   Text_Filename.set_caption(title);
+  Worksheet_File = answer.file;
   Text_1.set_text(data->remarks[0]);
   Text_2.set_text(data->remarks[1]);
   Text_3.set_text(data->remarks[2]);

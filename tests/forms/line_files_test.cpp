@@ -342,19 +342,26 @@ TEST_F(LineFilesOnDisk, NamesCrossToTheDiskInUtf8) {
   EXPECT_FALSE(fs::exists(dir / "M\xC3\xBCller" / "in.unc"));
 }
 
-TEST_F(LineFilesOnDisk, ANameShownWithAQuestionMarkStillOpens) {
+TEST_F(LineFilesOnDisk, ATypedNameOpensTheOneFileShownAsIt) {
   put("\xCE\xA9.unc", "omega\r\n");
-  // As a file dialog hands it over, with nothing remembered.
+  // Typed as it shows, with one file of the folder shown so.
   EXPECT_EQ(lines_of("?.unc"), std::vector<std::string>{"omega"});
-  // Remembered as a list showed it, the shown name means that file even when
-  // another file shows alike.
+  // With two shown alike the typed name means neither of them...
   put("\xCE\xA8.unc", "psi\r\n");
-  files->names.remember(dir.string() + "/?.unc", (dir / "\xCE\xA8.unc").string());
-  EXPECT_EQ(lines_of("?.unc"), std::vector<std::string>{"psi"});
-  EXPECT_EQ(files->disk_path("?.unc"), (dir / "\xCE\xA8.unc").string());
-  // A name that is not UTF-8, as a file dialog shows it: one "?" a byte.
-  put("x\xE9\xE8.unc", "latin\r\n");
-  EXPECT_EQ(lines_of("x??.unc"), std::vector<std::string>{"latin"});
+  EXPECT_EQ(lines_of("?.unc"), std::vector<std::string>{"<not read>"});
+  EXPECT_EQ(files->names.ambiguous_part(files->resolve("?.unc")), "?.unc");
+  ASSERT_EQ(save("?.unc", {"new"}), forms::FileError::None);
+  EXPECT_EQ(bytes_of("\xCE\xA9.unc"), "omega\r\n");
+  EXPECT_EQ(bytes_of("\xCE\xA8.unc"), "psi\r\n");
+  EXPECT_EQ(bytes_of("?.unc"), "new\r\n");
+  // ... while a file known by its name on disk is that file.
+  const forms::FilePath psi = forms::FilePath::on_disk((dir / "\xCE\xA8.unc").string());
+  EXPECT_EQ(psi.shown, dir.string() + "/?.unc");
+  EXPECT_EQ(files->read_lines(psi, 0, 10), std::vector<std::string>{"psi"});
+  EXPECT_TRUE(files->exists(psi));
+  EXPECT_EQ(files->remove(psi), forms::FileError::None);
+  EXPECT_TRUE(fs::exists(dir / "\xCE\xA9.unc"));
+  EXPECT_FALSE(fs::exists(dir / "\xCE\xA8.unc"));
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ class Probe : public forms::Form {
       forms::FileDialogRequest request;
       request.filter = "Text (*.txt)|*.txt";
       forms::FileDialogResult r = this->app().desktop().file_dialog(request);
-      Label1.set_caption(r.cancelled ? "cancelled" : r.path.substr(r.path.rfind('/') + 1));
+      Label1.set_caption(r.cancelled ? "cancelled" : r.file.shown_name());
     };
     Command_Modal.on_click = [this] {
       auto& dialog = this->app().load<Probe_Dialog>();

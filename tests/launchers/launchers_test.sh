@@ -30,7 +30,7 @@ setup() {
   rm -rf "$work/bin" "$work/run" "$work/log"
   mkdir -p "$work/bin" "$work/run"
   : > "$work/log"
-  for tool in sh tr cat; do ln -s "$(command -v "$tool")" "$work/bin/$tool"; done
+  for tool in sh tr cat iconv; do ln -s "$(command -v "$tool")" "$work/bin/$tool"; done
 }
 
 # Runs a launcher in the run folder; the log must then read exactly as given.
@@ -73,6 +73,16 @@ setup; fake xmessage
 check "nothing to open with: a window says what to install" 1 \
   "xmessage|-center|-file|-|No spreadsheet program is installed to open: QD.txt. Install one, for example: apt-get install libreoffice-calc xdg-utils" \
   EXCEL QD.txt
+
+setup; fake xmessage
+check "xmessage shows a UTF-8 name in its Latin-1, a character Latin-1 lacks as ?" 1 \
+  "$(printf 'xmessage|-center|-file|-|No spreadsheet program is installed to open: s\374m.sum \077.sum. Install one, for example: apt-get install libreoffice-calc xdg-utils')" \
+  EXCEL "$(printf 's\303\274m.sum')" "$(printf '\346\227\245.sum')"
+
+setup; fake xmessage
+check "xmessage shows a name that is no UTF-8 as it is" 1 \
+  "$(printf 'xmessage|-center|-file|-|No spreadsheet program is installed to open: s\374m.sum. Install one, for example: apt-get install libreoffice-calc xdg-utils')" \
+  EXCEL "$(printf 's\374m.sum')"
 
 setup; fake zenity; fake xmessage
 check "zenity shows the message when it is there" 1 \

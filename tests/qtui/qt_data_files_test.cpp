@@ -11,7 +11,6 @@
 #include <QtTest/QTest>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "app/form_open.h"
 #include "app/new_mainform.h"
@@ -22,13 +21,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 QImage look(const QListWidgetItem* item) { return item->icon().pixmap(16, 16).toImage(); }
 
@@ -149,7 +141,7 @@ TEST_F(DataFilesTest, SavesTheBudgetIntoTheListedFolderAndListsIt) {
   open_data_files();
   ASSERT_TRUE(script.finished());
   EXPECT_EQ(app().find<quandor::Form_files>(), nullptr);
-  const std::string saved = read_file(data / "budget.unc");
+  const std::string saved = qtui_test::file_bytes(data / "budget.unc");
   EXPECT_EQ(saved.rfind("QD_3.0\r\n", 0), 0u);
   EXPECT_NE(saved.find("\r\nGauge block\t0.5\tmm\t"), std::string::npos);
   EXPECT_EQ(main->Label_Header(17).caption(), " budget.unc");
@@ -189,7 +181,7 @@ TEST_F(DataFilesTest, SavesTheBudgetIntoTheListedFolderAndListsIt) {
   open_data_files();
   ASSERT_TRUE(script.finished());
   EXPECT_EQ(desktop().message_log, std::vector<std::string>{"Existing file will be overwritten, continue ?"});
-  EXPECT_EQ(read_file(data / "existing.unc"), saved);
+  EXPECT_EQ(qtui_test::file_bytes(data / "existing.unc"), saved);
   EXPECT_EQ(main->Label_Header(17).caption(), " existing.unc");
 }
 

@@ -54,6 +54,11 @@ TEST(FileDialogFilterTest, PairsBecomeQtNameFilters) {
   EXPECT_EQ(qtui::qt_name_filters("Degrees of Freedom (*.deg)|*.deg|All Files (*.*)|*.*"),
             QStringList({"Degrees of Freedom (*.deg)", "All Files (*.*)"}));
   EXPECT_EQ(qtui::qt_name_filters("Text|*.txt;*.prn"), QStringList({"Text (*.txt *.prn)"}));
+  // A description is shown whole, its own parentheses kept.
+  EXPECT_EQ(qtui::qt_name_filters("Excel Text File (Tab delimited) (*.txt)|*.txt|"),
+            QStringList({"Excel Text File (Tab delimited) (*.txt)"}));
+  EXPECT_EQ(qtui::qt_name_filters("Lists (long)|*.txt"), QStringList({"Lists (long) (*.txt)"}));
+  EXPECT_EQ(qtui::qt_name_filters("Text (*.txt;*.prn)|*.txt;*.prn"), QStringList({"Text (*.txt *.prn)"}));
   EXPECT_TRUE(qtui::qt_name_filters("").isEmpty());
 }
 

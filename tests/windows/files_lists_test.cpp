@@ -110,9 +110,9 @@ TEST_F(File_Lists_Test, TheFileListShowsTheFilesOfItsPattern) {
 }
 
 // Names on disk are UTF-8; the lists show them in the program's code page.
-// A name the code page cannot show is listed with "?" and still opens the
-// file behind the item chosen, also when two names show alike; a name that
-// is not UTF-8 is shown byte for byte.
+// A name the code page cannot show is listed with "?", and each item opens
+// its own file, also when two names show alike; a name that is not UTF-8 is
+// shown byte for byte.
 TEST_F(File_Lists_Test, NamesOutsideAsciiAreListedAndOpenTheirFiles) {
   const std::pair<const char*, const char*> files[] = {
       {"caf\xC3\xA9.unc", "cafe"}, {"\xCE\xA9.unc", "omega"}, {"\xCE\xA8.unc", "psi"}, {"old\xE9.unc", "old"}};
@@ -123,17 +123,24 @@ TEST_F(File_Lists_Test, NamesOutsideAsciiAreListedAndOpenTheirFiles) {
   f.set_pattern("*.unc");
   ASSERT_EQ(f.set_path(root + "/c"), forms::FileError::None);
   EXPECT_EQ(f.items(), (std::vector<std::string>{"?.unc", "?.unc", "caf\xE9.unc", "in.unc", "old\xE9.unc"}));
-  auto first_line = [&](const std::string& name) {
-    const auto lines = app.files.read_lines(core::join_path(f.path(), name), 0, 1);
+  auto first_line = [&](const forms::FilePath& file) {
+    const auto lines = app.files.read_lines(file, 0, 1);
     return lines && !lines->empty() ? lines->front() : std::string("<not read>");
   };
-  EXPECT_EQ(first_line("caf\xE9.unc"), "cafe");
-  EXPECT_EQ(first_line("old\xE9.unc"), "old");
+  // Typed names are found on disk when one name shows as each.
+  EXPECT_EQ(first_line(core::join_path(f.path(), "caf\xE9.unc")), "cafe");
+  EXPECT_EQ(first_line(core::join_path(f.path(), "old\xE9.unc")), "old");
+  // Names shown alike keep the order of their names on disk, each its own file;
+  // typed, the shown name means neither.
+  EXPECT_EQ(first_line(f.file(0)), "psi");
+  EXPECT_EQ(first_line(f.file(1)), "omega");
+  EXPECT_EQ(first_line(core::join_path(f.path(), "?.unc")), "<not read>");
+  // The chosen file stays chosen, by its file, when the folder is read again.
   f.set_list_index(1);
-  const std::string second = first_line(f.file_name());
-  f.set_list_index(0);
-  const std::string first = first_line(f.file_name());
-  EXPECT_TRUE((first == "omega" && second == "psi") || (first == "psi" && second == "omega")) << first << second;
+  fs::remove(root + "/c/\xCE\xA8.unc");
+  f.refresh();
+  EXPECT_EQ(f.list_index(), 0);
+  EXPECT_EQ(first_line(f.chosen_file()), "omega");
 
   forms::DirListBox& dir = lists.Dir1;
   ASSERT_EQ(dir.set_path(root + "/c"), forms::FileError::None);
@@ -141,8 +148,34 @@ TEST_F(File_Lists_Test, NamesOutsideAsciiAreListedAndOpenTheirFiles) {
   dir.set_list_index(dir.list_count() - 1);
   ASSERT_EQ(dir.open_selected(), forms::FileError::None);
   EXPECT_EQ(dir.path(), root + "/c/M\xFCller");
-  ASSERT_EQ(f.set_path(dir.path()), forms::FileError::None);
+  ASSERT_EQ(f.set_path(dir.folder()), forms::FileError::None);
   EXPECT_EQ(f.items(), std::vector<std::string>{"in.unc"});
+}
+
+// Two folders shown alike are two entries of the folder list, each opening
+// its own folder, whose files the file list then shows.
+TEST_F(File_Lists_Test, FoldersShownAlikeOpenTheirOwnFolders) {
+  for (const char* folder : {"\xD0\x96", "\xD0\xA9"}) {
+    fs::create_directory(root + "/c/" + folder);
+    std::ofstream(root + "/c/" + folder + "/" + folder + ".unc") << "x";
+  }
+  forms::DirListBox& dir = lists.Dir1;
+  forms::FileListBox& f = lists.File1;
+  for (const char* folder : {"\xD0\x96", "\xD0\xA9"}) {
+    ASSERT_EQ(dir.set_path(root + "/c"), forms::FileError::None);
+    const int at = dir.find("?") + (folder[1] == '\xA9' ? 1 : 0);
+    EXPECT_EQ(dir.list(at), "?");
+    dir.set_list_index(at);
+    ASSERT_EQ(dir.open_selected(), forms::FileError::None);
+    EXPECT_EQ(dir.path(), root + "/c/?");
+    EXPECT_EQ(dir.folder().disk, root + "/c/" + folder);
+    // The parents pair the shown path with the path on disk.
+    EXPECT_EQ(dir.entry(dir.path_index() - 1).disk, root + "/c");
+    ASSERT_EQ(f.set_path(dir.folder()), forms::FileError::None);
+    EXPECT_EQ(f.file(0).disk, root + "/c/" + folder + "/" + folder + ".unc");
+  }
+  // Typed, the shown path names neither folder.
+  EXPECT_EQ(dir.set_path(root + "/c/?"), forms::FileError::PathNotFound);
 }
 
 // Delete takes files only: a folder of the name stays, and the command ends

@@ -1,0 +1,119 @@
+// Names between the program's code page and the file system: a typed name is
+// found on disk only when exactly one name shows as it, and a file the program
+// got from the file system keeps its own name.
+#include "forms/disk_names.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DiskNamesTest : public testing::Test {
+ protected:
+  DiskNamesTest() {
+    dir = (fs::temp_directory_path() / ("disk-names-" + std::to_string(::getpid()))).string();
+    fs::create_directories(dir);
+  }
+  ~DiskNamesTest() override {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+  void put(const std::string& name) { std::ofstream(dir + "/" + name) << "x"; }
+  std::string dir;
+  forms::DiskNames names;
+};
+
+struct Typed_Case {
+  const char* typed;       // in the code page
+  const char* expected;    // the name on disk it means
+  int matches;
+};
+
+// The folder holds "café.unc", "Ω.unc", "Ж.unc" and "Ψ.unc" (the last three
+// shown as "?.unc"), "old\xE9.unc" (not UTF-8), "?.txt" (a real "?"), "ü.sum" and
+// its Latin-1 twin "\xFC.sum" (both shown as "ü.sum").
+class TypedNameTest : public DiskNamesTest, public testing::WithParamInterface<Typed_Case> {
+ protected:
+  TypedNameTest() {
+    for (const char* name : {"caf\xC3\xA9.unc", "\xCE\xA9.unc", "\xD0\x96.unc", "\xCE\xA8.unc", "old\xE9.unc", "?.txt",
+                             "\xC3\xBC.sum", "\xFC.sum", "plain.unc", "\xCE\xA9.wss"})
+      put(name);
+  }
+};
+
+TEST_P(TypedNameTest, FindsTheOneNameShownAsTyped) {
+  const forms::DiskNames::Typed found = forms::DiskNames::find_typed(dir, GetParam().typed);
+  EXPECT_EQ(found.disk_name, GetParam().expected);
+  EXPECT_EQ(found.matches, GetParam().matches);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, TypedNameTest,
+    testing::Values(Typed_Case{"plain.unc", "plain.unc", 1}, Typed_Case{"new.unc", "new.unc", 0},
+                    Typed_Case{"caf\xE9.unc", "caf\xC3\xA9.unc", 1}, Typed_Case{"old\xE9.unc", "old\xE9.unc", 1},
+                    Typed_Case{"?.wss", "\xCE\xA9.wss", 1}, Typed_Case{"?.txt", "?.txt", 1},
+                    // Shown alike: none is meant, the typed name stays as typed, in UTF-8.
+                    Typed_Case{"?.unc", "?.unc", 3}, Typed_Case{"\xFC.sum", "\xC3\xBC.sum", 2},
+                    // A new name is written in UTF-8; case counts.
+                    Typed_Case{"n\xE9w.unc", "n\xC3\xA9w.unc", 0}, Typed_Case{"PLAIN.unc", "PLAIN.unc", 0},
+                    Typed_Case{"??.unc", "??.unc", 0}));
+
+TEST_F(DiskNamesTest, ATypedPathIsLookedUpPartByPart) {
+  fs::create_directories(dir + "/\xD0\x96/\xCE\xA9");
+  put("\xD0\x96/\xCE\xA9/a.unc");
+  fs::create_directories(dir + "/\xD0\xA9");
+  fs::create_directories(dir + "/b");
+  // "Ж" and "Щ" show alike, so "?/..." names neither.
+  EXPECT_EQ(names.ambiguous_part(dir + "/?/?/a.unc"), "?");
+  EXPECT_EQ(names.to_disk(dir + "/?/?/a.unc"), dir + "/?/?/a.unc");
+  // A folder the program was given goes by its own name.
+  names.remember(dir + "/?", dir + "/\xD0\x96");
+  EXPECT_EQ(names.ambiguous_part(dir + "/?/?/a.unc"), std::nullopt);
+  EXPECT_EQ(names.to_disk(dir + "/?/?/a.unc"), dir + "/\xD0\x96/\xCE\xA9/a.unc");
+  EXPECT_EQ(names.to_disk(dir + "/b/plain"), dir + "/b/plain");
+}
+
+TEST_F(DiskNamesTest, ANameTypedInAKnownFolder) {
+  fs::create_directories(dir + "/\xD0\x96");
+  fs::create_directories(dir + "/\xD0\xA9");
+  put("\xD0\xA9/\xCE\xA9.unc");
+  put("\xD0\xA9/\xCE\xA8.unc");
+  put("\xD0\xA9/\xCE\xA8.sum");
+  const forms::FilePath folder = forms::FilePath::on_disk(dir + "/\xD0\xA9");
+  EXPECT_EQ(folder.shown, dir + "/?");
+
+  const std::optional<forms::FilePath> sum = names.typed_in(folder, "?.sum");
+  ASSERT_TRUE(sum);
+  EXPECT_EQ(sum->shown, dir + "/?/?.sum");
+  EXPECT_EQ(sum->disk, dir + "/\xD0\xA9/\xCE\xA8.sum");
+  EXPECT_EQ(sum->shown_name(), "?.sum");
+  EXPECT_EQ(sum->disk_name(), "\xCE\xA8.sum");
+  // Two files show as "?.unc": the name is refused.
+  EXPECT_EQ(names.typed_in(folder, "?.unc"), std::nullopt);
+  // A new name goes into the folder as typed, in UTF-8.
+  const std::optional<forms::FilePath> fresh = names.typed_in(folder, "\xE9t\xE9.unc");
+  ASSERT_TRUE(fresh);
+  EXPECT_EQ(fresh->disk, dir + "/\xD0\xA9/\xC3\xA9t\xC3\xA9.unc");
+  // A folder known only by its shown path, "?" here, is looked up as typed.
+  EXPECT_EQ(names.typed_in(forms::FilePath(dir + "/?"), "x.unc")->disk, dir + "/?/x.unc");
+  // A full path typed in the box is taken as a full path.
+  EXPECT_EQ(names.typed_in(folder, "/tmp/x.unc")->disk, "/tmp/x.unc");
+}
+
+TEST(FilePathTest, KnownOnlyWithItsNameOnDisk) {
+  const forms::FilePath typed = std::string("a.unc");
+  EXPECT_FALSE(typed.known());
+  EXPECT_FALSE(typed.empty());
+  EXPECT_TRUE(forms::FilePath().empty());
+  const forms::FilePath listed = forms::FilePath::on_disk("/d/\xE6\x97\xA5.unc");
+  EXPECT_TRUE(listed.known());
+  EXPECT_EQ(listed.shown, "/d/?.unc");
+  EXPECT_EQ(listed.disk_name(), "\xE6\x97\xA5.unc");
+}
+
+}  // namespace
