@@ -126,9 +126,9 @@ void QtDesktop::clipboard_set_picture(const std::string& png_bytes) {
 
 // ---- printer ----
 
-bool QtDesktop::printer_available() {
-  return test_hooks.print || !test_hooks.print_to_pdf.empty() || !test_hooks.printer_queue.empty() ||
-         default_printer_exists();
+forms::DefaultPrinter QtDesktop::default_printer() {
+  if (test_hooks.print || !test_hooks.print_to_pdf.empty() || !test_hooks.printer_queue.empty()) return {};
+  return judge_default_printer(test_hooks.printers ? test_hooks.printers() : system_printers());
 }
 
 void QtDesktop::print_line(const std::string& line) { print_lines_.push_back(line); }
