@@ -1,13 +1,9 @@
 // Starts the program as quandor does, clicks the start window's picture, and
 // quits as soon as the main window is on the screen.
 #include <QApplication>
-#include <QMouseEvent>
 #include <QTimer>
 #include <QWindow>
 #include <filesystem>
-#include <fstream>
-#include <string>
-#include <unistd.h>
 
 #include "app/form_open.h"
 #include "app/new_mainform.h"
@@ -15,37 +11,11 @@
 #include "qtui/adapters/control_adapter.h"
 #include "qtui/form_window.h"
 #include "qtui/qt_program.h"
-
-namespace {
-
-// Both settings files, so no message box waits for an answer.
-std::filesystem::path make_app_dir() {
-  const auto dir = std::filesystem::temp_directory_path() / ("quandor-startup-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
-  std::string system;
-  for (int i = 0; i < 22; ++i) system += "Not Entered\r\n";
-  std::ofstream(dir / "QD3_System.txt", std::ios::binary) << system;
-  std::string options;
-  for (int i = 0; i < 12; ++i) options += " 1 \r\n";
-  std::ofstream(dir / "QD3_Options.txt", std::ios::binary) << options;
-  return dir;
-}
-
-void click(QWidget* target) {
-  const QPointF pos(target->width() / 2.0, target->height() / 2.0);
-  QMouseEvent press(QEvent::MouseButtonPress, pos, target->mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-  QCoreApplication::sendEvent(target, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, pos, target->mapToGlobal(pos), Qt::LeftButton, Qt::NoButton,
-                      Qt::NoModifier);
-  QCoreApplication::sendEvent(target, &release);
-}
-
-}  // namespace
+#include "qt_bench_support.h"
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  const std::filesystem::path dir = make_app_dir();
+  const std::filesystem::path dir = bench::make_app_dir("quandor-startup-");
   int status = 1;
   {
     QApplication application(argc, argv);
@@ -60,7 +30,7 @@ int main(int argc, char* argv[]) {
         qtui::FormWindow* w = start ? program.desktop().window_of(*start) : nullptr;
         if (!w || !w->windowHandle() || !w->windowHandle()->isExposed()) return;
         clicked = true;
-        click(w->adapter_of(start->Image1)->widget());
+        bench::click(w->adapter_of(start->Image1)->widget());
         return;
       }
       auto* main = app.find<quandor::New_MainForm>();

@@ -43,9 +43,20 @@ int Numeric_Key_Filter(forms::TextBox& box, int key, core::Key_Filter filter, co
 }
 
 bool Check_Printer_Ready(forms::Application& app) {
-  if (app.ask("Is Windows default printer ready to print?")) {
-    if (app.desktop().printer_available()) return true;
-    app.message("No printer is installed: nothing was printed.");
+  if (!app.ask("Is Windows default printer ready to print?")) return false;
+  const forms::DefaultPrinter printer = app.desktop().default_printer();
+  switch (printer.state) {
+    case forms::PrinterState::Ready:
+      return true;
+    case forms::PrinterState::NoneInstalled:
+      app.message("No printer is installed: nothing was printed.");
+      break;
+    case forms::PrinterState::NoDefault:
+      app.message("No default printer is set: nothing was printed.");
+      break;
+    case forms::PrinterState::DefaultMissing:
+      app.message("The default printer " + printer.name + " was not found: nothing was printed.");
+      break;
   }
   return false;
 }

@@ -48,6 +48,19 @@ struct LaunchRequest {
 
 enum class LaunchStatus { Started, ProgramNotFound, FolderNotFound, Failed };
 
+/// What the printing system says of its default printer.
+enum class PrinterState {
+  Ready,           // there is one to print on
+  NoneInstalled,   // no printer at all
+  NoDefault,       // printers, but none chosen as the default
+  DefaultMissing,  // the chosen default printer does not exist
+};
+
+struct DefaultPrinter {
+  PrinterState state = PrinterState::Ready;
+  std::string name;  // the default printer's name, the missing one's too (code page text)
+};
+
 class Desktop {
  public:
   virtual ~Desktop() = default;
@@ -75,8 +88,8 @@ class Desktop {
   /// The chart copies itself as a picture; the picture is given as PNG bytes.
   virtual void clipboard_set_picture(const std::string& png_bytes) = 0;
 
-  /// False when there is no printer to print on (the caller says so).
-  virtual bool printer_available() = 0;
+  /// The default printer, or why there is none to print on (the caller says so).
+  virtual DefaultPrinter default_printer() = 0;
   virtual void print_line(const std::string& line) = 0;
   virtual void end_document() = 0;
 

@@ -2,12 +2,14 @@
 
 #include <cups/cups.h>
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
@@ -90,7 +92,52 @@ bool render_printout(const std::vector<std::string>& lines, QPrinter& printer) {
   return painter.end();
 }
 
-bool default_printer_exists() { return !QPrinterInfo::defaultPrinter().isNull(); }
+namespace {
+// The queue of a "Default" line of an lpoptions file (the last one counts),
+// without its instance; empty when the file names none.
+QString default_in_lpoptions(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+  QString queue;
+  while (!file.atEnd()) {
+    const QString line = QString::fromLocal8Bit(file.readLine()).trimmed();
+    const QStringList words = line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    if (words.size() >= 2 && words[0].compare(QLatin1String("Default"), Qt::CaseInsensitive) == 0)
+      queue = words[1].section(QLatin1Char('/'), 0, 0);
+  }
+  return queue;
+}
+}  // namespace
+
+QString chosen_default_printer() {
+  const QString lpdest = qEnvironmentVariable("LPDEST");
+  if (!lpdest.isEmpty()) return lpdest.section(QLatin1Char('/'), 0, 0);
+  const QString printer = qEnvironmentVariable("PRINTER");
+  if (!printer.isEmpty() && printer != QLatin1String("lp")) return printer.section(QLatin1Char('/'), 0, 0);
+  const QString home = qEnvironmentVariable("HOME");
+  if (!home.isEmpty())
+    if (QString queue = default_in_lpoptions(home + QStringLiteral("/.cups/lpoptions")); !queue.isEmpty()) return queue;
+  const QString server_root = qEnvironmentVariable("CUPS_SERVERROOT", QStringLiteral("/etc/cups"));
+  if (QString queue = default_in_lpoptions(server_root + QStringLiteral("/lpoptions")); !queue.isEmpty()) return queue;
+  const char* server_default = cupsGetDefault2(CUPS_HTTP_DEFAULT);
+  return server_default ? QString::fromLocal8Bit(server_default) : QString();
+}
+
+SystemPrinters system_printers() {
+  SystemPrinters printers;
+  printers.installed = QPrinterInfo::availablePrinterNames();
+  printers.chosen_default = QPrinterInfo::defaultPrinterName();
+  if (printers.chosen_default.isEmpty()) printers.chosen_default = chosen_default_printer();
+  return printers;
+}
+
+forms::DefaultPrinter judge_default_printer(const SystemPrinters& printers) {
+  const std::string name = from_qt(printers.chosen_default);
+  if (printers.installed.isEmpty()) return {forms::PrinterState::NoneInstalled, name};
+  if (printers.chosen_default.isEmpty()) return {forms::PrinterState::NoDefault, ""};
+  if (!printers.installed.contains(printers.chosen_default)) return {forms::PrinterState::DefaultMissing, name};
+  return {forms::PrinterState::Ready, name};
+}
 
 bool print_to_pdf(const std::vector<std::string>& lines, const QString& path, double printable_margin) {
   QPrinter printer(QPrinter::HighResolution);

@@ -2,8 +2,11 @@
 // Printouts: the lines a window prints, laid out in the monospaced font on
 // the pages of a printer and handed to the printing system as one job.
 #include <QString>
+#include <QStringList>
 #include <string>
 #include <vector>
+
+#include "forms/desktop.h"
 
 class QPrinter;
 
@@ -31,7 +34,22 @@ bool render_printout(const std::vector<std::string>& lines, QPrinter& printer);
 
 enum class PrintOutcome { Printed, NoPrinter, Refused };
 
-bool default_printer_exists();
+/// What the printing system knows of its printers.
+struct SystemPrinters {
+  QStringList installed;
+  QString chosen_default;  // the queue chosen as the default, installed or not; empty when none is
+};
+
+/// The printers CUPS knows, and the default the user chose for it.
+SystemPrinters system_printers();
+/// The queue CUPS takes as the default, whether or not it exists: LPDEST,
+/// then PRINTER (but "lp"), then the last "Default" line of the user's
+/// lpoptions, then the system's, then the server's own default.
+QString chosen_default_printer();
+/// What can be told of the default printer: a chosen default that is not
+/// installed is named; with no printer at all there is nothing else to say.
+forms::DefaultPrinter judge_default_printer(const SystemPrinters& printers);
+
 /// Prints the lines as one job on a printer of the printing system (the
 /// default printer when `destination` is empty).
 PrintOutcome print_on_printer(const std::vector<std::string>& lines, const QString& destination = QString());

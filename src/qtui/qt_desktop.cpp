@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
@@ -28,7 +29,18 @@
 
 namespace qtui {
 
-QtDesktop::QtDesktop() { clock_.start(); }
+// Qt's style paints the pieces of a control (a grid's header, a button's
+// face) once and keeps them in the pixmap cache under a name made from the
+// control's palette; every window brings palettes of its own, so every
+// opening names its pieces anew. This Qt keeps every name the cache was ever
+// given, even once the piece is dropped or the cache is cleared, so a window
+// opened and closed over and over would make the program grow without end.
+// With no room in the cache nothing is kept: each piece is painted afresh,
+// which costs the program's small windows nothing one can measure.
+QtDesktop::QtDesktop() {
+  clock_.start();
+  QPixmapCache::setCacheLimit(0);
+}
 
 QtDesktop::~QtDesktop() {
   release_windows();
@@ -126,9 +138,9 @@ void QtDesktop::clipboard_set_picture(const std::string& png_bytes) {
 
 // ---- printer ----
 
-bool QtDesktop::printer_available() {
-  return test_hooks.print || !test_hooks.print_to_pdf.empty() || !test_hooks.printer_queue.empty() ||
-         default_printer_exists();
+forms::DefaultPrinter QtDesktop::default_printer() {
+  if (test_hooks.print || !test_hooks.print_to_pdf.empty() || !test_hooks.printer_queue.empty()) return {};
+  return judge_default_printer(test_hooks.printers ? test_hooks.printers() : system_printers());
 }
 
 void QtDesktop::print_line(const std::string& line) { print_lines_.push_back(line); }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "forms/desktop.h"
+#include "qtui/print_document.h"
 
 class QEventLoop;
 class QMessageBox;
@@ -41,6 +42,8 @@ struct DesktopTestHooks {
   std::function<void(QMessageBox& box)> message_box_shown;
   /// Answers in place of starting an outside program.
   std::function<forms::LaunchStatus(const forms::LaunchRequest& request)> launch;
+  /// The printing system's printers in place of those CUPS knows.
+  std::function<SystemPrinters()> printers;
   /// A printer in place of the default one: takes a finished document (true: printed).
   std::function<bool(const std::vector<std::string>& lines)> print;
   /// Runs in place of a pause's wait (the user's input must still wait meanwhile).
@@ -67,7 +70,7 @@ class QtDesktop : public forms::Desktop {
   std::string clipboard_text() override;
   void clipboard_set_picture(const std::string& png_bytes) override;
 
-  bool printer_available() override;
+  forms::DefaultPrinter default_printer() override;
   void print_line(const std::string& line) override;
   void end_document() override;
 

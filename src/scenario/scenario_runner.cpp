@@ -397,8 +397,15 @@ void Scenario_Runner::act(const Script_Line& line) {
     if (app_) fail(line, "the screen is set before start");
     front_.set_screen(arg_number(line, 1), arg_number(line, 2));
   } else if (cmd == "printer") {
-    need(2);
-    log.has_printer = arg_yes_no(line, 1);
+    // printer yes / no / nodefault / missing "NAME": the printing system's default printer.
+    need(w.size() > 1 && w[1].text == "missing" ? 3 : 2);
+    if (w[1].text == "nodefault") {
+      log.printer = {forms::PrinterState::NoDefault, ""};
+    } else if (w[1].text == "missing") {
+      log.printer = {forms::PrinterState::DefaultMissing, arg_text(line, 2)};
+    } else {
+      log.printer = {arg_yes_no(line, 1) ? forms::PrinterState::Ready : forms::PrinterState::NoneInstalled, ""};
+    }
   } else if (cmd == "date") {
     need(2);
     log.date = arg_text(line, 1);

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <tuple>
 
 #include "app/form_open.h"
 #include "app/new_mainform.h"
@@ -178,6 +179,90 @@ TEST_F(PrintoutsTest, RefusedJobIsReported) {
   ASSERT_EQ(desktop().message_log.size(), 2u);
   EXPECT_EQ(desktop().message_log[0], "Is Windows default printer ready to print?");
   EXPECT_EQ(desktop().message_log[1], "The document could not be printed on the default printer.");
+}
+
+// What the user is told when there is nothing to print on: a default printer
+// that does not exist is named; "No printer is installed" only when none is.
+TEST_F(PrintoutsTest, MissingPrinterIsToldAsItIs) {
+  struct Case {
+    QStringList installed;
+    QString chosen;
+    const char* told;
+  };
+  const Case cases[] = {
+      {{}, {}, "No printer is installed: nothing was printed."},
+      {{}, QStringLiteral("Office"), "No printer is installed: nothing was printed."},
+      {{QStringLiteral("Lab")}, QStringLiteral("Office"), "The default printer Office was not found: nothing was printed."},
+      {{QStringLiteral("Lab")}, {}, "No default printer is set: nothing was printed."},
+  };
+  for (const Case& c : cases) {
+    desktop().test_hooks.printers = [&] { return qtui::SystemPrinters{c.installed, c.chosen}; };
+    desktop().message_log.clear();
+    click(widget(main->Command_Print));
+    ASSERT_EQ(desktop().message_log.size(), 2u) << c.told;
+    EXPECT_EQ(desktop().message_log[0], "Is Windows default printer ready to print?");
+    EXPECT_EQ(desktop().message_log[1], c.told);
+  }
+}
+
+TEST(DefaultPrinter, ReadyOnlyWhenTheChosenOneIsInstalled) {
+  const qtui::SystemPrinters both{{QStringLiteral("Lab"), QStringLiteral("Office")}, QStringLiteral("Office")};
+  EXPECT_EQ(qtui::judge_default_printer(both).state, forms::PrinterState::Ready);
+  EXPECT_EQ(qtui::judge_default_printer(both).name, "Office");
+  // Queue names are matched exactly, as CUPS matches them.
+  const qtui::SystemPrinters other_case{{QStringLiteral("office")}, QStringLiteral("Office")};
+  EXPECT_EQ(qtui::judge_default_printer(other_case).state, forms::PrinterState::DefaultMissing);
+}
+
+// Sets environment variables for one test and puts them back after it.
+class EnvironmentScope {
+ public:
+  void set(const char* name, const QByteArray& value) {
+    saved_.emplace_back(name, qEnvironmentVariableIsSet(name), qgetenv(name));
+    value.isNull() ? qunsetenv(name) : qputenv(name, value);
+  }
+  ~EnvironmentScope() {
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+      const auto& [name, was_set, value] = *it;
+      was_set ? qputenv(name, value) : qunsetenv(name);
+    }
+  }
+
+ private:
+  std::vector<std::tuple<const char*, bool, QByteArray>> saved_;
+};
+
+// The default a user chose is found where CUPS looks for it, in its order,
+// even when no such printer exists.
+TEST(DefaultPrinter, ChosenDefaultIsFoundWhereCupsLooks) {
+  QTemporaryDir home, server_root;
+  ASSERT_TRUE(home.isValid() && server_root.isValid());
+  QDir(home.path()).mkpath(QStringLiteral(".cups"));
+  auto write = [](const QString& path, const char* text) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+  };
+  EnvironmentScope env;
+  env.set("HOME", home.path().toLocal8Bit());
+  env.set("CUPS_SERVERROOT", server_root.path().toLocal8Bit());
+  env.set("LPDEST", QByteArray());
+  env.set("PRINTER", QByteArray());
+
+  write(server_root.filePath(QStringLiteral("lpoptions")), "Dest Lab\nDefault Lab-2 sides=one-sided\n");
+  EXPECT_EQ(qtui::chosen_default_printer(), QStringLiteral("Lab-2"));
+  // The user's own file comes first; of its Default lines the last counts; an instance is no printer.
+  write(home.filePath(QStringLiteral(".cups/lpoptions")),
+        "# mine\nDefault Office\n  default   Office-3/draft  copies=2\nDest Office-3/draft\n");
+  EXPECT_EQ(qtui::chosen_default_printer(), QStringLiteral("Office-3"));
+  // PRINTER comes before the files, but "lp" there means no choice.
+  env.set("PRINTER", "lp");
+  EXPECT_EQ(qtui::chosen_default_printer(), QStringLiteral("Office-3"));
+  env.set("PRINTER", "Hall");
+  EXPECT_EQ(qtui::chosen_default_printer(), QStringLiteral("Hall"));
+  // LPDEST comes before everything.
+  env.set("LPDEST", "Basement/duplex");
+  EXPECT_EQ(qtui::chosen_default_printer(), QStringLiteral("Basement"));
 }
 
 // How lines are fitted: the font comes down only as far as the widest line

@@ -157,7 +157,7 @@ TEST_F(ResizeForms, OnlyYesToThePrinterQuestionPrints) {
   EXPECT_EQ(driver.shown.back(), "Is Windows default printer ready to print?");
   driver.answer = forms::Answer::Yes;
   EXPECT_TRUE(quandor::Check_Printer_Ready(app));
-  desktop.has_printer = false;
+  desktop.printer.state = forms::PrinterState::NoneInstalled;
   EXPECT_FALSE(quandor::Check_Printer_Ready(app));
   EXPECT_EQ(driver.shown.back(), "No printer is installed: nothing was printed.");
   EXPECT_EQ(desktop.beeps, 0);

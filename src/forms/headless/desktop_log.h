@@ -17,7 +17,7 @@ struct DesktopLog {
   std::string date = "12/14/2026";
   int screen_width_px = 800;
   int screen_height_px = 600;
-  bool has_printer = true;
+  DefaultPrinter printer;
   /// Titles of other programs' windows that pretend to be open.
   std::set<std::string> open_windows;
 

@@ -44,7 +44,7 @@ class HeadlessDesktop : public Desktop, public DesktopLog {
   std::string clipboard_text() override { return clipboard; }
   void clipboard_set_picture(const std::string& png) override { clipboard_picture = png; }
 
-  bool printer_available() override { return has_printer; }
+  DefaultPrinter default_printer() override { return printer; }
   void print_line(const std::string& line) override { printed.push_back(line); }
   void end_document() override { ++documents; }
 

@@ -22,7 +22,7 @@ class ScenarioDesktop : public QtDesktop {
   void pause(double seconds) override;
   std::string short_date() override { return log.date; }
 
-  bool printer_available() override { return log.has_printer; }
+  forms::DefaultPrinter default_printer() override { return log.printer; }
   void print_line(const std::string& line) override { log.printed.push_back(line); }
   void end_document() override { ++log.documents; }
 
