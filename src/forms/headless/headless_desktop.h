@@ -44,6 +44,7 @@ class HeadlessDesktop : public Desktop, public DesktopLog {
   void clipboard_set_text(const std::string& text) override { clipboard = text; }
   std::string clipboard_text() override { return clipboard; }
   void clipboard_set_picture(const std::string& png) override { clipboard_picture = png; }
+  std::string selection_text() override { return selection; }
 
   bool printer_available() override { return has_printer; }
   void print_line(const std::string& line) override { printed.push_back(line); }
@@ -61,6 +62,7 @@ class HeadlessDesktop : public Desktop, public DesktopLog {
   double clock = 0;
   std::string clipboard;
   std::string clipboard_picture;
+  std::string selection;
   std::vector<LoggedMessage> messages;
   std::vector<FileDialogRequest> dialogs;
 

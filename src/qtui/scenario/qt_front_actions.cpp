@@ -353,7 +353,12 @@ void QtScenarioFront::paste(forms::Control& control, const std::string& text) {
     return;
   }
   if (!focus_as_user(control) || !edits_text(control)) return;
-  key_click(Qt::Key_A, QString(), Qt::ControlModifier, active_window());
+  // The whole text selected with the keys a key rule never sees (Ctrl+A
+  // would be refused by a numeric box's).
+  const bool lines = qobject_cast<QPlainTextEdit*>(adapter_of(control).focus_widget()) != nullptr;
+  const Qt::KeyboardModifiers whole = lines ? Qt::ControlModifier : Qt::NoModifier;
+  key_click(Qt::Key_Home, QString(), whole, active_window());
+  key_click(Qt::Key_End, QString(), whole | Qt::ShiftModifier, active_window());
   settle();
   Clipboard_Keeper keeper;
   if (!text.empty()) put_on_clipboard(text);
