@@ -5,14 +5,15 @@
 // which ends the program when there is nothing to paste.
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QWindow>
 #include <QtTest/QTest>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "app/form_open.h"
 #include "app/new_mainform.h"
@@ -62,13 +63,12 @@ void middle_click(QWidget* box, QPoint at = QPoint(4, 4)) {
   QApplication::processEvents();
 }
 
-void press_key(QWidget* box, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
-               const QString& text = QString()) {
+void press_key(QWidget* box, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   box->setFocus(Qt::OtherFocusReason);
   QWindow* window = box->window()->windowHandle();
   ASSERT_NE(window, nullptr);
-  qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers, text);
-  qt_handleKeyEvent(window, QEvent::KeyRelease, key, modifiers, text);
+  qt_handleKeyEvent(window, QEvent::KeyPress, key, modifiers);
+  qt_handleKeyEvent(window, QEvent::KeyRelease, key, modifiers);
   QApplication::processEvents();
 }
 
@@ -77,6 +77,7 @@ void paste_key(QWidget* box) { press_key(box, Qt::Key_Paste); }
 QString shown_text(QWidget* box) {
   if (auto* lines = qobject_cast<QPlainTextEdit*>(box)) return lines->toPlainText();
   if (auto* line = qobject_cast<QLineEdit*>(box)) return line->text();
+  if (auto* combo = qobject_cast<QComboBox*>(box)) return combo->currentText();
   return {};
 }
 
@@ -89,10 +90,11 @@ class PasteOnX : public qtui_test::MainWindowFixture {
   }
 
   // With nothing to paste, a middle click and the Paste key leave the box as it was.
-  void expect_nothing_pasted(forms::TextBox& box, const std::string& held) {
+  void expect_nothing_pasted(forms::TextBox& box) {
     SCOPED_TRACE(box.form().name() + "." + box.name());
     QWidget* w = widget(box);
     ASSERT_NE(w, nullptr);
+    const std::string held = box.text();
     const QString shown = shown_text(w);
     const std::size_t messages = desktop().message_log.size();
     empty_clipboard_and_selection();
@@ -104,50 +106,45 @@ class PasteOnX : public qtui_test::MainWindowFixture {
     EXPECT_EQ(shown_text(w), shown);
     EXPECT_EQ(desktop().message_log.size(), messages);
   }
+
+  // Opens a window modally from the main window and runs `check` on it there.
+  template <class Window>
+  void in_window(forms::Control& opener, const std::function<void(Window&)>& check) {
+    qtui_test::ModalScript script(desktop(), app());
+    script.then([&](forms::Form& form) {
+      auto& opened = dynamic_cast<Window&>(form);
+      check(opened);
+      app().unload(opened);
+    });
+    opener.raise_click();
+    EXPECT_TRUE(script.finished());
+  }
 };
+
+// ---- nothing to paste ----
 
 TEST_F(PasteOnX, NothingToPasteInTheRemarksAndTheScratchPad) {
   app().state.Remarks_Text = "first remark\r\nsecond remark";
   app().state.Scratch_Pad_Text = "pad line";
-  qtui_test::ModalScript script(desktop(), app());
-  script.then([&](forms::Form& form) {
-    auto& remarks = dynamic_cast<quandor::Form_Remarks&>(form);
-    const std::string remarks_held = remarks.Text_Remarks.text();
-    const std::string pad_held = remarks.Text_Pad.text();
-    expect_nothing_pasted(remarks.Text_Remarks, remarks_held);
-    expect_nothing_pasted(remarks.Text_Pad, pad_held);
-    app().unload(remarks);
+  in_window<quandor::Form_Remarks>(main->Image_Remarks, [&](quandor::Form_Remarks& remarks) {
+    expect_nothing_pasted(remarks.Text_Remarks);
+    expect_nothing_pasted(remarks.Text_Pad);
   });
-  main->Image_Remarks.raise_click();
-  EXPECT_TRUE(script.finished());
 }
 
 TEST_F(PasteOnX, NothingToPasteInTheWorksheetsScratchPad) {
   app().state.Scratch_Pad_Text = "pad line\r\nanother";
-  qtui_test::ModalScript script(desktop(), app());
-  script.then([&](forms::Form& form) {
-    auto& sheet = dynamic_cast<quandor::Form_Worksheet&>(form);
-    expect_nothing_pasted(sheet.Text_Pad, sheet.Text_Pad.text());
-    app().unload(sheet);
-  });
-  main->Image5.raise_click();
-  EXPECT_TRUE(script.finished());
+  in_window<quandor::Form_Worksheet>(main->Image5,
+                                     [&](quandor::Form_Worksheet& sheet) { expect_nothing_pasted(sheet.Text_Pad); });
 }
 
 TEST_F(PasteOnX, NothingToPasteInTheEquationWriter) {
-  qtui_test::ModalScript script(desktop(), app());
-  script.then([&](forms::Form& form) {
-    auto& eq = dynamic_cast<quandor::Form_Eq&>(form);
-    expect_nothing_pasted(eq.Text_eq, eq.Text_eq.text());
-    app().unload(eq);
-  });
-  main->Image_Equation_Writer.raise_click();
-  EXPECT_TRUE(script.finished());
+  in_window<quandor::Form_Eq>(main->Image_Equation_Writer, [&](quandor::Form_Eq& eq) { expect_nothing_pasted(eq.Text_eq); });
 }
 
 TEST_F(PasteOnX, NothingToPasteInAOneLineBox) {
   type_over(main->Text_Description, QStringLiteral("Standard"));
-  expect_nothing_pasted(main->Text_Description, "Standard");
+  expect_nothing_pasted(main->Text_Description);
 }
 
 // A middle click is no key: a numeric box neither pastes nor complains. The
@@ -191,6 +188,74 @@ TEST_F(PasteOnXFromTheStart, NothingToPasteInTheTopicViewer) {
   });
   click(widget(start->Command_About));
   EXPECT_TRUE(script.finished());
+}
+
+// ---- text to paste ----
+
+// The selection goes in where the mouse is, as Ctrl+V's paste goes in: a line
+// break becomes a blank in a one-line box, and no more goes in than the box's
+// limit (29 for the description) leaves room for.
+TEST_F(PasteOnX, AMiddleClickPastesTheSelectionAsCtrlVDoes) {
+  type_over(main->Text_Description, QStringLiteral("Ref"));
+  auto* edit = widget<QLineEdit>(main->Text_Description);
+  set_selection(QStringLiteral("A\nB"));
+  middle_click(edit, QPoint(edit->width() - 3, edit->height() / 2));
+  EXPECT_EQ(main->Text_Description.text(), "RefA B");
+  EXPECT_EQ(edit->text(), QStringLiteral("RefA B"));
+  set_selection(QStringLiteral("0123456789012345678901234567890123456789"));
+  middle_click(edit, QPoint(edit->width() - 3, edit->height() / 2));
+  EXPECT_EQ(main->Text_Description.text(), "RefA B01234567890123456789012");
+  EXPECT_EQ(edit->text(), QStringLiteral("RefA B01234567890123456789012"));
+  EXPECT_TRUE(desktop().message_log.empty());
+}
+
+// A numeric box's key rule refuses Ctrl+V: a middle click there changes
+// nothing and shows nothing, though the selection holds a number.
+TEST_F(PasteOnX, AMiddleClickInANumericBoxChangesNothing) {
+  type_over(main->Text_Uncert, QStringLiteral("1.5"));
+  auto* edit = widget<QLineEdit>(main->Text_Uncert);
+  set_selection(QStringLiteral("2"));
+  middle_click(edit);
+  EXPECT_EQ(main->Text_Uncert.text(), "1.5");
+  EXPECT_EQ(edit->text(), QStringLiteral("1.5"));
+  EXPECT_TRUE(desktop().message_log.empty());
+}
+
+// In a box of many lines the selection keeps its line breaks and goes in at
+// the start of the line clicked; the Paste key pastes the clipboard at the caret.
+TEST_F(PasteOnX, ManyLineBoxesPasteTheSelectionAndTheClipboardWithTheirLines) {
+  in_window<quandor::Form_Remarks>(main->Image_Remarks, [&](quandor::Form_Remarks& remarks) {
+    auto* box = widget<QPlainTextEdit>(remarks.Text_Remarks);
+    ASSERT_NE(box, nullptr);
+    remarks.Text_Remarks.set_text("first\r\nsecond");
+    set_selection(QStringLiteral("one\ntwo "));
+    middle_click(box, box->cursorRect(QTextCursor(box->document()->findBlockByNumber(1))).center());
+    EXPECT_EQ(remarks.Text_Remarks.text(), "first\r\none\r\ntwo second");
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("first\none\ntwo second"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("[pad]"));
+    paste_key(box);
+    EXPECT_EQ(remarks.Text_Remarks.text(), "first\r\none\r\ntwo [pad]second");
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("first\none\ntwo [pad]second"));
+  });
+}
+
+// An editable list's box whose key rule refuses Ctrl+V (the worksheet's
+// element boxes) takes no middle click either.
+TEST_F(PasteOnX, AnEditableListWithANumericRuleTakesNoMiddleClick) {
+  in_window<quandor::Form_Worksheet>(main->Image5, [&](quandor::Form_Worksheet& sheet) {
+    auto* combo = widget<QComboBox>(sheet.Combo_1);
+    ASSERT_NE(combo, nullptr);
+    ASSERT_NE(combo->lineEdit(), nullptr);
+    const std::string held = sheet.Combo_1.text();
+    set_selection(QStringLiteral("7"));
+    middle_click(combo->lineEdit());
+    EXPECT_EQ(sheet.Combo_1.text(), held);
+    EXPECT_EQ(combo->currentText(), QString::fromStdString(held));
+    empty_clipboard_and_selection();
+    middle_click(combo->lineEdit());
+    EXPECT_EQ(sheet.Combo_1.text(), held);
+    EXPECT_TRUE(desktop().message_log.empty());
+  });
 }
 
 }  // namespace

@@ -64,12 +64,14 @@ Platform_Key platform_key(int code) {
     case keys::kEscape: return {Qt::Key_Escape, QString(QChar(27))};
     case keys::kTab: return {Qt::Key_Tab, QStringLiteral("\t")};
     case keys::kBackspace: return {Qt::Key_Backspace, QStringLiteral("\b")};
-    // With Ctrl held the keyboard gives the letter's control character.
-    case keys::kCopy: return {Qt::Key_C, QString(QChar(keys::kCopy)), Qt::ControlModifier};
-    case keys::kPaste: return {Qt::Key_V, QString(QChar(keys::kPaste)), Qt::ControlModifier};
-    case keys::kCut: return {Qt::Key_X, QString(QChar(keys::kCut)), Qt::ControlModifier};
-    case keys::kUndo: return {Qt::Key_Z, QString(QChar(keys::kUndo)), Qt::ControlModifier};
     default: break;
+  }
+  // With Ctrl held the keyboard gives the letter's control character.
+  if (keys::is_ctrl_letter(code))
+    return {static_cast<Qt::Key>(Qt::Key_A + code - 1), QString(QChar(code)), Qt::ControlModifier};
+  if (keys::is_alt_key(code)) {
+    const QString text = to_qt(std::string(1, static_cast<char>(code - keys::kAlt)));
+    return {key_of_character(text.isEmpty() ? QChar() : text[0]), text, Qt::AltModifier};
   }
   if (keys::is_function_key(code)) return {static_cast<Qt::Key>(Qt::Key_F1 + (code - keys::kF1)), QString()};
   const QString text = to_qt(std::string(1, static_cast<char>(code)));
