@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/new_mainform.h"
+#include "budget/shared_helpers.h"
 #include "tools/form_eq.h"
 
 namespace quandor {
@@ -19,6 +20,11 @@ void New_MainForm::wire_budget_events() {
   Text_Dist.on_key_press = [this](int& k) { Text_Dist_KeyPress(k); };
   Text_Deg.on_key_press = [this](int& k) { Text_Deg_KeyPress(k); };
   Text_Div.on_key_press = [this](int& k) { Text_Div_KeyPress(k); };
+  // The numeric boxes refuse a paste; the units and the distribution take
+  // one unless the sequence makes every key open their screen.
+  Text_Description.key_rule_passes = Passes_All_But_Enter;
+  for (forms::TextBox* box : {&Text_Units, &Text_Dist})
+    box->key_rule_passes = [this](int k) { return Check_Sequence.value() != 1 && Passes_All_But_Enter(k); };
   Text_Units.on_click = [this] { Text_Units_Click(); };
   Text_Sens.on_click = [this] { Text_Sens_Click(); };
   Text_Dist.on_click = [this] { Text_Dist_Click(); };

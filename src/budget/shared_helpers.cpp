@@ -17,6 +17,8 @@ void Busy_Pause(forms::Application& app) {
   app.set_pointer(forms::Pointer::Arrow);
 }
 
+bool Passes_All_But_Enter(int key_ascii) { return key_ascii != forms::keys::kEnter; }
+
 int Numeric_Key_Filter(forms::TextBox& box, int key, core::Key_Filter filter, const std::string& reset_text,
                        const std::function<void()>& on_enter) {
   forms::Application& app = box.form().app();

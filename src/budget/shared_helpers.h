@@ -20,6 +20,10 @@ void Center_Form(forms::Form& form);
 /// Hourglass, half a second without handling input, arrow.
 void Busy_Pause(forms::Application& app);
 
+/// The answer (for Control::key_rule_passes) of a key rule that types every
+/// key and moves on at Enter.
+bool Passes_All_But_Enter(int key_ascii);
+
 /// Applies the numeric key rule to a key typed into box. Returns the key to
 /// type, or 0 when it was dropped or was Enter (whose action on_enter ran).
 /// A refused key empties the box, or resets it to reset_text.

@@ -53,6 +53,7 @@ Form_Units::Form_Units(forms::Application& app)
   Command_Cancel.on_click = [this] { Command_Cancel_Click(); };
   Check_Sequence.on_click = [this] { Check_Sequence_Click(); };
   units.on_key_press = [this](int& key) { units_KeyPress(key); };
+  units.key_rule_passes = Passes_All_But_Enter;
 }
 
 void Form_Units::Form_Load() {

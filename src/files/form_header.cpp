@@ -107,8 +107,10 @@ Form_Header::Form_Header(forms::Application& app)
     }
 
   for (forms::Control* c : order)
-    if (c->kind() == forms::ControlKind::TextBox && c != &Text_Units)
+    if (c->kind() == forms::ControlKind::TextBox && c != &Text_Units) {
       c->on_key_press = [this](int& key) { Text_KeyPress(key); };
+      c->key_rule_passes = Passes_All_But_Enter;
+    }
   Command_OK.on_click = [this] { Command_OK_Click(); };
   Command_today.on_click = [this] { Command_today_Click(); };
 }

@@ -241,6 +241,8 @@ Form_Sys::Form_Sys(forms::Application& app)
   File1.on_dbl_click = [this] { File1_DblClick(); };
   Text_Header_1.on_key_press = [this](int& key) { Text_Header_KeyPress(key); };
   Text_Header_2.on_key_press = [this](int& key) { Text_Header_KeyPress(key); };
+  Text_Header_1.key_rule_passes = Passes_All_But_Enter;
+  Text_Header_2.key_rule_passes = Passes_All_But_Enter;
   Command_Help.on_click = [this] { Command_Help_Click(); };
   Image_Help2.on_click = [this] { Image_Help2_Click(); };
   Label12.on_click = [this] { Label12_Click(); };

@@ -41,9 +41,13 @@ inline constexpr int kBackspace = 8;
 inline constexpr int kTab = 9;
 inline constexpr int kEnter = 13;
 inline constexpr int kEscape = 27;
-/// Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z (and their twins Ctrl+Insert, Shift+Insert
-/// and Shift+Delete) reach KeyPress as these control characters, so a box's
-/// key rule sees them before the box copies, pastes, cuts or undoes.
+/// Every Ctrl+letter reaches KeyPress as its control character, 1 for Ctrl+A
+/// to 26 for Ctrl+Z, so a box's key rule sees it first (Ctrl+H, Ctrl+I and
+/// Ctrl+M are the characters of Backspace, Tab and Enter, and act as those
+/// keys). Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z (and their twins Ctrl+Insert,
+/// Shift+Insert, Shift+Delete and the keyboard's Copy, Paste, Cut and Undo
+/// keys) then copy, paste, cut or undo; Ctrl+A selects the whole text.
+inline constexpr int kSelectAll = 1;
 inline constexpr int kCopy = 3;
 inline constexpr int kPaste = 22;
 inline constexpr int kCut = 24;
@@ -51,10 +55,21 @@ inline constexpr int kUndo = 26;
 inline constexpr bool is_clipboard_key(int code) {
   return code == kCopy || code == kPaste || code == kCut || code == kUndo;
 }
+inline constexpr int ctrl(char letter) { return (letter & 0x1f); }
+/// A control character that only a Ctrl+letter types (not Backspace, Tab or Enter).
+inline constexpr bool is_ctrl_letter(int code) {
+  return code >= 1 && code <= 26 && code != kBackspace && code != kTab && code != kEnter;
+}
 /// Function keys stand apart from the character codes: F1..F12 are kF1 + 0..11.
 inline constexpr int kFunction = 0x10000;
 inline constexpr int kF1 = kFunction + 112;
 inline constexpr bool is_function_key(int code) { return code >= kF1 && code <= kF1 + 11; }
+/// A key held with Alt (not AltGr) is no typed key: it raises no key event of
+/// a control and goes to the menu bar (the program's menus have no access
+/// keys, so nowhere). kAlt + the key's character.
+inline constexpr int kAlt = 0x20000;
+inline constexpr int alt(char c) { return kAlt + static_cast<unsigned char>(c); }
+inline constexpr bool is_alt_key(int code) { return code >= kAlt && code < kAlt + 256; }
 }  // namespace keys
 
 enum class Alignment { Left, Right, Center };
@@ -125,6 +140,12 @@ class Control {
   std::function<void()> on_got_focus;
   std::function<void()> on_lost_focus;
   std::function<void(int& key_ascii)> on_key_press;
+  /// What the KeyPress rule does with a key, asked without the key being
+  /// pressed (so without its message): true when it lets the key through to
+  /// the control. A middle click asks it about Ctrl+V before it pastes. A
+  /// control with a KeyPress rule and no answer here is taken to refuse, so a
+  /// paste never brings in what the rule keeps out.
+  std::function<bool(int key_ascii)> key_rule_passes;
   std::function<void(int& key_code, int shift)> on_key_down;
   std::function<void(int& key_code, int shift)> on_key_up;
   std::function<void(int button, int shift, int x, int y)> on_mouse_down;

@@ -87,6 +87,9 @@ class Desktop {
   virtual std::string clipboard_text() = 0;
   /// The chart copies itself as a picture; the picture is given as PNG bytes.
   virtual void clipboard_set_picture(const std::string& png_bytes) = 0;
+  /// The text last selected in any program (the X selection), which a middle
+  /// click pastes; empty when nothing is selected or the desktop has none.
+  virtual std::string selection_text() { return {}; }
 
   /// The default printer, or why there is none to print on (the caller says so).
   virtual DefaultPrinter default_printer() = 0;

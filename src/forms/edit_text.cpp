@@ -61,7 +61,8 @@ void EditText::undo() {
 
 void EditText::edit_by_user(std::string text, int caret, bool typing) {
   const bool continues_typing = typing && typing_ && can_undo_;
-  std::string before = continues_typing ? undo_text_ : edit_text();
+  // A long text is not copied for every key of a run of typing.
+  std::string before = continues_typing ? std::move(undo_text_) : edit_text();
   const int sets = program_sets_;
   store_text(std::move(text));
   // The Change handler may have set the text itself; the caret stays inside it.

@@ -17,6 +17,8 @@ class EditText {
   int sel_length() const { return sel_length_; }
   void set_selection(int start, int length);
   std::string selected_text() const;
+  /// Ctrl+A: the whole text stands selected.
+  void select_all() { set_selection(0, static_cast<int>(edit_text().size())); }
 
   /// Types one character in place of the selection, as the keyboard does
   /// after the key-press event let it through (the length limit applies).

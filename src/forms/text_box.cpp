@@ -15,6 +15,7 @@ void TextBox::store_text(std::string text) {
   sel_start_ = static_cast<int>(text_.size());
   sel_length_ = 0;
   if (!changed) return;
+  ++text_revision_;
   notify(Change::Text);
   if (on_change) on_change();
 }

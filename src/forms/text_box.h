@@ -16,6 +16,8 @@ class TextBox : public Control, public EditText {
   /// Replaces the text from code and raises Change when it differs; the caret
   /// goes to the end and nothing is left to undo.
   void set_text(std::string text);
+  /// Counts the changes of the text, so a front end tells at once whether it shows the latest.
+  unsigned text_revision() const { return text_revision_; }
 
   /// Limits typing and pasting only; a text set from code may be longer.
   int max_length = 0;
@@ -34,6 +36,7 @@ class TextBox : public Control, public EditText {
   void selection_moved() override { notify(Change::Selection); }
 
   std::string text_;
+  unsigned text_revision_ = 0;
 };
 
 }  // namespace forms

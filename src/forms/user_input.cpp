@@ -182,6 +182,9 @@ void UserInput::key(Control& control, int key_code) {
 
 void UserInput::press(Control& control, int key_code) {
   Form& form = control.form();
+  // An Alt combination is no typed key: it goes to the menu bar, and the
+  // program's menus have no access keys.
+  if (keys::is_alt_key(key_code)) return;
   // Function keys are the menu shortcuts of the window on top.
   if (keys::is_function_key(key_code)) {
     if (Form* active = app_.active_form()) {
@@ -209,14 +212,14 @@ void UserInput::press(Control& control, int key_code) {
     }
   }
   const bool is_char = key_code >= 32 && key_code < 256;
-  const bool clipboard_key = keys::is_clipboard_key(key_code);
+  const bool ctrl_letter = keys::is_ctrl_letter(key_code);
   // Key-down events see the desktop's key codes: upper-case letters, F1 as
-  // 112, the clipboard keys as their letter with Ctrl held.
+  // 112, a Ctrl+letter as its letter with Ctrl held.
   int down = is_char && key_code >= 'a' && key_code <= 'z' ? key_code - 32
              : keys::is_function_key(key_code)           ? key_code - keys::kFunction
-             : clipboard_key                             ? key_code + 64
+             : ctrl_letter                               ? key_code + 64
                                                           : key_code;
-  const int shift = clipboard_key ? kCtrlMask : 0;
+  const int shift = ctrl_letter ? kCtrlMask : 0;
   if (form.key_preview) {
     form.Form_KeyDown(down, shift);
     if (down == 0) return;
@@ -225,7 +228,7 @@ void UserInput::press(Control& control, int key_code) {
     control.on_key_down(down, shift);
     if (down == 0) return;
   }
-  if (!is_char && !clipboard_key && key_code != keys::kEnter && key_code != keys::kBackspace &&
+  if (!is_char && !ctrl_letter && key_code != keys::kEnter && key_code != keys::kBackspace &&
       key_code != keys::kEscape)
     return;
   int ascii = key_code;
@@ -233,6 +236,10 @@ void UserInput::press(Control& control, int key_code) {
   if (ascii == 0 || !app_.is_loaded(form)) return;
   if (keys::is_clipboard_key(ascii)) {
     clipboard_key_action(control, ascii);
+    return;
+  }
+  if (ascii == keys::kSelectAll) {
+    if (EditText* edit = edit_text_of(control)) edit->select_all();
     return;
   }
   switch (control.kind()) {
@@ -273,28 +280,41 @@ void UserInput::clipboard_key_action(Control& control, int key_code) {
     case keys::kCopy: edit->copy(); break;
     case keys::kCut: edit->cut(); break;
     case keys::kUndo: edit->undo(); break;
-    case keys::kPaste: paste_clipboard(control); break;
+    case keys::kPaste: paste_text(control, app_.desktop().clipboard_text()); break;
     default: break;
   }
 }
 
-// The clipboard's text goes in place of the selection, as far as the length
-// limit lets it, and then takes the road of every paste; the caret ends
-// after what went in.
-void UserInput::paste_clipboard(Control& control) {
+void UserInput::paste_selection(Control& control, int position) {
+  Application::Dispatch guard(app_);
+  EditText* edit = edit_text_of(control);
+  if (!edit || !usable(control)) return;
+  // A middle click is no key: where the key rule would refuse Ctrl+V it
+  // changes nothing and says nothing. A rule that gives no answer refuses.
+  if (control.on_key_press && !(control.key_rule_passes && control.key_rule_passes(keys::kPaste))) return;
+  const std::string text = app_.desktop().selection_text();
+  if (text.empty()) return;
+  if (app_.focused() != &control && !app_.set_focus(control)) return;
+  if (!app_.is_loaded(control.form())) return;
+  edit->set_selection(position, 0);
+  paste_text(control, text);
+}
+
+// Pasted text goes in place of the selection, as far as the length limit
+// lets it, and then takes the road of every paste; the caret ends after what
+// went in. Nothing to paste changes nothing.
+void UserInput::paste_text(Control& control, const std::string& pasted) {
+  if (pasted.empty()) return;
   if (control.kind() == ControlKind::RichTextBox) {
-    static_cast<RichTextBox&>(control).paste();
+    static_cast<RichTextBox&>(control).replace_selection(pasted);
     return;
   }
   EditText* edit = edit_text_of(control);
   const std::string text = text_of(control);
   if (!edit || (control.kind() == ControlKind::TextBox && static_cast<TextBox&>(control).locked)) return;
-  if (control.kind() == ControlKind::ComboBox && static_cast<ComboBox&>(control).style != ComboBox::Style::DropDownCombo)
-    return;
   const int limit = control.kind() == ControlKind::TextBox ? static_cast<TextBox&>(control).max_length
                                                            : static_cast<ComboBox&>(control).max_length;
-  const auto edited =
-      core::replace_selection(text, edit->sel_start(), edit->sel_length(), app_.desktop().clipboard_text(), limit);
+  const auto edited = core::replace_selection(text, edit->sel_start(), edit->sel_length(), pasted, limit);
   if (!edited) return;
   const std::size_t kept_after = text.size() - static_cast<std::size_t>(edit->sel_start() + edit->sel_length());
   paste(control, edited->text);
@@ -342,7 +362,7 @@ void UserInput::edit(Control& control, Edit action) {
     case Edit::Undo: edit->undo(); break;
     case Edit::Copy: edit->copy(); break;
     case Edit::Cut: edit->cut(); break;
-    case Edit::Paste: paste_clipboard(control); break;
+    case Edit::Paste: paste_text(control, app_.desktop().clipboard_text()); break;
     case Edit::Delete: edit->delete_selection(); break;
   }
 }

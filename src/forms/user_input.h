@@ -41,10 +41,16 @@ class UserInput {
   void type(Control& control, const std::string& text);
   /// One key (a character code or keys::k...) on the focused control. The
   /// clipboard keys (keys::kPaste ...) pass the key rules first, then a box
-  /// pastes, copies, cuts or undoes.
+  /// pastes, copies, cuts or undoes; so does every Ctrl+letter (Ctrl+A then
+  /// selects the whole text). An Alt combination raises no event at all.
   void key(Control& control, int key_code);
   /// Replaces the whole text as a paste does (no key filter; the length limit applies).
   void paste(Control& control, const std::string& text);
+  /// A middle click on a box at a position of its text: the desktop's
+  /// selection goes in there as Ctrl+V's paste does (length limit, line
+  /// breaks), unless the box's key rule would refuse Ctrl+V; it is no key, so
+  /// it shows nothing either way. An empty selection pastes nothing.
+  void paste_selection(Control& control, int position);
   /// Picks an item of a list or combo, or a page of a tab strip.
   void choose(Control& control, int index);
   bool choose(Control& control, const std::string& item);
@@ -64,7 +70,7 @@ class UserInput {
   /// its first click, given the count of windows opened before that click.
   bool second_press_reaches(Control& control, int windows_opened_before);
   void clipboard_key_action(Control& control, int key_code);
-  void paste_clipboard(Control& control);
+  void paste_text(Control& control, const std::string& text);
   Application& app_;
 };
 

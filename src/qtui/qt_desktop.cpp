@@ -118,9 +118,10 @@ void QtDesktop::clipboard_clear() { QGuiApplication::clipboard()->clear(); }
 
 void QtDesktop::clipboard_set_text(const std::string& text) { QGuiApplication::clipboard()->setText(to_qt(text)); }
 
+namespace {
 // Other programs on Linux end lines with LF alone; the program splits rows at CR.
-std::string QtDesktop::clipboard_text() {
-  std::string text = from_qt(QGuiApplication::clipboard()->text());
+std::string desktop_text(QClipboard::Mode mode) {
+  std::string text = from_qt(QGuiApplication::clipboard()->text(mode));
   if (text.find('\r') != std::string::npos) return text;
   std::string out;
   for (char c : text) {
@@ -128,6 +129,14 @@ std::string QtDesktop::clipboard_text() {
     out += c;
   }
   return out;
+}
+}  // namespace
+
+std::string QtDesktop::clipboard_text() { return desktop_text(QClipboard::Clipboard); }
+
+std::string QtDesktop::selection_text() {
+  if (!QGuiApplication::clipboard()->supportsSelection()) return {};
+  return desktop_text(QClipboard::Selection);
 }
 
 void QtDesktop::clipboard_set_picture(const std::string& png_bytes) {

@@ -69,6 +69,7 @@ class QtDesktop : public forms::Desktop {
   void clipboard_set_text(const std::string& text) override;
   std::string clipboard_text() override;
   void clipboard_set_picture(const std::string& png_bytes) override;
+  std::string selection_text() override;
 
   forms::DefaultPrinter default_printer() override;
   void print_line(const std::string& line) override;

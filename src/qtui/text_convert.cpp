@@ -1,21 +1,11 @@
 #include "qtui/text_convert.h"
 
+#include <algorithm>
+
 #include "core/codepage.h"
+#include "core/shown_lines.h"
 
 namespace qtui {
-
-namespace {
-// Length of the line break that starts at i (0 when none does).
-std::size_t break_length(const std::string& text, std::size_t i) {
-  const char c = text[i];
-  if (c != '\r' && c != '\n') return 0;
-  if (i + 1 < text.size()) {
-    const char next = text[i + 1];
-    if ((c == '\r' && next == '\n') || (c == '\n' && next == '\r')) return 2;
-  }
-  return 1;
-}
-}  // namespace
 
 QString to_qt(const std::string& text) { return QString::fromStdString(core::cp1252_to_utf8(text)); }
 
@@ -25,7 +15,7 @@ QString to_qt_lines(const std::string& text) {
   std::string flat;
   flat.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
-    if (const std::size_t n = break_length(text, i)) {
+    if (const std::size_t n = core::break_length(text, i)) {
       flat += '\n';
       i += n;
     } else {
@@ -45,22 +35,12 @@ std::string from_qt_lines(const QString& text) {
 }
 
 int display_position(const std::string& text, int position) {
-  int shown = 0;
-  for (std::size_t i = 0; i < text.size() && static_cast<int>(i) < position;) {
-    const std::size_t n = break_length(text, i);
-    i += n ? n : 1;
-    ++shown;
-  }
-  return shown;
+  return static_cast<int>(core::shown_length(text, 0, static_cast<std::size_t>(std::max(position, 0))));
 }
 
 int text_position(const std::string& text, int display_position) {
-  std::size_t i = 0;
-  for (int shown = 0; i < text.size() && shown < display_position; ++shown) {
-    const std::size_t n = break_length(text, i);
-    i += n ? n : 1;
-  }
-  return static_cast<int>(i);
+  core::Shown_Positions positions;
+  return static_cast<int>(positions.text_of(text, static_cast<std::size_t>(std::max(display_position, 0))));
 }
 
 int key_code_of(const QString& key_text) {

@@ -52,10 +52,12 @@ int key_code(const std::string& name, bool quoted) {
   if (name == "ESC") return forms::keys::kEscape;
   if (name == "TAB") return forms::keys::kTab;
   if (name == "BACKSPACE") return forms::keys::kBackspace;
-  if (name == "CTRL+C") return forms::keys::kCopy;
-  if (name == "CTRL+V") return forms::keys::kPaste;
-  if (name == "CTRL+X") return forms::keys::kCut;
-  if (name == "CTRL+Z") return forms::keys::kUndo;
+  // CTRL+A .. CTRL+Z: the letter's control character; ALT+A .. ALT+Z: the
+  // letter held with Alt, which is no typed key.
+  if (name.size() == 6 && name.compare(0, 5, "CTRL+") == 0 && name[5] >= 'A' && name[5] <= 'Z')
+    return forms::keys::ctrl(name[5]);
+  if (name.size() == 5 && name.compare(0, 4, "ALT+") == 0 && name[4] >= 'A' && name[4] <= 'Z')
+    return forms::keys::alt(static_cast<char>(name[4] - 'A' + 'a'));
   if (name.size() >= 2 && name[0] == 'F') {
     int n = 0;
     if (parse_int(name.substr(1), n) && n >= 1 && n <= 12) return forms::keys::kF1 + n - 1;

@@ -274,6 +274,7 @@ void Form_Worksheet::wire() {
   Combo_2.on_key_press = [this](int& key) { Element_KeyPress(Combo_2, key); };
   for (forms::TextBox* line : {&Text_1, &Text_2, &Text_3}) {
     line->on_key_press = [this](int& key) { Remark_KeyPress(key); };
+    line->key_rule_passes = Passes_All_But_Enter;
     line->on_dbl_click = [line] { line->set_text(""); };
   }
   for (std::size_t i = 0; i < Text_V.size(); ++i) {

@@ -476,3 +476,104 @@ TEST_F(EditKeys, TheRightClickMenuEditsTextBoxesToo) {
   EXPECT_EQ(f.Text1.text(), "ab");
   EXPECT_EQ(desktop.clipboard, "abc");
 }
+
+// ---- Ctrl and Alt keys ----
+
+TEST_F(EditKeys, EveryCtrlLetterReachesTheKeyRuleAsItsControlCharacter) {
+  std::vector<int> seen;
+  f.Text1.on_key_press = [&](int& key) { seen.push_back(key); };
+  f.Text1.set_text("abc");
+  for (char letter : {'A', 'B', 'K', 'Q', 'Y'}) key(f.Text1, forms::keys::ctrl(letter));
+  EXPECT_EQ(seen, (std::vector<int>{1, 2, 11, 17, 25}));
+  // Ctrl+A selected the whole text; the others typed nothing.
+  EXPECT_EQ(f.Text1.text(), "abc");
+  EXPECT_EQ(f.Text1.selected_text(), "abc");
+  key(f.Text1, 'x');
+  EXPECT_EQ(f.Text1.text(), "x");
+}
+
+TEST_F(EditKeys, ACtrlLetterTheRuleRefusesDoesNothing) {
+  f.Text1.on_key_press = [&](int& key) {
+    if (key < 32 && key != forms::keys::kBackspace) key = 0;
+  };
+  f.Text1.set_text("abc");
+  forms::UserInput(app).select_text(f.Text1, 1, 0);
+  key(f.Text1, forms::keys::ctrl('A'));
+  EXPECT_EQ(f.Text1.sel_length(), 0);
+  // Ctrl+H is Backspace's character, which the rule lets through.
+  key(f.Text1, forms::keys::ctrl('H'));
+  EXPECT_EQ(f.Text1.text(), "bc");
+}
+
+TEST_F(EditKeys, AnAltCombinationRaisesNoEvent) {
+  int key_presses = 0;
+  f.Text1.on_key_press = [&](int&) { ++key_presses; };
+  f.Text1.set_text("12");
+  key(f.Text1, forms::keys::alt('x'));
+  key(f.Text1, forms::keys::alt('f'));
+  EXPECT_EQ(key_presses, 0);
+  EXPECT_EQ(f.Text1.text(), "12");
+  EXPECT_EQ(app.focused(), &f.Text1);
+}
+
+// ---- the middle click: the X selection pasted where the mouse is ----
+
+TEST_F(EditKeys, AMiddleClickPastesTheSelectionAtItsPositionAsCtrlVDoes) {
+  f.Text1.max_length = 8;
+  f.Text1.set_text("1234");
+  desktop.selection = "ab\r\ncdef";
+  forms::UserInput(app).paste_selection(f.Text1, 1);
+  // As far as the limit lets the text in, a line break then a blank.
+  EXPECT_EQ(f.Text1.text(), "1ab 234");
+  EXPECT_EQ(f.Text1.sel_start(), 4);
+  EXPECT_EQ(app.focused(), &f.Text1);
+}
+
+TEST_F(EditKeys, AMiddleClickAsksTheKeyRuleWithoutPressingAKey) {
+  int key_presses = 0;
+  f.Text1.on_key_press = [&](int& key) {
+    ++key_presses;
+    key = 0;
+  };
+  f.Text1.set_text("1.5");
+  desktop.selection = "2";
+  // A rule with no answer refuses; one that refuses Ctrl+V refuses the paste.
+  forms::UserInput(app).paste_selection(f.Text1, 0);
+  EXPECT_EQ(f.Text1.text(), "1.5");
+  f.Text1.key_rule_passes = [](int key) { return key != forms::keys::kPaste; };
+  forms::UserInput(app).paste_selection(f.Text1, 0);
+  EXPECT_EQ(f.Text1.text(), "1.5");
+  EXPECT_EQ(key_presses, 0);
+  EXPECT_EQ(f.changes, 1);
+  f.Text1.key_rule_passes = [](int) { return true; };
+  forms::UserInput(app).paste_selection(f.Text1, 0);
+  EXPECT_EQ(f.Text1.text(), "21.5");
+  EXPECT_EQ(key_presses, 0);
+}
+
+TEST_F(EditKeys, NothingToPasteChangesNothing) {
+  f.Text1.set_text("abc");
+  forms::UserInput(app).select_text(f.Text1, 0, 2);
+  desktop.selection.clear();
+  forms::UserInput(app).paste_selection(f.Text1, 1);
+  desktop.clipboard.clear();
+  key(f.Text1, forms::keys::kPaste);
+  forms::UserInput(app).edit(f.Text1, forms::UserInput::Edit::Paste);
+  EXPECT_EQ(f.Text1.text(), "abc");
+  EXPECT_EQ(f.Text1.selected_text(), "ab") << "an empty paste takes nothing away either";
+}
+
+TEST_F(EditKeys, AMiddleClickInAComboOrALockedBox) {
+  desktop.selection = "33";
+  f.Combo1.set_text("1");
+  forms::UserInput(app).paste_selection(f.Combo1, 1);
+  EXPECT_EQ(f.Combo1.text(), "133");
+  f.Text1.set_text("kept");
+  f.Text1.locked = true;
+  forms::UserInput(app).paste_selection(f.Text1, 0);
+  EXPECT_EQ(f.Text1.text(), "kept");
+  // A list that cannot be edited takes no paste.
+  f.Combo1.style = forms::ComboBox::Style::DropDownList;
+  forms::UserInput(app).paste_selection(f.Combo1, 0);
+  EXPECT_EQ(f.Combo1.text(), "133");
+}

@@ -41,9 +41,24 @@ INSTANTIATE_TEST_SUITE_P(
                     Key_Case{"shift_delete", Qt::Key_Delete, Qt::ShiftModifier, "", 24},
                     Key_Case{"plain_v", Qt::Key_V, Qt::NoModifier, "v", 'v'},
                     Key_Case{"capital_v", Qt::Key_V, Qt::ShiftModifier, "V", 'V'},
-                    Key_Case{"ctrl_a_stays_with_the_box", Qt::Key_A, Qt::ControlModifier, "a", -1},
-                    Key_Case{"ctrl_shift_z_stays_with_the_box", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier,
-                             "Z", -1},
+                    // Every Ctrl+letter is its control character, with Shift too.
+                    Key_Case{"ctrl_a", Qt::Key_A, Qt::ControlModifier, "a", 1},
+                    Key_Case{"ctrl_shift_a", Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier, "A", 1},
+                    Key_Case{"ctrl_shift_z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Z", 26},
+                    Key_Case{"ctrl_k", Qt::Key_K, Qt::ControlModifier, "\x0b", 11},
+                    Key_Case{"ctrl_h_is_backspaces_character", Qt::Key_H, Qt::ControlModifier, "\b", 8},
+                    Key_Case{"ctrl_m_is_enters_character", Qt::Key_M, Qt::ControlModifier, "\r", 13},
+                    Key_Case{"ctrl_home_stays_with_the_box", Qt::Key_Home, Qt::ControlModifier, "", -1},
+                    Key_Case{"ctrl_digit_stays_with_the_box", Qt::Key_1, Qt::ControlModifier, "1", -1},
+                    // The keyboard's own clipboard keys are the twins of Ctrl+V and the others.
+                    Key_Case{"paste_key", Qt::Key_Paste, Qt::NoModifier, "", 22},
+                    Key_Case{"copy_key", Qt::Key_Copy, Qt::NoModifier, "", 3},
+                    Key_Case{"cut_key", Qt::Key_Cut, Qt::NoModifier, "", 24},
+                    // Alt is no typed key, whatever the key.
+                    Key_Case{"alt_letter", Qt::Key_X, Qt::AltModifier, "x", -1},
+                    Key_Case{"alt_shift_letter", Qt::Key_X, Qt::AltModifier | Qt::ShiftModifier, "X", -1},
+                    Key_Case{"alt_function_key", Qt::Key_F8, Qt::AltModifier, "", -1},
+                    Key_Case{"alt_enter", Qt::Key_Return, Qt::AltModifier, "\r", -1},
                     Key_Case{"plain_delete_stays_with_the_box", Qt::Key_Delete, Qt::NoModifier, "\x7f", -1},
                     Key_Case{"plain_insert_stays_with_the_box", Qt::Key_Insert, Qt::NoModifier, "", -1},
                     // AltGr is Ctrl with Alt on some keyboards, and types characters.

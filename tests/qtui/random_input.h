@@ -1,6 +1,8 @@
 #pragma once
-// Random input through the real widgets: clicks, double clicks, drags, wheel
-// turns and keys go to whatever window is on top (a popup menu, a message
+// Random input through the real widgets: clicks (middle clicks too), double
+// clicks, drags, wheel turns, keys, text dropped from another program, and
+// the clipboard and the X selection as other programs leave them (holding
+// text, empty, or owned by nobody) go to whatever window is on top (a popup menu, a message
 // box, a modal window, else the active window) as the window system delivers
 // them, so modal windows block, popups close and shortcuts fire as for a
 // person. Each action is chosen from a seeded generator; each schedules the
@@ -13,7 +15,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPointer>
 #include <QTimer>
 #include <QWheelEvent>
@@ -202,12 +206,15 @@ class RandomInput : public QObject {
     }
     const int roll = pick(100);
     if (roll < 40) return key(top);
-    if (roll < 45) return set_clipboard();
+    if (roll < 44) return set_clipboard(QClipboard::Clipboard);
+    if (roll < 46) return set_clipboard(QClipboard::Selection);
     QWidget* target = pick_widget(top);
     const QPoint at = point_in(target);
-    if (roll < 76) return click_at(top, target, at, pick(10) == 0 ? Qt::RightButton : Qt::LeftButton, modifiers());
-    if (roll < 86) return double_click(top, target, at);
-    if (roll < 94) return wheel(top, target, at);
+    if (roll < 72) return click_at(top, target, at, pick(10) == 0 ? Qt::RightButton : Qt::LeftButton, modifiers());
+    if (roll < 76) return click_at(top, target, at, Qt::MiddleButton, Qt::NoModifier);
+    if (roll < 85) return double_click(top, target, at);
+    if (roll < 92) return wheel(top, target, at);
+    if (roll < 95) return drop(top, target, at);
     drag(top, target, at);
   }
 
@@ -267,8 +274,8 @@ class RandomInput : public QObject {
 
   void click_at(QWidget* top, QWidget* target, QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers mods) {
     const QPoint p = window_point(top, target, at);
-    RandomInputLog::instance().action(std::string(button == Qt::RightButton ? "right-click " : "click ") +
-                                      describe(top, target, p, mods));
+    const char* kind = button == Qt::RightButton ? "right-click " : button == Qt::MiddleButton ? "middle-click " : "click ";
+    RandomInputLog::instance().action(kind + describe(top, target, p, mods));
     press_and_release(top, p, button, mods);
   }
 
@@ -317,6 +324,26 @@ class RandomInput : public QObject {
     QWheelEvent event(local, under->mapToGlobal(local), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(under, &event);
+  }
+
+  // Text dragged in from another program and dropped on the widget under the
+  // pointer, as the window system hands a drop over.
+  void drop(QWidget* top, QWidget* target, QPoint at) {
+    const QPoint p = window_point(top, target, at);
+    QPointer<QWidget> under = top->childAt(p);
+    if (!under) under = top;
+    RandomInputLog::instance().action("drop text on " + describe(top, under, p, Qt::NoModifier));
+    QMimeData data;
+    data.setText(QStringLiteral("12.5\ndropped"));
+    const QPoint local = under->mapFrom(top, p);
+    QDragEnterEvent enter(local, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(under, &enter);
+    if (!under || !enter.isAccepted()) return;
+    QDragMoveEvent move(local, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(under, &move);
+    if (!under) return;
+    QDropEvent dropped(QPointF(local), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(under, &dropped);
   }
 
   // The widgets of the folder and drive lists of every loaded window.
@@ -380,6 +407,18 @@ class RandomInput : public QObject {
         {Qt::Key_Insert, Qt::ControlModifier, "", "Ctrl+Insert"},
         {Qt::Key_Delete, Qt::ShiftModifier, "", "Shift+Delete"},
         {Qt::Key_F, Qt::AltModifier, "f", "Alt+F"},
+        {Qt::Key_X, Qt::AltModifier, "x", "Alt+X"},
+        {Qt::Key_E, Qt::AltModifier | Qt::ShiftModifier, "E", "Alt+Shift+E"},
+        {Qt::Key_Down, Qt::AltModifier, "", "Alt+Down"},
+        {Qt::Key_K, Qt::ControlModifier, "\x0b", "Ctrl+K"},
+        {Qt::Key_H, Qt::ControlModifier, "\b", "Ctrl+H"},
+        {Qt::Key_M, Qt::ControlModifier, "\r", "Ctrl+M"},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "\x1a", "Ctrl+Shift+Z"},
+        {Qt::Key_Paste, Qt::NoModifier, "", "Paste"},
+        {Qt::Key_Copy, Qt::NoModifier, "", "Copy"},
+        {Qt::Key_Cut, Qt::NoModifier, "", "Cut"},
+        {Qt::Key_F18, Qt::NoModifier, "", "F18"},
+        {Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier, "", "Ctrl+Shift+Insert"},
         {Qt::Key_Period, Qt::NoModifier, ".", "."},
         {Qt::Key_Minus, Qt::NoModifier, "-", "-"},
         {Qt::Key_Comma, Qt::NoModifier, ",", ","},
@@ -421,16 +460,23 @@ class RandomInput : public QObject {
     if (window) qt_handleKeyEvent(window, QEvent::KeyRelease, key, mods, text);
   }
 
-  // The clipboard as other programs leave it: numbers, rows of a table, line
-  // breaks of every kind, characters the program's code page lacks, and long text.
-  void set_clipboard() {
+  // The clipboard or the X selection as other programs leave it: numbers,
+  // rows of a table, line breaks of every kind, characters the program's
+  // code page lacks, long text, nothing, or no owner at all.
+  void set_clipboard(QClipboard::Mode mode) {
     static const char* const kTexts[] = {
         "12.5", "2;abc", "-0.000123E+05", "1\t2\t3\r4\t5\t6\r", "first line\nsecond line\n", "a\r\nb\rc\n",
         ("\xc2\xb5V \xc2\xb1 0.5 \xc2\xb0" "C"), "\xe2\x9c\x93 \xce\xa9 \xe2\x89\xa4 \xe2\x82\xac", "\xc2\xa0 non-breaking",
         "", "99999999999999999999999999999", "=1+1", "\"quoted\", text",
     };
     constexpr int kCount = static_cast<int>(std::size(kTexts));
-    const int roll = pick(kCount + 1);
+    const char* where = mode == QClipboard::Selection ? "selection" : "clipboard";
+    const int roll = pick(kCount + 2);
+    if (roll == kCount + 1) {
+      RandomInputLog::instance().action(std::string(where) + " owned by nobody");
+      QGuiApplication::clipboard()->clear(mode);
+      return;
+    }
     QString text;
     std::string shown;
     if (roll < kCount) {
@@ -442,8 +488,8 @@ class RandomInput : public QObject {
     }
     for (char& c : shown)
       if (c == '\r' || c == '\n' || c == '\t') c = ' ';
-    RandomInputLog::instance().action("clipboard \"" + shown + "\"");
-    QGuiApplication::clipboard()->setText(text);
+    RandomInputLog::instance().action(std::string(where) + " \"" + shown + "\"");
+    QGuiApplication::clipboard()->setText(text, mode);
   }
 
   // ---- names for the log ----

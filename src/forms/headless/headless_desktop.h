@@ -43,6 +43,7 @@ class HeadlessDesktop : public Desktop, public DesktopLog {
   void clipboard_set_text(const std::string& text) override { clipboard = text; }
   std::string clipboard_text() override { return clipboard; }
   void clipboard_set_picture(const std::string& png) override { clipboard_picture = png; }
+  std::string selection_text() override { return selection; }
 
   DefaultPrinter default_printer() override { return printer; }
   void print_line(const std::string& line) override { printed.push_back(line); }
@@ -59,6 +60,7 @@ class HeadlessDesktop : public Desktop, public DesktopLog {
   double clock = 0;
   std::string clipboard;
   std::string clipboard_picture;
+  std::string selection;
   std::vector<LoggedMessage> messages;
   std::vector<FileDialogRequest> dialogs;
 

@@ -6,6 +6,7 @@
 
 #include "qtui/adapters/edit_menu.h"
 #include "qtui/adapters/handled_widget.h"
+#include "qtui/adapters/text_widgets.h"
 #include "qtui/text_convert.h"
 
 namespace qtui {
@@ -14,7 +15,7 @@ ComboBoxAdapter::ComboBoxAdapter(forms::ComboBox& combo, FormWindow& window)
     : ControlAdapter(combo, window), combo_(combo), view_(new Handled<QComboBox>(*this)) {
   const bool editable = combo.style == forms::ComboBox::Style::DropDownCombo;
   view_->setEditable(editable);
-  if (editable) view_->setLineEdit(new Handled<QLineEdit>(*this));
+  if (editable) view_->setLineEdit(new LineEdit(*this));
   view_->setInsertPolicy(QComboBox::NoInsert);
   view_->setMaxVisibleItems(12);
   init(view_);
@@ -86,5 +87,11 @@ void ComboBoxAdapter::show_choice() {
 }
 
 void ComboBoxAdapter::after_key() { show_choice(); }
+
+std::optional<int> ComboBoxAdapter::caret_at(const QWidget& part, QPoint at) {
+  QLineEdit* line = view_->lineEdit();
+  if (!line || &part != line) return std::nullopt;
+  return line->cursorPositionAt(at);
+}
 
 }  // namespace qtui

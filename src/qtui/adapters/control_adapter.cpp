@@ -24,25 +24,34 @@ QColor qt_color(forms::Color c) { return QColor(c.r, c.g, c.b); }
 
 namespace {
 // The clipboard keys reach the model's key rule first, as the character codes
-// the desktop gives them, whether Qt sees them as Ctrl+V or as Shift+Insert;
-// a box that lets them through then pastes, copies, cuts or undoes in the
-// model, never behind its back.
-int clipboard_key_code(int key, Qt::KeyboardModifiers modifiers) {
-  if (modifiers == Qt::ControlModifier) {
-    switch (key) {
-      case Qt::Key_V: return forms::keys::kPaste;
-      case Qt::Key_C:
-      case Qt::Key_Insert: return forms::keys::kCopy;
-      case Qt::Key_X: return forms::keys::kCut;
-      case Qt::Key_Z: return forms::keys::kUndo;
-      default: return -1;
-    }
-  }
+// the desktop gives them, whether Qt sees them as Ctrl+V, as Shift+Insert or
+// as the keyboard's own Paste key (and whatever else the desktop calls
+// paste); a box that lets them through then pastes, copies, cuts or undoes in
+// the model, never behind its back.
+int clipboard_key_code(const QKeyEvent& event, Qt::KeyboardModifiers modifiers) {
+  const int key = event.key();
+  if (modifiers == Qt::ControlModifier && key == Qt::Key_Insert) return forms::keys::kCopy;
   if (modifiers == Qt::ShiftModifier) {
     if (key == Qt::Key_Insert) return forms::keys::kPaste;
     if (key == Qt::Key_Delete) return forms::keys::kCut;
   }
+  switch (key) {
+    case Qt::Key_Paste: return forms::keys::kPaste;
+    case Qt::Key_Copy: return forms::keys::kCopy;
+    case Qt::Key_Cut: return forms::keys::kCut;
+    case Qt::Key_Undo: return forms::keys::kUndo;
+    default: break;
+  }
+  if (event.matches(QKeySequence::Paste)) return forms::keys::kPaste;
+  if (event.matches(QKeySequence::Copy)) return forms::keys::kCopy;
+  if (event.matches(QKeySequence::Cut)) return forms::keys::kCut;
+  if (event.matches(QKeySequence::Undo)) return forms::keys::kUndo;
   return -1;
+}
+
+// Alt without Ctrl: Ctrl with Alt is AltGr on some keyboards, which types characters.
+bool alt_held(Qt::KeyboardModifiers modifiers) {
+  return (modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier);
 }
 }  // namespace
 
@@ -50,7 +59,12 @@ int model_key_code(const QKeyEvent& event) {
   const int key = event.key();
   const Qt::KeyboardModifiers modifiers =
       event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-  if (const int clipboard = clipboard_key_code(key, modifiers); clipboard >= 0) return clipboard;
+  // An Alt combination is no typed key: it is the menu bar's, or nobody's.
+  if (alt_held(modifiers)) return -1;
+  if (const int clipboard = clipboard_key_code(event, modifiers); clipboard >= 0) return clipboard;
+  // Every Ctrl+letter, with or without Shift, is its control character.
+  if ((modifiers & ~Qt::ShiftModifier) == Qt::ControlModifier && key >= Qt::Key_A && key <= Qt::Key_Z)
+    return key - Qt::Key_A + 1;
   switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -66,8 +80,7 @@ int model_key_code(const QKeyEvent& event) {
       break;
   }
   if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return forms::keys::kF1 + (key - Qt::Key_F1);
-  // Other keys held with Ctrl are the widget's own (select all, word moves);
-  // Ctrl with Alt is AltGr on some keyboards, which types characters.
+  // Other keys held with Ctrl are the widget's own (word moves, Ctrl+Home ...).
   if ((modifiers & (Qt::ControlModifier | Qt::MetaModifier)) && !(modifiers & Qt::AltModifier)) return -1;
   const QString text = event.text();
   if (text.isEmpty() || text[0].unicode() < 32 || text[0].unicode() == 127) return -1;
@@ -239,6 +252,13 @@ void ControlAdapter::apply_colors(QWidget* target, Paint paint) {
 bool ControlAdapter::handles_key(const QKeyEvent&, int code) const { return code >= 0; }
 
 bool ControlAdapter::route_key(QKeyEvent& event) {
+  // An Alt combination that the menu bar left goes nowhere; the widget would
+  // type it, or act on it as on the key without Alt. Alt with an arrow or the
+  // like stays with the widget (Alt+Down opens a list).
+  if (alt_held(event.modifiers())) {
+    const QKeyEvent plain(event.type(), event.key(), event.modifiers() & ~Qt::AltModifier, event.text());
+    return !event.text().isEmpty() || model_key_code(plain) >= 0;
+  }
   const int code = model_key_code(event);
   if (!handles_key(event, code)) return false;
   before_key();
@@ -248,8 +268,27 @@ bool ControlAdapter::route_key(QKeyEvent& event) {
   return true;
 }
 
+// A middle click pastes the X selection through the model, where the mouse is.
+bool ControlAdapter::middle_click(QObject* watched, QEvent* event) {
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  if (mouse->button() != Qt::MiddleButton || !watched->isWidgetType()) return false;
+  auto* part = static_cast<QWidget*>(watched);
+  const QPoint at = mouse->position().toPoint();
+  const std::optional<int> caret = caret_at(*part, at);
+  if (!caret) return false;
+  event->accept();
+  if (event->type() != QEvent::MouseButtonRelease || !part->rect().contains(at)) return true;
+  input().paste_selection(control_, *caret);
+  if (!detached_) after_key();
+  return true;
+}
+
 bool ControlAdapter::eventFilter(QObject* watched, QEvent* event) {
   if (detached_) return false;
+  const bool mouse_button = event->type() == QEvent::MouseButtonPress ||
+                            event->type() == QEvent::MouseButtonRelease ||
+                            event->type() == QEvent::MouseButtonDblClick;
+  if (mouse_button && middle_click(watched, event)) return true;
   switch (event->type()) {
     case QEvent::FocusIn: {
       const auto reason = static_cast<QFocusEvent*>(event)->reason();

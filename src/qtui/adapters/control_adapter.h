@@ -22,6 +22,7 @@
 #include <QColor>
 #include <QObject>
 #include <QPalette>
+#include <QPoint>
 #include <QPointer>
 #include <functional>
 #include <optional>
@@ -114,6 +115,10 @@ class ControlAdapter : public QObject, public forms::ControlObserver {
   virtual bool handles_key(const QKeyEvent& event, int code) const;
   virtual void before_key() {}
   virtual void after_key() {}
+  /// For a kind that pastes the X selection on a middle click: the position
+  /// of the model's text under a point of one of its parts. nullopt leaves
+  /// the middle button to Qt.
+  virtual std::optional<int> caret_at(const QWidget&, QPoint) { return std::nullopt; }
   /// Labels, pictures, frames and boxes raise Click on a mouse release
   /// (a double-click raises DblClick); consume_mouse keeps Qt from handling it.
   bool click_on_release = false;
@@ -127,6 +132,7 @@ class ControlAdapter : public QObject, public forms::ControlObserver {
   void stack_below_windowed();
   void apply_font();
   bool route_key(QKeyEvent& event);
+  bool middle_click(QObject* watched, QEvent* event);
 
   forms::Control& control_;
   FormWindow& window_;
@@ -140,8 +146,10 @@ class ControlAdapter : public QObject, public forms::ControlObserver {
 };
 
 /// The model's key code of a Qt key event, or -1 for a key the model does not
-/// see: characters, Enter, Esc, Backspace, F-keys, and the clipboard keys
-/// (Ctrl+V, Ctrl+C, Ctrl+X, Ctrl+Z and their twins) as their control characters.
+/// see: characters, Enter, Esc, Backspace, F-keys, every Ctrl+letter as its
+/// control character, and the clipboard keys' twins (Shift+Insert, the Paste
+/// key ...) as the control characters of Ctrl+V and the others. An Alt
+/// combination is no key of the model.
 int model_key_code(const QKeyEvent& event);
 
 }  // namespace qtui

@@ -2,14 +2,16 @@
 #include "forms/rich_text_box.h"
 #include "qtui/adapters/control_adapter.h"
 
-class QPlainTextEdit;
 class QPoint;
 
 namespace qtui {
 
+class ManyLineText;
+
 /// A rich text box: a plain-text edit. Typed keys go to the model; edits Qt
-/// makes by itself (Delete, its own shortcuts, undo) reach the model as a
-/// paste; the right-click menu offers the model's Copy, Paste and Delete.
+/// makes by itself (Delete) reach the model as a paste; the right-click menu
+/// offers the model's Copy, Paste and Delete; a middle click pastes through
+/// the model; drops are refused.
 class RichTextBoxAdapter : public ControlAdapter {
  public:
   RichTextBoxAdapter(forms::RichTextBox& box, FormWindow& window);
@@ -18,15 +20,15 @@ class RichTextBoxAdapter : public ControlAdapter {
   void sync(forms::Change what) override;
   void before_key() override;
   void after_key() override;
+  std::optional<int> caret_at(const QWidget& part, QPoint at) override;
 
  private:
-  void show_text();
   void show_selection();
-  void take_edit();
+  void take_edit(const std::string& text, int caret);
   void show_menu(const QPoint& at);
 
   forms::RichTextBox& box_;
-  QPlainTextEdit* edit_ = nullptr;
+  ManyLineText* lines_ = nullptr;
 };
 
 }  // namespace qtui

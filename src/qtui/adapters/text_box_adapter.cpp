@@ -1,14 +1,12 @@
 #include "qtui/adapters/text_box_adapter.h"
 
 #include <QFocusEvent>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QSignalBlocker>
-#include <QTextCursor>
 
 #include "qtui/adapters/alignment.h"
 #include "qtui/adapters/edit_menu.h"
-#include "qtui/adapters/handled_widget.h"
+#include "qtui/adapters/many_line_text.h"
+#include "qtui/adapters/text_widgets.h"
 #include "qtui/text_convert.h"
 
 namespace qtui {
@@ -17,19 +15,20 @@ TextBoxAdapter::TextBoxAdapter(forms::TextBox& box, FormWindow& window) : Contro
   click_on_release = true;
   consume_mouse = false;  // the caret and the selection follow the mouse as usual
   if (box.multi_line) {
-    lines_ = new Handled<QPlainTextEdit>(*this);
-    lines_->setTabChangesFocus(true);
-    init(lines_);
-    watch(lines_->viewport());
-    QObject::connect(lines_, &QPlainTextEdit::textChanged, this, [this] { take_edit(); });
+    lines_ = new ManyLineText(*this, box);
+    lines_->edit()->setTabChangesFocus(true);
+    init(lines_->edit());
+    watch(lines_->edit()->viewport());
+    lines_->on_qt_edit = [this](const std::string& text, int caret) { take_edit(text, caret); };
   } else {
-    line_ = new Handled<QLineEdit>(*this);
+    line_ = new LineEdit(*this);
     init(line_);
-    QObject::connect(line_, &QLineEdit::textEdited, this, [this] { take_edit(); });
+    QObject::connect(line_, &QLineEdit::textEdited, this,
+                     [this] { take_edit(from_qt(line_->text()), line_->cursorPosition()); });
   }
   widget()->setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(widget(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-    QWidget* area = lines_ ? lines_->viewport() : widget();
+    QWidget* area = lines_ ? lines_->edit()->viewport() : widget();
     show_menu(area->mapToGlobal(at));
   });
 }
@@ -39,7 +38,7 @@ void TextBoxAdapter::show_menu(const QPoint& global) {
   before_key();
   const Edit_Menu_Box menu_box{box_, box_, box_.locked, !box_.text().empty(), [this] {
                                  if (line_) line_->selectAll();
-                                 else lines_->selectAll();
+                                 else lines_->edit()->selectAll();
                                }};
   if (show_edit_menu(*widget(), global, menu_box, input()) && !detached()) after_key();
 }
@@ -53,24 +52,19 @@ void TextBoxAdapter::sync(forms::Change what) {
     const Qt::Alignment align = qt_alignment(box_.alignment) | Qt::AlignVCenter;
     if (line_->alignment() != align) line_->setAlignment(align);
   } else {
-    if (lines_->isReadOnly() != box_.locked) lines_->setReadOnly(box_.locked);
+    if (lines_->edit()->isReadOnly() != box_.locked) lines_->edit()->setReadOnly(box_.locked);
   }
 }
 
 void TextBoxAdapter::show_text() {
-  if (line_) {
-    const QString text = to_qt(box_.text());
-    if (line_->text() != text) line_->setText(text);
-  } else {
-    const QString text = to_qt_lines(box_.text());
-    if (lines_->toPlainText() != text) lines_->setPlainText(text);
-  }
+  if (lines_) return lines_->show_text();
+  const QString text = to_qt(box_.text());
+  if (line_->text() != text) line_->setText(text);
 }
 
 // A box without the focus draws no selection, as the desktop's boxes hide
 // theirs; the model keeps it, and it shows again when the box takes the focus.
 void TextBoxAdapter::show_selection() {
-  const std::string& text = box_.text();
   const QSignalBlocker block(widget());
   const bool drawn = widget()->hasFocus() && box_.sel_length() > 0;
   if (line_) {
@@ -78,12 +72,7 @@ void TextBoxAdapter::show_selection() {
     else line_->setCursorPosition(box_.sel_start());
     return;
   }
-  QTextCursor cursor = lines_->textCursor();
-  const int start = display_position(text, box_.sel_start());
-  const int end = display_position(text, box_.sel_start() + box_.sel_length());
-  cursor.setPosition(start);
-  if (drawn && end > start) cursor.setPosition(end, QTextCursor::KeepAnchor);
-  lines_->setTextCursor(cursor);
+  lines_->show_cursor(box_.sel_start(), drawn ? box_.sel_start() + box_.sel_length() : box_.sel_start());
 }
 
 bool TextBoxAdapter::eventFilter(QObject* watched, QEvent* event) {
@@ -108,10 +97,7 @@ void TextBoxAdapter::before_key() {
     }
     return;
   }
-  const QTextCursor cursor = lines_->textCursor();
-  const std::string& text = box_.text();
-  const int start = text_position(text, cursor.selectionStart());
-  const int end = text_position(text, cursor.selectionEnd());
+  const auto [start, end] = lines_->selection();
   box_.set_selection(start, end - start);
 }
 
@@ -121,23 +107,20 @@ void TextBoxAdapter::after_key() {
   show_selection();
 }
 
+std::optional<int> TextBoxAdapter::caret_at(const QWidget&, QPoint at) {
+  if (lines_) return lines_->position_at(at);
+  return line_->cursorPositionAt(at);
+}
+
 // Qt changed the text itself: the model takes it as a paste and the caret stays where Qt put it.
-void TextBoxAdapter::take_edit() {
-  if (detached()) return;
-  const std::string text = line_ ? from_qt(line_->text()) : from_qt_lines(lines_->toPlainText());
-  if (text == box_.text()) return;
-  const int caret = line_ ? line_->cursorPosition() : lines_->textCursor().position();
+void TextBoxAdapter::take_edit(const std::string& text, int caret) {
+  if (detached() || text == box_.text()) return;
   input().paste(box_, text);
   show_after_event([this, caret] {
     const QSignalBlocker block(widget());
     show_text();
-    if (line_) {
-      line_->setCursorPosition(caret);
-    } else {
-      QTextCursor cursor = lines_->textCursor();
-      cursor.setPosition(std::min(caret, static_cast<int>(lines_->toPlainText().size())));
-      lines_->setTextCursor(cursor);
-    }
+    if (line_) line_->setCursorPosition(caret);
+    else lines_->show_cursor(caret, caret);
   });
 }
 

@@ -64,12 +64,14 @@ Platform_Key platform_key(int code) {
     case keys::kEscape: return {Qt::Key_Escape, QString(QChar(27))};
     case keys::kTab: return {Qt::Key_Tab, QStringLiteral("\t")};
     case keys::kBackspace: return {Qt::Key_Backspace, QStringLiteral("\b")};
-    // With Ctrl held the keyboard gives the letter's control character.
-    case keys::kCopy: return {Qt::Key_C, QString(QChar(keys::kCopy)), Qt::ControlModifier};
-    case keys::kPaste: return {Qt::Key_V, QString(QChar(keys::kPaste)), Qt::ControlModifier};
-    case keys::kCut: return {Qt::Key_X, QString(QChar(keys::kCut)), Qt::ControlModifier};
-    case keys::kUndo: return {Qt::Key_Z, QString(QChar(keys::kUndo)), Qt::ControlModifier};
     default: break;
+  }
+  // With Ctrl held the keyboard gives the letter's control character.
+  if (keys::is_ctrl_letter(code))
+    return {static_cast<Qt::Key>(Qt::Key_A + code - 1), QString(QChar(code)), Qt::ControlModifier};
+  if (keys::is_alt_key(code)) {
+    const QString text = to_qt(std::string(1, static_cast<char>(code - keys::kAlt)));
+    return {key_of_character(text.isEmpty() ? QChar() : text[0]), text, Qt::AltModifier};
   }
   if (keys::is_function_key(code)) return {static_cast<Qt::Key>(Qt::Key_F1 + (code - keys::kF1)), QString()};
   const QString text = to_qt(std::string(1, static_cast<char>(code)));
@@ -353,7 +355,12 @@ void QtScenarioFront::paste(forms::Control& control, const std::string& text) {
     return;
   }
   if (!focus_as_user(control) || !edits_text(control)) return;
-  key_click(Qt::Key_A, QString(), Qt::ControlModifier, active_window());
+  // The whole text selected with the keys a key rule never sees (Ctrl+A
+  // would be refused by a numeric box's).
+  const bool lines = qobject_cast<QPlainTextEdit*>(adapter_of(control).focus_widget()) != nullptr;
+  const Qt::KeyboardModifiers whole = lines ? Qt::ControlModifier : Qt::NoModifier;
+  key_click(Qt::Key_Home, QString(), whole, active_window());
+  key_click(Qt::Key_End, QString(), whole | Qt::ShiftModifier, active_window());
   settle();
   Clipboard_Keeper keeper;
   if (!text.empty()) put_on_clipboard(text);
