@@ -312,9 +312,13 @@ void UserInput::paste_text(Control& control, const std::string& pasted) {
   EditText* edit = edit_text_of(control);
   const std::string text = text_of(control);
   if (!edit || (control.kind() == ControlKind::TextBox && static_cast<TextBox&>(control).locked)) return;
-  const int limit = control.kind() == ControlKind::TextBox ? static_cast<TextBox&>(control).max_length
-                                                           : static_cast<ComboBox&>(control).max_length;
-  const auto edited = core::replace_selection(text, edit->sel_start(), edit->sel_length(), pasted, limit);
+  const bool text_box = control.kind() == ControlKind::TextBox;
+  const int limit = text_box ? static_cast<TextBox&>(control).max_length : static_cast<ComboBox&>(control).max_length;
+  // A one-line box takes each line break as one blank before the limit is
+  // counted, so a CR LF takes one place of it, as the blank it becomes.
+  const bool one_line = !text_box || !static_cast<TextBox&>(control).multi_line;
+  const auto edited = core::replace_selection(text, edit->sel_start(), edit->sel_length(),
+                                              one_line ? core::one_line_text(pasted) : pasted, limit);
   if (!edited) return;
   const std::size_t kept_after = text.size() - static_cast<std::size_t>(edit->sel_start() + edit->sel_length());
   paste(control, edited->text);

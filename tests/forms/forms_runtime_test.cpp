@@ -523,9 +523,9 @@ TEST_F(EditKeys, AMiddleClickPastesTheSelectionAtItsPositionAsCtrlVDoes) {
   f.Text1.set_text("1234");
   desktop.selection = "ab\r\ncdef";
   forms::UserInput(app).paste_selection(f.Text1, 1);
-  // As far as the limit lets the text in, a line break then a blank.
-  EXPECT_EQ(f.Text1.text(), "1ab 234");
-  EXPECT_EQ(f.Text1.sel_start(), 4);
+  // The line break becomes one blank, then as much goes in as the limit lets.
+  EXPECT_EQ(f.Text1.text(), "1ab c234");
+  EXPECT_EQ(f.Text1.sel_start(), 5);
   EXPECT_EQ(app.focused(), &f.Text1);
 }
 
