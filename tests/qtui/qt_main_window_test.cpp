@@ -65,6 +65,42 @@ TEST_F(MainWindowTest, ClickingAndDraggingCellsReachesTheModel) {
   EXPECT_EQ(table->selectedItems().size(), 9);
 }
 
+// Keys the table would act on by itself (copy, select all, the page and end
+// keys) either reach the model or do nothing: the table never shows a cell or a
+// block the model does not have, and puts nothing on the clipboard behind it.
+TEST_F(MainWindowTest, KeysLeftToTheTableChangeNothingBehindTheModel) {
+  auto* table = widget<QTableWidget>(main->Grid_Type_A);
+  main->Grid_Type_A.set_text(2, 1, "Gauge");
+  click(table->viewport(), table->visualItemRect(table->item(1, 0)).center());
+  ASSERT_EQ(main->Grid_Type_A.row(), 2);
+  QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  };
+  for (const Case& c : {Case{Qt::Key_C, Qt::ControlModifier}, Case{Qt::Key_Insert, Qt::ControlModifier},
+                        Case{Qt::Key_A, Qt::ControlModifier}, Case{Qt::Key_X, Qt::ControlModifier},
+                        Case{Qt::Key_End, Qt::ControlModifier}, Case{Qt::Key_Home, Qt::ControlModifier},
+                        Case{Qt::Key_PageDown, Qt::NoModifier}, Case{Qt::Key_End, Qt::NoModifier},
+                        Case{Qt::Key_Home, Qt::NoModifier}, Case{Qt::Key_PageUp, Qt::NoModifier}}) {
+    SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
+    QTest::keyClick(table, c.key, c.modifiers);
+    // The fixed row and column are the table's headers.
+    EXPECT_EQ(table->currentIndex().row() + 1, main->Grid_Type_A.row());
+    EXPECT_EQ(table->currentIndex().column() + 1, main->Grid_Type_A.col());
+    const int block_rows = std::abs(main->Grid_Type_A.row_sel() - main->Grid_Type_A.row()) + 1;
+    const int block_cols = std::abs(main->Grid_Type_A.col_sel() - main->Grid_Type_A.col()) + 1;
+    EXPECT_LE(table->selectedItems().size(), block_rows * block_cols);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+  }
+  // The moves themselves are the model's.
+  QTest::keyClick(table, Qt::Key_End, Qt::ControlModifier);
+  EXPECT_EQ(main->Grid_Type_A.row(), 20);
+  EXPECT_EQ(main->Grid_Type_A.col(), 10);
+  QTest::keyClick(table, Qt::Key_Home);
+  EXPECT_EQ(main->Grid_Type_A.col(), 1);
+}
+
 TEST_F(MainWindowTest, ClearEntriesLeavesTheHighlightedTypeBLineToDelete) {
   main->Grid_Type_A.set_text(1, 1, "Ay");
   main->Grid_Type_B.set_text(1, 1, "Bee");

@@ -84,7 +84,7 @@ class GridAdapter : public ControlAdapter {
   Cell cell_at(const QPoint& viewport_pos) const;
   bool viewport_mouse(QEvent* event);
   bool header_mouse(QObject* header, QEvent* event);
-  bool arrow_key(const QKeyEvent& event);
+  bool navigation_key(const QKeyEvent& event);
   void preview_block(Cell from, Cell to);
   void user_scrolled(int value);
 

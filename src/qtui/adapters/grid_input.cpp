@@ -133,18 +133,36 @@ bool GridAdapter::header_mouse(QObject* header_viewport, QEvent* event) {
 }
 
 // The arrow keys move the current cell, as on the desktop's grid: no Click.
-bool GridAdapter::arrow_key(const QKeyEvent& event) {
-  int dr = 0, dc = 0;
+// The keys that move the current cell move it in the model, which the view
+// then follows: the arrows one cell, Home and End to the row's first and last
+// cell (with Ctrl the grid's), Page Up and Down a view of rows. Every other
+// key with Ctrl does nothing here: Qt's table would copy the cell, highlight
+// every cell or jump without the program knowing.
+bool GridAdapter::navigation_key(const QKeyEvent& event) {
+  const bool ctrl = event.modifiers() & Qt::ControlModifier;
+  const int first_row = grid_.fixed_rows, last_row = std::max(grid_.rows() - 1, grid_.fixed_rows);
+  const int first_col = grid_.fixed_cols, last_col = std::max(grid_.cols() - 1, grid_.fixed_cols);
+  int row = grid_.row(), col = grid_.col();
   switch (event.key()) {
-    case Qt::Key_Up: dr = -1; break;
-    case Qt::Key_Down: dr = 1; break;
-    case Qt::Key_Left: dc = -1; break;
-    case Qt::Key_Right: dc = 1; break;
-    default: return false;
+    case Qt::Key_Up: --row; break;
+    case Qt::Key_Down: ++row; break;
+    case Qt::Key_Left: --col; break;
+    case Qt::Key_Right: ++col; break;
+    case Qt::Key_PageUp: row -= rows_in_view(); break;
+    case Qt::Key_PageDown: row += rows_in_view(); break;
+    case Qt::Key_Home:
+      col = first_col;
+      if (ctrl) row = first_row;
+      break;
+    case Qt::Key_End:
+      col = last_col;
+      if (ctrl) row = last_row;
+      break;
+    default: return ctrl && event.key() != Qt::Key_Tab && event.key() != Qt::Key_Backtab;
   }
   if (detached()) return true;
-  const int row = std::clamp(grid_.row() + dr, grid_.fixed_rows, std::max(grid_.rows() - 1, grid_.fixed_rows));
-  const int col = std::clamp(grid_.col() + dc, grid_.fixed_cols, std::max(grid_.cols() - 1, grid_.fixed_cols));
+  row = std::clamp(row, first_row, last_row);
+  col = std::clamp(col, first_col, last_col);
   forms::Application::Dispatch guard(app());
   grid_.set_current(row, col);
   if (grid_.on_enter_cell) grid_.on_enter_cell();
@@ -178,7 +196,7 @@ bool GridAdapter::eventFilter(QObject* watched, QEvent* event) {
   if (mouse && watched == table_->viewport()) return viewport_mouse(event);
   if (mouse && (watched == table_->verticalHeader()->viewport() || watched == table_->horizontalHeader()->viewport()))
     return header_mouse(watched, event);
-  if (event->type() == QEvent::KeyPress && arrow_key(*static_cast<QKeyEvent*>(event))) return true;
+  if (event->type() == QEvent::KeyPress && navigation_key(*static_cast<QKeyEvent*>(event))) return true;
   return ControlAdapter::eventFilter(watched, event);
 }
 
