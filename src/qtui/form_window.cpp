@@ -201,6 +201,16 @@ void FormWindow::closeEvent(QCloseEvent* event) {
   input().close(form_);
 }
 
+// The control that has the focus always shows it (a focus frame, the current
+// cell of a grid), however the focus came there. The style draws the focus
+// only in a window that Qt marked as steered by the keyboard, which Qt does
+// only for its own Tab handling and takes back at every show; the program
+// moves the focus itself.
+void FormWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
 void FormWindow::report_geometry(bool raise_resize) {
   if (detached_) return;
   const QRect frame = frameGeometry();
