@@ -25,6 +25,7 @@
 #include "qtui/form_window.h"
 #include "qtui/print_document.h"
 #include "qtui/text_convert.h"
+#include "qtui/title_room.h"
 
 namespace qtui {
 
@@ -45,6 +46,7 @@ forms::Answer QtDesktop::message_box(const std::string& text, forms::MessageKind
                   question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, active_window());
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
+  make_room_for_title(box);
   if (test_hooks.message_box_shown) test_hooks.message_box_shown(box);
   const NestedLoop nested(*this);
   const int result = box.exec();
