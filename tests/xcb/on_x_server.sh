@@ -43,4 +43,7 @@ if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; the
 fi
 
 export QT_QPA_PLATFORM=xcb
+# The program meets no message bus of a session outside its own display (Qt
+# would talk to one, and the bus library keeps a buffer it never frees).
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 "$@"
