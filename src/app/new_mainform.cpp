@@ -301,8 +301,9 @@ void New_MainForm::build_tabs() {
     o.set_caption(manual_captions[i]);
   }
   Option_Manual[0]->set_value(true);
-  picture(Image_Tutorial, Frame_Info, "tutorial", 3150, 300, "QD Tutorial");
-  on(Frame_Tools, SSTab1, kFilesInfoTools, 6500, 420, 5100, 1600);
+  // The last picture's caption keeps clear of its frame's right border.
+  picture(Image_Tutorial, Frame_Info, "tutorial", 3050, 300, "QD Tutorial");
+  on(Frame_Tools, SSTab1, kFilesInfoTools, 6500, 420, 5200, 1600);
   Frame_Tools.set_caption("Tools");
   picture(Image_MSCalculator, Frame_Tools, "calculator", 400, 300, "Windows Calculator");
   picture(Image_dBCalculator, Frame_Tools, "db_calculator", 1400, 300, "%_dB Calculator");
@@ -415,7 +416,7 @@ void New_MainForm::build_tabs() {
   for (int i = 0; i < 3; ++i) {
     Option_Word_Report[static_cast<std::size_t>(i)] =
         std::make_unique<forms::OptionButton>(*this, "Option_Word_Report", i);
-    on(*Option_Word_Report[static_cast<std::size_t>(i)], Frame_Report_Writer, -1, 120, 150 + 300 * i, 1000, 255);
+    on(*Option_Word_Report[static_cast<std::size_t>(i)], Frame_Report_Writer, -1, 120, 120 + 280 * i, 1000, 255);
     Option_Word_Report[static_cast<std::size_t>(i)]->set_caption(writer_captions[i]);
   }
   Option_Word_Report[0]->set_value(true);

@@ -133,7 +133,8 @@ void Form_Meas_Stats::lay_out() {
   Place(Frame_Std_Error, nullptr, 5180, 4800, 2535, 1695, "");
   Place(Label_Std_Error, &Frame_Std_Error, 120, 120, 2295, 240, "Standard Error of the Mean");
   white_box(Place(Text_Std_Error, &Frame_Std_Error, 120, 360, 2295, 285, ""));
-  Place(Option_Default_N, &Frame_Std_Error, 120, 720, 2295, 255, "Use Default N");
+  // As wide as the option below it: wider, it would lie over the "N" label at its right.
+  Place(Option_Default_N, &Frame_Std_Error, 120, 720, 1455, 255, "Use Default N");
   Place(Label_N_Value, &Frame_Std_Error, 1620, 900, 795, 240, "N");
   Place(Option_Entered_N, &Frame_Std_Error, 120, 1170, 1455, 255, "Use Entered N of ");
   Place(Text_N_Value, &Frame_Std_Error, 1620, 1140, 795, 315);

@@ -34,7 +34,8 @@ Form_Eff_DF::Form_Eff_DF(forms::Application& app)
   for (int i = 0; i < core::Type_B_Dist_Count; ++i) {
     auto& o = Option_Dist[static_cast<std::size_t>(i)];
     o = std::make_unique<forms::OptionButton>(*this, "Option_Dist", i);
-    Place(*o, &Frame2, 120, 300 + 330 * i, 2295, 255,
+    // The last option, under the widest, leaves room for the help icon at its right.
+    Place(*o, &Frame2, 120, 300 + 330 * i, i == core::Type_B_Dist_Count - 1 ? 1905 : 2295, 255,
           std::string(core::Type_B_Option_For(*core::Type_B_Dist_From_Index(i)).caption));
   }
   Option_Dist[0]->set_value(true);

@@ -73,7 +73,10 @@ Form_Summary::Form_Summary(forms::Application& app)
   Centred_Note(Label1, "Double Click a Listed File to make it the Currrent Summary File", true);
   Place(Label2, Frame_Note, 240, 480, 8175, 255);
   Centred_Note(Label2, "Summary Files are best viewed in Excel (see System File - Reports Application).", false);
-  Image_Help2.move(7920, 0, 345, 360);
+  // The small picture stands at the top right of the file list's frame,
+  // between its caption line and the list: on the window itself the frame
+  // would hide it.
+  Place(Image_Help2, Frame_Summary_Files, 3480, 120, 240, 240);
   Image_Help2.set_picture("help");
 
   // The lists start on the folder that is current when the viewer is created.

@@ -188,6 +188,8 @@ Form_Sys::Form_Sys(forms::Application& app)
   Caption_Label(Label7, Frame_System_File, "Double Click a Systems File Line to Edit it.", 120, 120, 11535, 180);
   Label7.font_size = 6.75;
   Label7.alignment = forms::Alignment::Center;
+  // The note stands across the frame's caption line: only its centred text shows, never its face.
+  Label7.transparent = true;
   Place(Grid_Paths, Frame_System_File, 120, 300, 11535, 2715);
 
   // ---- "Current Drive / Directories" ----

@@ -29,6 +29,9 @@ FormWindow::FormWindow(forms::Form& form, QtDesktop& desktop)
   canvas_->setObjectName(QStringLiteral("client_area"));
   canvas_->setAutoFillBackground(true);
   layout->addWidget(canvas_);
+  fit_timer_ = new QTimer(this);
+  fit_timer_->setInterval(50);
+  QObject::connect(fit_timer_, &QTimer::timeout, this, [this] { check_fit(); });
   form_.set_observer(this);
   ensure_adapters();
   form_changed();
@@ -93,23 +96,79 @@ int FormWindow::menu_height() const {
                                                               : menu_bar_->sizeHint().height();
 }
 
+QRect FormWindow::normal_geometry() const {
+  const QSize client(std::max(px(form_.scale_width()), 1), std::max(px(form_.scale_height()), 1));
+  return QRect(QPoint(px(form_.left()), px(form_.top())), QSize(client.width(), client.height() + menu_height()));
+}
+
 void FormWindow::apply_geometry() {
   if (form_.window_state() != forms::WindowState::Normal) return;
   applying_ = true;
-  const QSize client(std::max(px(form_.scale_width()), 1), std::max(px(form_.scale_height()), 1));
-  const QSize outer(client.width(), client.height() + menu_height());
+  const QRect normal = normal_geometry();
   const bool fixed = form_.border_style == forms::BorderStyle::FixedSingle ||
                      form_.border_style == forms::BorderStyle::FixedDialog;
   if (fixed) {
-    setFixedSize(outer);
+    setFixedSize(normal.size());
   } else {
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    resize(outer);
+    resize(normal.size());
   }
-  move(px(form_.left()), px(form_.top()));
-  anchor_ = QPoint(px(form_.left()), px(form_.top()));
+  move(normal.topLeft());
+  anchor_ = normal.topLeft();
   applying_ = false;
+}
+
+// The window manager tells the frame it gave a window by no event of Qt's: the
+// window is looked at until it has its frame, for two seconds at most.
+void FormWindow::fit_when_framed() {
+  fit_pending_ = true;
+  fit_checks_ = 0;
+  keep_on_screen();
+  if (fit_pending_) fit_timer_->start();
+}
+
+void FormWindow::check_fit() {
+  keep_on_screen();
+  if (!fit_pending_ || ++fit_checks_ >= kFitChecks) {
+    fit_timer_->stop();
+    fit_pending_ = false;
+  }
+}
+
+// The window manager frames a window a moment after it shows, and restores a
+// maximised one wherever it likes: the window is checked once its frame is
+// known. Its frame goes where the program put it, moved onto the screen as
+// far as needed; a window larger than the screen's available area is made to
+// fit (its Resize rescales the controls). A window that cannot be moved stays
+// where it was put here.
+void FormWindow::keep_on_screen() {
+  if (!fit_pending_ || detached_ || !isVisible() || isMinimized() || isMaximized() || isFullScreen()) return;
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  const QRect frame = frameGeometry(), inner = geometry();
+  const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                         frame.bottom() - inner.bottom());
+  // Until the window manager has framed it, a window with a title bar shows none.
+  if (!margins.isNull() || windowFlags().testFlag(Qt::FramelessWindowHint) ||
+      !windowFlags().testFlag(Qt::WindowTitleHint))
+    fit_pending_ = false;
+  if (area.contains(frame)) return;
+  const QSize outer = frame.size().boundedTo(area.size());
+  const QPoint at(std::clamp(frame.x(), area.left(), area.left() + area.width() - outer.width()),
+                  std::clamp(frame.y(), area.top(), area.top() + area.height() - outer.height()));
+  const QSize client = outer.shrunkBy(margins);
+  // A new size reaches the model as the user's resize would: its Resize lays the controls out again.
+  if (client != inner.size()) {
+    if (minimumSize() == maximumSize()) setFixedSize(client);
+    else resize(client);
+  }
+  applying_ = true;
+  move(at);
+  anchor_ = at;
+  applying_ = false;
+  report_geometry(true);
 }
 
 QString FormWindow::shown_title() const {
@@ -146,14 +205,21 @@ void FormWindow::show_from_model() {
     setWindowModality(form_.modal() ? Qt::ApplicationModal : Qt::NonModal);
   }
   if (form_.window_state() == forms::WindowState::Maximized) {
-    // Without a window manager nobody maximises: fill the screen ourselves.
+    // The window manager restores a maximised window to the geometry it had
+    // before: the model's, which leaves room for the frame.
     applying_ = true;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
+    if (!was_visible) {
+      const QRect normal = normal_geometry();
+      resize(normal.size());
+      move(normal.topLeft());
+      anchor_ = normal.topLeft();
+    }
     showMaximized();
     applying_ = false;
   } else {
     apply_geometry();
     show();
+    fit_when_framed();
   }
   if (form_.modal() && !was_visible) {
     forms::Form* below = nullptr;
@@ -201,6 +267,16 @@ void FormWindow::closeEvent(QCloseEvent* event) {
   input().close(form_);
 }
 
+// The control that has the focus always shows it (a focus frame, the current
+// cell of a grid), however the focus came there. The style draws the focus
+// only in a window that Qt marked as steered by the keyboard, which Qt does
+// only for its own Tab handling and takes back at every show; the program
+// moves the focus itself.
+void FormWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
 void FormWindow::report_geometry(bool raise_resize) {
   if (detached_) return;
   const QRect frame = frameGeometry();
@@ -221,12 +297,15 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (detached_ || !isVisible() || isMinimized()) return;
   report_geometry(!applying_);
+  if (fit_pending_ && !applying_) QTimer::singleShot(0, this, [this] { keep_on_screen(); });
 }
 
 void FormWindow::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
   if (detached_ || applying_ || !placed_ || !isVisible()) return;
-  if (!form_.movable && form_.window_state() == forms::WindowState::Normal && pos() != anchor_) {
+  if (fit_pending_) {
+    QTimer::singleShot(0, this, [this] { keep_on_screen(); });
+  } else if (!form_.movable && form_.window_state() == forms::WindowState::Normal && pos() != anchor_) {
     // A window that cannot be moved goes back where the program put it.
     QTimer::singleShot(0, this, [this] {
       if (detached_ || isMaximized()) return;
@@ -249,6 +328,7 @@ void FormWindow::changeEvent(QEvent* event) {
   reporting_ = true;
   form_.set_window_state(state);
   reporting_ = false;
+  if (state == forms::WindowState::Normal) fit_when_framed();
 }
 
 // Tab moves the focus in the program's own tab order.

@@ -11,6 +11,7 @@
 #include "forms/user_input.h"
 
 class QMenuBar;
+class QTimer;
 
 namespace forms {
 class Control;
@@ -51,6 +52,7 @@ class FormWindow : public QWidget, public forms::FormObserver {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -60,6 +62,14 @@ class FormWindow : public QWidget, public forms::FormObserver {
   void ensure_adapters();
   void apply_frame();
   void apply_geometry();
+  /// The client size and place the model gives a window in its normal state.
+  QRect normal_geometry() const;
+  /// Moves (and, when larger, shrinks) a shown or restored window so that it
+  /// lies wholly on the screen's available area, its frame included.
+  void keep_on_screen();
+  /// Keeps the window on the screen once the window manager has framed it.
+  void fit_when_framed();
+  void check_fit();
   int menu_height() const;
   void report_geometry(bool raise_resize);
   // Shows nothing where an empty title would show the program's name.
@@ -75,6 +85,10 @@ class FormWindow : public QWidget, public forms::FormObserver {
   bool applying_ = false;   // the model is moving or sizing the window
   bool reporting_ = false;  // the window is telling the model its real measures
   bool placed_ = false;     // shown and placed at least once
+  bool fit_pending_ = false;  // shown or restored, and not yet seen in its frame
+  QTimer* fit_timer_ = nullptr;
+  int fit_checks_ = 0;
+  static constexpr int kFitChecks = 40;
   QPoint anchor_;           // where a window that cannot be moved stays
 };
 

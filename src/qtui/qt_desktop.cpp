@@ -26,6 +26,7 @@
 #include "qtui/form_window.h"
 #include "qtui/print_document.h"
 #include "qtui/text_convert.h"
+#include "qtui/title_room.h"
 
 namespace qtui {
 
@@ -57,6 +58,7 @@ forms::Answer QtDesktop::show_message_box(const std::string& text, forms::Messag
                   question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, active_window());
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
+  make_room_for_title(box);
   if (test_hooks.message_box_shown) test_hooks.message_box_shown(box);
   const NestedLoop nested(*this);
   const int result = box.exec();

@@ -7,6 +7,7 @@
 #include "app/program.h"
 #include "forms/application.h"
 #include "qtui/program_fonts.h"
+#include "qtui/program_style.h"
 
 namespace qtui {
 
@@ -16,6 +17,7 @@ QtProgram::QtProgram(std::string app_dir)
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quandor.png")));
   // Menus, message boxes and dialogs speak in the windows' own font.
+  install_program_style();
   install_program_fonts();
   QApplication::setFont(program_font("MS Sans Serif", 8.25));
   // A disabled control shows its caption and text greyed, whatever colour it has when enabled.

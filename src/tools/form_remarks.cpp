@@ -128,7 +128,8 @@ Form_Remarks::Form_Remarks(forms::Application& app)
   // The column of frames at the right edge, top to bottom.
   place(Frame_Save, nullptr, kColumn, 360, kColumnWidth, 1095, "");
   place(Command_OK, &Frame_Save, kButtonLeft, 240, kButtonWidth, 375, "Save Changes");
-  place(Check_Save, &Frame_Save, kButtonLeft, 660, kButtonWidth, 375, "Save Changes on Exit ");
+  // Tall enough for its caption on two lines, as it wraps under a window manager's title bar at 800 x 600.
+  place(Check_Save, &Frame_Save, kButtonLeft, 630, kButtonWidth, 420, "Save Changes on Exit ");
   place(Frame_Calculators, nullptr, kColumn, 1500, kColumnWidth, 1035, "Calculators");
   place(Command_Calculator, &Frame_Calculators, kButtonLeft, 240, kButtonWidth, 330, "Windows");
   place(Command_percent, &Frame_Calculators, kButtonLeft, 600, kButtonWidth, 330, "% and dB ");

@@ -2,8 +2,10 @@
 // the designed 800 x 600 screen and at 1280 x 1024: each window is opened as
 // its opener opens it, in each of the modes that show other captions, and
 // every caption's rendered extent is measured against the room its control
-// gives it (one line: its width; wrapped: its height). The test program is
-// run once per screen size (--screen=WIDTHxHEIGHT, see tests/CMakeLists.txt).
+// gives it (one line: its width; wrapped: its height). No caption or icon may
+// be covered by another control or cut off by its container, and no control
+// may cross a frame's border (layout_check.h). The test program is run once
+// per screen size (--screen=WIDTHxHEIGHT, see tests/CMakeLists.txt).
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -23,33 +25,15 @@
 
 #include "app/form_open.h"
 #include "app/new_mainform.h"
-#include "budget/form_copycol.h"
-#include "entry/form_correlation.h"
-#include "entry/form_eff_df.h"
-#include "entry/form_sen.h"
-#include "entry/form_units.h"
-#include "entry/new_distform.h"
-#include "files/form_files.h"
-#include "files/form_header.h"
-#include "files/form_summary.h"
-#include "files/form_sys.h"
 #include "forms/menu.h"
 #include "forms/simple_controls.h"
 #include "forms/tab_strip.h"
-#include "help/form_help.h"
-#include "help/form_info.h"
-#include "help/show_help_topic.h"
-#include "qt_modal_script.h"
+#include "every_window.h"
+#include "layout_check.h"
 #include "qt_test_support.h"
 #include "qtui/adapters/caption_button.h"
 #include "qtui/adapters/frame_view.h"
 #include "qtui/program_fonts.h"
-#include "reports/form_excel.h"
-#include "reports/form_newchart.h"
-#include "tools/form_eq.h"
-#include "tools/form_percent.h"
-#include "tools/form_remarks.h"
-#include "tools/form_worksheet.h"
 
 namespace {
 
@@ -132,13 +116,6 @@ Room label_room(QLabel& label) {
   return {r, label.wordWrap()};
 }
 
-// A control on a page of a tab strip that is not in front stands far to the left.
-bool parked(const forms::Control& c) {
-  for (const forms::Control* at = &c; at; at = at->container())
-    if (at->left() < 0) return true;
-  return false;
-}
-
 class WindowCaptions {
  public:
   WindowCaptions(qtui::QtDesktop& desktop, CaptionCheck& check) : desktop_(desktop), check_(check) {}
@@ -151,7 +128,7 @@ class WindowCaptions {
       if (c->kind() == forms::ControlKind::Menu) continue;
       qtui::ControlAdapter* adapter = window->adapter_of(*c);
       if (!adapter || !adapter->widget() || !adapter->widget()->isVisible()) continue;
-      if (parked(*c)) continue;
+      if (qtui_test::parked(*c)) continue;
       measure_control(*c, *adapter->widget());
     }
     if (QMenuBar* bar = window->menu_bar()) measure_menu_bar(*bar);
@@ -244,25 +221,12 @@ class WindowCaptions {
 
 class CaptionsTest : public qtui_test::MainWindowFixture {
  protected:
-
-  // Opens a window by its opener; `modes` is called with the window once for
-  // each of its modes (it switches the mode and returns its name), and the
-  // captions are measured in each.
-  using Mode = std::function<std::string(forms::Form&, int)>;
-  void expect_whole(const std::string& window, const std::function<void()>& open, int modes = 1, Mode mode = nullptr,
-                    bool has_captions = true) {
-    qtui_test::ModalScript script(desktop(), app());
-    bool seen = false;
-    script.then([&](forms::Form& form) {
-      seen = true;
-      for (int m = 0; m < modes; ++m) {
-        const std::string label = mode ? mode(form, m) : std::string();
-        expect_form_whole(form, window + (label.empty() ? "" : " [" + label + "]"), has_captions);
-      }
-      app().unload(form);
-    });
-    open();
-    EXPECT_TRUE(seen) << window << " did not open";
+  // Every window of a group, in each of its modes.
+  void expect_group_whole(const std::string& group) {
+    qtui_test::visit_group(desktop(), app(), *main, group, [this](forms::Control& c) { choose(c); },
+                           [this](forms::Form& form, const std::string& where, const qtui_test::Window_Visit& visit) {
+                             expect_form_whole(form, where, visit.has_captions);
+                           });
   }
 
   void expect_form_whole(forms::Form& form, const std::string& where, bool has_captions = true) {
@@ -274,11 +238,16 @@ class CaptionsTest : public qtui_test::MainWindowFixture {
     if (has_captions) {
       EXPECT_GT(check.measured(), 0) << where;
     }
+    qtui::FormWindow* shown = window(form);
+    ASSERT_NE(shown, nullptr) << where;
+    std::string faults;
+    const qtui_test::LayoutCheck layout(*shown);
+    for (const std::string& fault : layout.faults()) faults += "\n  " + at.str() + ": " + fault;
+    EXPECT_TRUE(faults.empty()) << faults;
   }
 
   // A click as the user makes it, for the options that switch a window's mode.
   void choose(forms::Control& option) { click(widget(option)); }
-
 };
 
 TEST_F(CaptionsTest, StartWindow) {
@@ -288,76 +257,16 @@ TEST_F(CaptionsTest, StartWindow) {
 }
 
 TEST_F(CaptionsTest, MainWindowEveryTab) {
-  auto* tabs = widget(main->SSTab1);
-  ASSERT_NE(tabs, nullptr);
-  auto* bar = tabs->findChild<QTabBar*>();
-  ASSERT_NE(bar, nullptr);
-  for (int t = 0; t < main->SSTab1.tab_count(); ++t) {
-    click(bar, bar->tabRect(t).center());
-    QApplication::processEvents();
-    ASSERT_EQ(main->SSTab1.current_tab(), t);
-    expect_form_whole(*main, "New_MainForm tab \"" + main->SSTab1.caption(t) + "\"");
-  }
+  qtui_test::visit_main_tabs(*main, widget(main->SSTab1), [](QWidget* w, QPoint at) { click(w, at); },
+                             [this](const std::string& where) { expect_form_whole(*main, where); });
 }
 
-TEST_F(CaptionsTest, EntryScreens) {
-  expect_whole("Form_Units", [&] { main->Open_Units_Screen(); });
-  expect_whole("Form_Correlation", [&] { main->Open_Correlation_Screen(); });
-  expect_whole("Form_Sen", [&] { main->Open_Sen_Screen(); }, 13, [&](forms::Form& form, int m) -> std::string {
-    auto& sen = static_cast<quandor::Form_Sen&>(form);
-    if (m == 0 || !sen.Option_Sen[static_cast<std::size_t>(m - 1)] || m - 1 == 4) return "";
-    choose(*sen.Option_Sen[static_cast<std::size_t>(m - 1)]);
-    return "method " + std::to_string(m - 1);
-  });
-  expect_whole("New_DistForm divisor", [&] { main->Show_Divisor_Screen(); });
-  expect_whole("New_DistForm coverage", [&] { main->Show_Coverage_Screen(); });
-  expect_whole("New_DistForm value tool", [&] { main->Open_Uncert_Value_Tool(); });
-  expect_whole("Form_Eff_DF", [&] { app().show_modal(app().load<quandor::Form_Eff_DF>()); });
-}
-
-TEST_F(CaptionsTest, FileAndSettingsScreens) {
-  expect_whole("Form_files", [&] { main->Image_Files.raise_click(); }, 3, [&](forms::Form& form, int m) -> std::string {
-    auto& files = static_cast<quandor::Form_files&>(form);
-    forms::OptionButton* modes[] = {&files.Option_file_uncert, &files.Option_Directory, &files.Option_Open_Summary};
-    choose(*modes[m]);
-    return files.Option_file_uncert.value() ? "budget files" : files.Option_Directory.value() ? "summary" : "viewer";
-  });
-  expect_whole("Form_Sys", [&] { main->Image_System_File.raise_click(); });
-  expect_whole("Form_Header", [&] { main->Image_Header.raise_click(); });
-  expect_whole("Form_Summary", [&] { app().show_modal(app().load<quandor::Form_Summary>()); });
-  expect_whole("Form_CopyCol", [&] { main->Image_Column_Changes.raise_click(); });
-}
-
-TEST_F(CaptionsTest, DegreesOfFreedomAndStatistics) {
-  expect_whole("Form_Degree", [&] { main->Image_Eff_Degrees.raise_click(); });
-  expect_whole("Form_Meas_Stats", [&] { main->Image_Meas_Stats.raise_click(); });
-}
-
-TEST_F(CaptionsTest, ReportsImportAndChart) {
-  expect_whole("Form_Excel", [&] { main->Menu_Files_Excel.raise_click(); });
-  expect_whole("Form_NewChart", [&] { main->Image_Graph.raise_click(); });
-}
-
-TEST_F(CaptionsTest, WorksheetNotesAndCalculators) {
-  expect_whole("Form_Worksheet", [&] { main->Image5.raise_click(); }, 2, [&](forms::Form& form, int m) -> std::string {
-    auto& sheet = static_cast<quandor::Form_Worksheet&>(form);
-    choose(m == 0 ? sheet.Option_2 : sheet.Option_1);
-    return m == 0 ? "two elements" : "one element";
-  });
-  expect_whole("Form_Remarks", [&] { main->Image_Remarks.raise_click(); });
-  expect_whole("Form_Eq", [&] { main->Image_Equation_Writer.raise_click(); });
-  expect_whole("Form_percent", [&] { main->Image_dBCalculator.raise_click(); }, 2,
-               [&](forms::Form& form, int m) -> std::string {
-                 auto& calc = static_cast<quandor::Form_percent&>(form);
-                 choose(m == 0 ? calc.Option1 : calc.Option8);
-                 return m == 0 ? "X and Y" : "X alone";
-               });
-}
-
-TEST_F(CaptionsTest, HelpWindows) {
-  expect_whole("Form_Help", [&] { main->Image2.raise_click(); }, 1, nullptr, false);
-  expect_whole("Form_Info", [&] { quandor::Show_Help_Topic(app(), "ABOUT"); });
-}
+TEST_F(CaptionsTest, EntryScreens) { expect_group_whole("EntryScreens"); }
+TEST_F(CaptionsTest, FileAndSettingsScreens) { expect_group_whole("FileAndSettingsScreens"); }
+TEST_F(CaptionsTest, DegreesOfFreedomAndStatistics) { expect_group_whole("DegreesOfFreedomAndStatistics"); }
+TEST_F(CaptionsTest, ReportsImportAndChart) { expect_group_whole("ReportsImportAndChart"); }
+TEST_F(CaptionsTest, WorksheetNotesAndCalculators) { expect_group_whole("WorksheetNotesAndCalculators"); }
+TEST_F(CaptionsTest, HelpWindows) { expect_group_whole("HelpWindows"); }
 
 // The windows' fonts are the program's own faces at the design's pixel size,
 // whatever the screen's logical DPI.

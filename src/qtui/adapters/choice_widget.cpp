@@ -5,7 +5,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QRadioButton>
-#include <QStyleOptionFocusRect>
+
+#include "qtui/adapters/focus_frame.h"
 
 namespace qtui {
 
@@ -48,10 +49,7 @@ void ChoiceWidget::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
   if (!hasFocus()) return;
   QPainter painter(this);
-  QStyleOptionFocusRect option;
-  option.initFrom(this);
-  option.rect = caption_->geometry().adjusted(-1, 0, 1, 0);
-  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+  draw_focus_frame(painter, *this, caption_->geometry().adjusted(-1, 0, 1, 0));
 }
 
 }  // namespace qtui

@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 
+#include "qtui/adapters/focus_frame.h"
 #include "qtui/adapters/handled_widget.h"
 #include "qtui/text_convert.h"
 
@@ -67,7 +68,7 @@ void DriveListAdapter::sync(forms::Change what) {
 // ---- folder and file lists ----
 
 FileSystemListAdapter::FileSystemListAdapter(forms::FileSystemList& list, FormWindow& window)
-    : ControlAdapter(list, window), list_(list), view_(new Handled<QListWidget>(*this)) {
+    : ControlAdapter(list, window), list_(list), view_(new FocusList(*this)) {
   view_->setSelectionMode(QAbstractItemView::SingleSelection);
   view_->setUniformItemSizes(true);
   // As on the desktop, the list scrolls only down; a long name ends in an ellipsis.

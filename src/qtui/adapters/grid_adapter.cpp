@@ -3,11 +3,13 @@
 #include <QHeaderView>
 #include <functional>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
 #include "qtui/adapters/alignment.h"
+#include "qtui/adapters/focus_frame.h"
 #include "qtui/adapters/handled_widget.h"
 #include "qtui/text_convert.h"
 
@@ -24,6 +26,23 @@ class GridTable : public Handled<QTableWidget> {
   void updateGeometries() override {
     Handled<QTableWidget>::updateGeometries();
     if (on_geometries) on_geometries();
+  }
+  // The current cell shows the focus; when it is out of view, the cells in view show it as a whole.
+  void paintEvent(QPaintEvent* event) override {
+    Handled<QTableWidget>::paintEvent(event);
+    if (!hasFocus()) return;
+    const QRect cell = visualRect(currentIndex());
+    if (currentIndex().isValid() && viewport()->rect().contains(cell.center())) return;
+    QPainter painter(viewport());
+    draw_focus_frame(painter, *this, viewport()->rect().adjusted(0, 0, -1, -1));
+  }
+  void focusInEvent(QFocusEvent* event) override {
+    Handled<QTableWidget>::focusInEvent(event);
+    viewport()->update();
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    Handled<QTableWidget>::focusOutEvent(event);
+    viewport()->update();
   }
 };
 }  // namespace

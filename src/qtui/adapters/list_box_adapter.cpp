@@ -2,13 +2,13 @@
 
 #include <QListWidget>
 
-#include "qtui/adapters/handled_widget.h"
+#include "qtui/adapters/focus_frame.h"
 #include "qtui/text_convert.h"
 
 namespace qtui {
 
 ListBoxAdapter::ListBoxAdapter(forms::ListBox& list, FormWindow& window)
-    : ControlAdapter(list, window), list_(list), view_(new Handled<QListWidget>(*this)) {
+    : ControlAdapter(list, window), list_(list), view_(new FocusList(*this)) {
   view_->setSelectionMode(QAbstractItemView::SingleSelection);
   view_->setUniformItemSizes(true);
   init(view_);

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "qtui/adapters/focus_frame.h"
 #include "qtui/picture_art.h"
 
 namespace qtui {
@@ -26,6 +27,8 @@ class PictureView : public QWidget {
       painter.drawLine(width() - 1, 1, width() - 1, height() - 1);
       painter.drawLine(1, height() - 1, width() - 1, height() - 1);
     }
+    // A picture box that takes the focus shows it inside its edge.
+    if (hasFocus()) draw_focus_frame(painter, *this, rect().adjusted(1, 1, -1, -1));
   }
 };
 

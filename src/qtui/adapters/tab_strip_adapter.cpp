@@ -6,14 +6,29 @@
 #include <qdrawutil.h>
 
 #include "forms/application.h"
+#include "qtui/adapters/focus_frame.h"
 #include "qtui/adapters/handled_widget.h"
 #include "qtui/text_convert.h"
 
 namespace qtui {
 
+// The tabs take no focus of their own: the strip has it, and its front tab shows it.
+class TabBar : public Handled<QTabBar> {
+ public:
+  using Handled<QTabBar>::Handled;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    Handled<QTabBar>::paintEvent(event);
+    if (!parentWidget() || !parentWidget()->hasFocus() || currentIndex() < 0) return;
+    QPainter painter(this);
+    draw_focus_frame(painter, *this, tabRect(currentIndex()).adjusted(3, 3, -3, -2));
+  }
+};
+
 class TabPanel : public QWidget {
  public:
-  explicit TabPanel(ControlAdapter& adapter) : bar(new Handled<QTabBar>(adapter, this)) {
+  explicit TabPanel(ControlAdapter& adapter) : bar(new TabBar(adapter, this)) {
     bar->setExpanding(true);
     bar->setDrawBase(false);
     bar->setFocusPolicy(Qt::NoFocus);
@@ -24,6 +39,14 @@ class TabPanel : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent*) override { bar->setGeometry(0, 0, width(), bar->sizeHint().height()); }
+  void focusInEvent(QFocusEvent* event) override {
+    QWidget::focusInEvent(event);
+    bar->update();
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QWidget::focusOutEvent(event);
+    bar->update();
+  }
   // The page is a raised panel in the strip's own colour.
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
