@@ -12,7 +12,8 @@ packages=(build-essential cmake ninja-build pkg-config
           fonts-liberation  # the faces of the windows and the printouts
           libcups2-dev      # printouts handed to the printing system
           poppler-utils     # the printout test reads back the PDF it prints
-          xdg-utils x11-utils)
+          xdg-utils x11-utils
+          xdotool)          # the desktop tests act as the X server's own mouse and keyboard
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -11,13 +11,14 @@
 
 namespace qtui {
 
-QtProgram::QtProgram(std::string app_dir)
-    : app_(std::make_unique<forms::Application>(desktop_, std::move(app_dir))) {
+void install_program_look() {
+  if (qApp->property("quandor_look").toBool()) return;
+  qApp->setProperty("quandor_look", true);
   // The program ends when its last window closes, which the desktop decides.
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quandor.png")));
-  // Menus, message boxes and dialogs speak in the windows' own font.
   install_program_style();
+  // Menus, message boxes and dialogs speak in the windows' own font.
   install_program_fonts();
   QApplication::setFont(program_font("MS Sans Serif", 8.25));
   // A disabled control shows its caption and text greyed, whatever colour it has when enabled.
@@ -25,6 +26,11 @@ QtProgram::QtProgram(std::string app_dir)
   for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
     palette.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
   QApplication::setPalette(palette);
+}
+
+QtProgram::QtProgram(std::string app_dir)
+    : app_(std::make_unique<forms::Application>(desktop_, std::move(app_dir))) {
+  install_program_look();
 }
 
 // The windows let go of the controls before the forms are destroyed.

@@ -13,6 +13,12 @@ class Application;
 
 namespace qtui {
 
+/// What the program sets on the QApplication before its first window: the
+/// style, the fonts of the windows, the greyed text of disabled controls, the
+/// icon. Scripts run through the widgets set the same, so that they see the
+/// windows as a user does. A second call changes nothing.
+void install_program_look();
+
 class QtProgram {
  public:
   /// A QApplication must exist; app_dir is the program's own folder.

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QWindow>
 #include <QtTest/QTest>
 
@@ -21,7 +20,6 @@ namespace {
 class KeysOnX : public qtui_test::MainWindowFixture {
  protected:
   void SetUp() override {
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) GTEST_SKIP() << "xdotool is missing";
     MainWindowFixture::SetUp();
     main->Check_Sequence.set_value(0);
     QWidget* top = window(*main);

@@ -14,6 +14,7 @@
 #include "qtui/adapters/control_adapter.h"
 #include "qtui/adapters/grid_adapter.h"
 #include "qtui/form_window.h"
+#include "qtui/qt_program.h"
 #include "qtui/scenario/user_events.h"
 #include "qtui/text_convert.h"
 #include "scenario/scenario_runner.h"
@@ -21,8 +22,7 @@
 namespace qtui {
 
 QtScenarioFront::QtScenarioFront() {
-  // The program ends when its last window closes, which the desktop decides.
-  QApplication::setQuitOnLastWindowClosed(false);
+  install_program_look();
   // Every run starts with an empty clipboard, as on the headless desktop.
   QGuiApplication::clipboard()->clear();
 }
