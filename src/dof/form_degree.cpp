@@ -160,6 +160,7 @@ void Form_Degree::lay_out() {
 
   Frame_Update.move(6000, 6450, 5835, 630);
   Frame_Update.set_back_color(kLighterGrey);
+  Frame_Update.border = false;
   at(Frame_Update, CommandUpdate, 60, 120, 1695, 375, "Update Type A - B ");
   at(Frame_Update, Command_Clip, 1800, 120, 1695, 375, "Copy to Scratch Pad");
   at(Frame_Update, Check_Filename, 3600, 60, 2175, 255, "Copy Filename");
@@ -169,6 +170,7 @@ void Form_Degree::lay_out() {
 
   Frame_Result.move(5960, 7080, 5880, 1085);
   Frame_Result.set_back_color(kLighterGrey);
+  Frame_Result.border = false;
   at(Frame_Result, Label8, 60, 60, 3255, 255, "Entered / Computed Effective Deg. of --> Freedom");
   at(Frame_Result, Text_Computed_EDF, 3360, 40, 1275, 315);
   at(Frame_Result, Label10, 60, 480, 3255, 495, "Click Clear to Clear Effective Deg. of Freedom --> from Main Screen");

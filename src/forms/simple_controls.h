@@ -43,6 +43,8 @@ class Frame : public Control {
   bool can_focus() const override { return false; }
   const std::string& caption() const { return caption_; }
   void set_caption(std::string caption);
+  /// A frame without a border is a plain panel of its colour.
+  bool border = true;
 
  private:
   std::string caption_;

@@ -11,6 +11,7 @@
 
 #include "app/form_open.h"
 #include "app/new_mainform.h"
+#include "dof/form_degree.h"
 #include "entry/new_distform.h"
 #include "forms/simple_controls.h"
 #include "qt_modal_script.h"
@@ -182,6 +183,29 @@ TEST_F(LooksTest, ImportRowHeadingsAreUnderlined) {
   });
   main->Menu_Files_Excel.raise_click();
   EXPECT_EQ(headings, 2);
+}
+
+// The degrees-of-freedom screen's two lighter panels have no border; its
+// other frames do: the left edge of each shows the frame's line or none.
+TEST_F(LooksTest, FramesWithoutABorderDrawNoLine) {
+  qtui_test::ModalScript script(desktop(), app());
+  int frames = 0;
+  script.then([&](forms::Form& form) {
+    auto& degree = dynamic_cast<quandor::Form_Degree&>(form);
+    for (forms::Frame* frame : {&degree.Frame_Update, &degree.Frame_Result, &degree.Frame_Components}) {
+      QWidget* view = widget(*frame);
+      ASSERT_NE(view, nullptr);
+      const QImage image = view->grab().toImage();
+      const QRgb edge = image.pixel(0, image.height() / 2);
+      const QRgb face = image.pixel(image.width() / 2, image.height() - 4);
+      EXPECT_EQ(edge == face, !frame->border) << frame->name();
+      ++frames;
+    }
+    app().unload(form);
+  });
+  main->Image_Eff_Degrees.raise_click();
+  EXPECT_EQ(frames, 3);
+  EXPECT_FALSE(app().find<quandor::Form_Degree>());
 }
 
 }  // namespace

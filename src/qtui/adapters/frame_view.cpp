@@ -11,12 +11,18 @@ void FrameView::set_caption(const QString& caption) {
   update();
 }
 
+void FrameView::set_border(bool border) {
+  if (border == border_) return;
+  border_ = border;
+  update();
+}
+
 void FrameView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QFontMetrics metrics(font());
   const int top = caption_.isEmpty() ? 0 : metrics.height() / 2;
   const QRect box(0, top, width() - 2, height() - top - 2);
-  if (box.width() > 0 && box.height() > 0) {
+  if (border_ && box.width() > 0 && box.height() > 0) {
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawRect(box);
     painter.setPen(palette().color(QPalette::Light));

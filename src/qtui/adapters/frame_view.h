@@ -12,12 +12,14 @@ class FrameView : public QWidget {
   FrameView() = default;
   void set_caption(const QString& caption);
   const QString& caption() const { return caption_; }
+  void set_border(bool border);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   QString caption_;
+  bool border_ = true;
 };
 
 }  // namespace qtui
