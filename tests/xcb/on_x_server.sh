@@ -59,7 +59,26 @@ key=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
 : >"$XAUTHORITY"
 xauth -q -f "$XAUTHORITY" add :0 . "$key"  # the server takes the key whatever the display
 
-wm_named() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# The window manager names itself on the root window before it has finished
+# starting, and a window shown meanwhile may never be taken in (one in four
+# on a loaded machine). It is ready once it has taken in a window of its
+# own, which then goes; a probe that it missed is shown again.
+wm_takes_windows() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || return 1
+  xmessage -title quandor-wm-probe -timeout "$patience" "" >/dev/null 2>&1 &
+  local probe=$! taken=1
+  for _ in $(seq 100); do
+    if xprop -name quandor-wm-probe WM_STATE 2>/dev/null | grep -q 'state: Normal'; then
+      taken=0
+      break
+    fi
+    kill -0 "$probe" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill "$probe" 2>/dev/null
+  wait "$probe" 2>/dev/null
+  return "$taken"
+}
 
 start_desktop() {
   # -displayfd makes the server take the first display no other server holds
@@ -76,8 +95,7 @@ start_desktop() {
   fi
   openbox --sm-disable >"$work/wm.log" 2>&1 &
   wm=$!
-  # The window manager is ready once it names itself on the root window.
-  wait_for "the window manager (openbox) on $DISPLAY" "$wm" "$work/wm.log" wm_named
+  wait_for "the window manager (openbox) on $DISPLAY" "$wm" "$work/wm.log" wm_takes_windows
 }
 
 # A server that loses a race for its display (with one that another run is
@@ -99,4 +117,12 @@ child=$!
 wait "$child"
 status=$?
 child=
+# A failed test shows what the window manager said meanwhile, and whether it still runs.
+if [ "$status" != 0 ]; then
+  kill -0 "$wm" 2>/dev/null || echo "on_x_server: the window manager (openbox) ended during the test" >&2
+  if [ -s "$work/wm.log" ]; then
+    echo "on_x_server: the window manager said:" >&2
+    tail -n 20 "$work/wm.log" | sed 's/^/  /' >&2
+  fi
+fi
 exit "$status"

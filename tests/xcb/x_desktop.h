@@ -57,6 +57,13 @@ inline std::string hex(std::uint32_t id) {
   return out.str();
 }
 
+inline std::string numbers(const std::vector<std::uint32_t>& values) {
+  if (values.empty()) return "none";
+  std::ostringstream out;
+  for (std::size_t i = 0; i < values.size(); ++i) out << (i ? " " : "") << values[i];
+  return out.str();
+}
+
 inline std::string describe(const QWidget* w) {
   if (!w) return "none";
   std::string name = w->metaObject()->className();
@@ -206,7 +213,9 @@ class XServer : public QObject, public QAbstractNativeEventFilter {
     if (auto shown = eventually([&] { return top.isVisible() && framed_by_wm(top); },
                                 "the window manager framed " + who);
         !shown)
-      return shown;
+      return shown << " (" << (top.isVisible() ? "shown" : "hidden") << ", " << map_state(top) << ", its state "
+                   << numbers(property(static_cast<std::uint32_t>(top.winId()), "WM_STATE")) << ", its frame "
+                   << numbers(property(static_cast<std::uint32_t>(top.winId()), "_NET_FRAME_EXTENTS")) << ")";
     if (auto state = eventually([&] { return wm_maximized(top) == top.isMaximized(); },
                                 std::string("the window manager shows ") + who +
                                     (top.isMaximized() ? " maximised" : " not maximised"));
@@ -346,6 +355,22 @@ class XServer : public QObject, public QAbstractNativeEventFilter {
     }
     free(reply);
     return values;
+  }
+  // How the server has a window: mapped or not, and in the window manager's frame or not.
+  std::string map_state(const QWidget& top) {
+    const auto id = static_cast<std::uint32_t>(top.winId());
+    std::string said = "unknown to the server";
+    if (auto* attributes = xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, id), nullptr)) {
+      said = attributes->map_state == XCB_MAP_STATE_VIEWABLE ? "viewable"
+             : attributes->map_state == XCB_MAP_STATE_UNVIEWABLE ? "mapped, not viewable"
+                                                                  : "not mapped";
+      free(attributes);
+    }
+    if (auto* tree = xcb_query_tree_reply(c_, xcb_query_tree(c_, id), nullptr)) {
+      said += tree->parent == root_ ? ", on the root window" : ", in a frame";
+      free(tree);
+    }
+    return said;
   }
   std::uint32_t root_window_property(const char* name) {
     const std::vector<std::uint32_t> values = property(root_, name);
