@@ -57,7 +57,8 @@ class FocusFrameTest : public qtui_test::MainWindowFixture {
     for (forms::Control* c : stops) {
       QWidget* w = window(form)->adapter_of(*c)->widget();
       focus(*c);
-      ASSERT_TRUE(x_desktop::eventually([&] { return holds_focus(form, *c); }, where + ": " + c->display_name() + " has the focus"));
+      const std::string who = where + ": " + c->display_name();
+      ASSERT_TRUE(x_desktop::eventually([&] { return holds_focus(form, *c); }, who + " has the focus"));
       const QImage with = w->grab().toImage();
       forms::Control* elsewhere = c == stops.front() ? stops.back() : stops.front();
       if (elsewhere != c) {
@@ -65,7 +66,7 @@ class FocusFrameTest : public qtui_test::MainWindowFixture {
       } else if (QWidget* now = QApplication::focusWidget()) {
         now->clearFocus();  // the window's only stop
       }
-      ASSERT_TRUE(x_desktop::eventually([&] { return !holds_focus(form, *c); }, where + ": " + c->display_name() + " has lost the focus"));
+      ASSERT_TRUE(x_desktop::eventually([&] { return !holds_focus(form, *c); }, who + " has lost the focus"));
       const QImage without = w->grab().toImage();
       if (with == without) unseen << "\n  " << where << ": " << c->display_name();
       kinds_.insert(c->kind());

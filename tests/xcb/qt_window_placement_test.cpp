@@ -59,7 +59,8 @@ class PlacementTest : public qtui_test::MainWindowFixture {
     // window that never gets there is described by the checks below.
     (void)x_desktop::eventually(
         [&] {
-          return available().contains(w->frameGeometry()) && (w->isMaximized() || model_place(form) == w->frameGeometry());
+          const QRect frame = w->frameGeometry();
+          return available().contains(frame) && (w->isMaximized() || model_place(form) == frame);
         },
         where + " stands on the screen where its model says");
     const QRect frame = w->frameGeometry();

@@ -192,9 +192,8 @@ class XServer : public QObject, public QAbstractNativeEventFilter {
       at = widget.mapToGlobal(widget.rect().center());
       if (!run_xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())}))
         return ::testing::AssertionFailure() << "xdotool could not move the pointer";
-      if (auto moved = eventually([&] { return QCursor::pos() == at; },
-                                  "the pointer reached (" + std::to_string(at.x()) + "," + std::to_string(at.y()) + ")");
-          !moved)
+      const std::string where = "(" + std::to_string(at.x()) + "," + std::to_string(at.y()) + ")";
+      if (auto moved = eventually([&] { return QCursor::pos() == at; }, "the pointer reached " + where); !moved)
         return moved;
       if (auto handled = input_handled(); !handled) return handled;
       if (widget.underMouse()) return ::testing::AssertionSuccess();
@@ -230,7 +229,8 @@ class XServer : public QObject, public QAbstractNativeEventFilter {
     const auto id = static_cast<std::uint32_t>(top.winId());
     auto focused = eventually(
         [&] {
-          return QApplication::activeWindow() == &top && input_focus() == id && root_window_property("_NET_ACTIVE_WINDOW") == id;
+          return QApplication::activeWindow() == &top && input_focus() == id &&
+                 root_window_property("_NET_ACTIVE_WINDOW") == id;
         },
         describe(&top) + " is the active window");
     if (!focused)
