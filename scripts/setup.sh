@@ -13,7 +13,8 @@ packages=(build-essential cmake ninja-build pkg-config
           libcups2-dev      # printouts handed to the printing system
           poppler-utils     # the printout test reads back the PDF it prints
           xdg-utils x11-utils
-          xdotool)          # the desktop tests act as the X server's own mouse and keyboard
+          xdotool           # the desktop tests act as the X server's own mouse and keyboard
+          libxcb1-dev)      # and read its events and the window manager's word on the program's connection
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -120,9 +120,14 @@ void FormWindow::apply_geometry() {
 }
 
 // The window manager tells the frame it gave a window by no event of Qt's: the
-// window is looked at until it has its frame, for two seconds at most.
-void FormWindow::fit_when_framed() {
+// window is looked at until it has its frame, for two seconds at most. A
+// window leaving the maximised state still shows its maximised frame, and the
+// window manager gives the restored place and the restored frame in steps of
+// their own: it is looked at for the whole two seconds, and afterwards stays
+// where it then is.
+void FormWindow::fit_when_framed(bool restoring) {
   fit_pending_ = true;
+  restoring_ = restoring;
   fit_checks_ = 0;
   keep_on_screen();
   if (fit_pending_) fit_timer_->start();
@@ -133,6 +138,8 @@ void FormWindow::check_fit() {
   if (!fit_pending_ || ++fit_checks_ >= kFitChecks) {
     fit_timer_->stop();
     fit_pending_ = false;
+    if (restoring_ && !isMaximized()) anchor_ = pos();
+    restoring_ = false;
   }
 }
 
@@ -151,8 +158,8 @@ void FormWindow::keep_on_screen() {
   const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
                          frame.bottom() - inner.bottom());
   // Until the window manager has framed it, a window with a title bar shows none.
-  if (!margins.isNull() || windowFlags().testFlag(Qt::FramelessWindowHint) ||
-      !windowFlags().testFlag(Qt::WindowTitleHint))
+  if (!restoring_ && (!margins.isNull() || windowFlags().testFlag(Qt::FramelessWindowHint) ||
+                      !windowFlags().testFlag(Qt::WindowTitleHint)))
     fit_pending_ = false;
   if (area.contains(frame)) return;
   const QSize outer = frame.size().boundedTo(area.size());
@@ -328,7 +335,7 @@ void FormWindow::changeEvent(QEvent* event) {
   reporting_ = true;
   form_.set_window_state(state);
   reporting_ = false;
-  if (state == forms::WindowState::Normal) fit_when_framed();
+  if (state == forms::WindowState::Normal) fit_when_framed(true);
 }
 
 // Tab moves the focus in the program's own tab order.

@@ -67,8 +67,9 @@ class FormWindow : public QWidget, public forms::FormObserver {
   /// Moves (and, when larger, shrinks) a shown or restored window so that it
   /// lies wholly on the screen's available area, its frame included.
   void keep_on_screen();
-  /// Keeps the window on the screen once the window manager has framed it.
-  void fit_when_framed();
+  /// Keeps the window on the screen once the window manager has framed it;
+  /// a window leaving the maximised state is kept there for the whole check.
+  void fit_when_framed(bool restoring = false);
   void check_fit();
   int menu_height() const;
   void report_geometry(bool raise_resize);
@@ -86,6 +87,7 @@ class FormWindow : public QWidget, public forms::FormObserver {
   bool reporting_ = false;  // the window is telling the model its real measures
   bool placed_ = false;     // shown and placed at least once
   bool fit_pending_ = false;  // shown or restored, and not yet seen in its frame
+  bool restoring_ = false;    // left the maximised state: its restored frame may come late
   QTimer* fit_timer_ = nullptr;
   int fit_checks_ = 0;
   static constexpr int kFitChecks = 40;

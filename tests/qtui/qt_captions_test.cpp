@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTableWidget>
@@ -21,6 +22,7 @@
 
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <sstream>
 
 #include "app/form_open.h"
@@ -34,6 +36,7 @@
 #include "qtui/adapters/caption_button.h"
 #include "qtui/adapters/frame_view.h"
 #include "qtui/program_fonts.h"
+#include "x_desktop.h"
 
 namespace {
 
@@ -221,6 +224,22 @@ class WindowCaptions {
 
 class CaptionsTest : public qtui_test::MainWindowFixture {
  protected:
+  void SetUp() override {
+    MainWindowFixture::SetUp();
+    if (QGuiApplication::platformName() == QStringLiteral("xcb")) x_.emplace();
+  }
+
+  // On an X server a window is measured as the window manager and the
+  // program leave it: framed (maximised with a title bar), and moved or
+  // shrunk onto the screen.
+  void wait_until_placed(QWidget& w, const std::string& where) {
+    if (!x_) return;
+    ASSERT_TRUE(x_->placed(w)) << where;
+    const QRect area = w.screen()->availableGeometry();
+    EXPECT_TRUE(x_desktop::eventually([&] { return w.isMaximized() || area.contains(w.frameGeometry()); },
+                                      where + " lies on the screen"));
+  }
+
   // Every window of a group, in each of its modes.
   void expect_group_whole(const std::string& group) {
     qtui_test::visit_group(desktop(), app(), *main, group, [this](forms::Control& c) { choose(c); },
@@ -232,14 +251,15 @@ class CaptionsTest : public qtui_test::MainWindowFixture {
   void expect_form_whole(forms::Form& form, const std::string& where, bool has_captions = true) {
     std::ostringstream at;
     at << where << " at " << g_screen.width() << " x " << g_screen.height() << " (" << g_dpi << " dpi)";
+    qtui::FormWindow* shown = window(form);
+    ASSERT_NE(shown, nullptr) << where;
+    wait_until_placed(*shown, where);
     CaptionCheck check(at.str());
     WindowCaptions(desktop(), check).measure(form);
     EXPECT_TRUE(check.whole()) << check.report();
     if (has_captions) {
       EXPECT_GT(check.measured(), 0) << where;
     }
-    qtui::FormWindow* shown = window(form);
-    ASSERT_NE(shown, nullptr) << where;
     std::string faults;
     const qtui_test::LayoutCheck layout(*shown);
     for (const std::string& fault : layout.faults()) faults += "\n  " + at.str() + ": " + fault;
@@ -248,6 +268,8 @@ class CaptionsTest : public qtui_test::MainWindowFixture {
 
   // A click as the user makes it, for the options that switch a window's mode.
   void choose(forms::Control& option) { click(widget(option)); }
+
+  std::optional<x_desktop::XServer> x_;
 };
 
 TEST_F(CaptionsTest, StartWindow) {

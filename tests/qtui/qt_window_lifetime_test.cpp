@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTimer>
 
@@ -28,6 +29,17 @@ class AskingWindow : public forms::Form {
   }
   forms::TextBox Text1;
   std::function<void()> after_do_events;
+};
+
+// A window with a box of many lines.
+class NotesWindow : public forms::Form {
+ public:
+  explicit NotesWindow(forms::Application& app) : forms::Form(app, "NotesWindow"), Text1(*this, "Text1") {
+    move(0, 0, 4000, 3000);
+    Text1.multi_line = true;
+    Text1.move(120, 120, 3000, 2000);
+  }
+  forms::TextBox Text1;
 };
 
 class WindowLifetimeTest : public qtui_test::ProgramFixture {};
@@ -59,6 +71,26 @@ TEST_F(WindowLifetimeTest, WindowUnloadedInANestedLoopOutlivesTheKeyThatOpenedIt
   QApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(shown.isNull());
+}
+
+// Keys typed just before a window went reach its widgets, which live on
+// until the event loop is free of them: they touch nothing of the unloaded
+// window (the sanitizer build tells), and the program runs on.
+TEST_F(WindowLifetimeTest, KeysReachingAnUnloadedWindowTouchNothing) {
+  auto& notes = app().load<NotesWindow>();
+  app().show(notes);
+  QPointer<QWidget> shown = window(notes);
+  QPointer<QPlainTextEdit> box = widget<QPlainTextEdit>(notes.Text1);
+  ASSERT_NE(box, nullptr);
+  box->setFocus();
+  app().unload(notes);
+  ASSERT_FALSE(box.isNull()) << "the window's widgets live on until the loop is free of them";
+  QTest::keyClicks(box, QStringLiteral("Jj"));
+  QTest::keyClick(box, Qt::Key_Backspace);
+  QApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(shown.isNull());
+  EXPECT_FALSE(app().is_loaded(notes));
 }
 
 }  // namespace

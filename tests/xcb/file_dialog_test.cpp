@@ -3,6 +3,7 @@
 // over by the name on disk (of two names shown alike, the one picked), and
 // filter descriptions shown whole.
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -18,25 +19,29 @@
 #include "qt_test_support.h"
 #include "reports/form_excel.h"
 #include "tools/form_worksheet.h"
+#include "x_desktop.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 // Runs `act` from the event loop once a modal window of the kind W shows; a
-// window that never shows fails the test after a few seconds.
+// window that never shows fails the test once the patience of a loaded
+// machine is spent.
 template <class W>
 void when_shown(std::function<void(W*)> act) {
   auto* timer = new QTimer;
-  auto waited = std::make_shared<int>(0);
+  auto waited = std::make_shared<QElapsedTimer>();
+  waited->start();
   timer->setInterval(20);
   QObject::connect(timer, &QTimer::timeout, [timer, act, waited] {
     auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
     if (!w || !w->isVisible()) {
-      if (++*waited > 250) {
+      if (waited->elapsed() > x_desktop::kPatienceMs) {
         timer->stop();
         timer->deleteLater();
-        ADD_FAILURE() << "no " << W::staticMetaObject.className() << " showed";
+        ADD_FAILURE() << "no " << W::staticMetaObject.className() << " showed in " << x_desktop::kPatienceMs / 1000
+                      << " s";
       }
       return;
     }

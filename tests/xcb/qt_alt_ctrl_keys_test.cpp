@@ -6,7 +6,6 @@
 // goes on (Ctrl+A selecting the whole text).
 #include <QApplication>
 #include <QLineEdit>
-#include <QProcess>
 #include <QWindow>
 #include <QtTest/QTest>
 
@@ -14,6 +13,7 @@
 #include "entry/new_distform.h"
 #include "qt_modal_script.h"
 #include "qt_test_support.h"
+#include "x_desktop.h"
 
 namespace {
 
@@ -24,8 +24,7 @@ class KeysOnX : public qtui_test::MainWindowFixture {
     main->Check_Sequence.set_value(0);
     QWidget* top = window(*main);
     ASSERT_NE(top, nullptr);
-    top->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    ASSERT_TRUE(x.active(*top));
   }
 
   // Clicks into the box, which then has the X input focus, and puts its text there by keys.
@@ -33,18 +32,15 @@ class KeysOnX : public qtui_test::MainWindowFixture {
     auto* edit = widget<QLineEdit>(box);
     ASSERT_NE(edit, nullptr);
     QTest::mouseClick(edit, Qt::LeftButton);
-    QTest::qWait(20);
-    ASSERT_TRUE(edit->hasFocus());
+    ASSERT_TRUE(x_desktop::eventually([&] { return edit->hasFocus(); }, box.name() + " has the focus"));
     if (!text.isEmpty()) keys({QStringLiteral("type"), text});
   }
 
-  // Keys pressed on the X server's keyboard, then the events they make handled.
-  static void keys(const QStringList& arguments) {
-    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0);
-    // The server delivers the keys while the program turns its event loop.
-    for (int i = 0; i < 10; ++i) QTest::qWait(15);
-  }
-  static void key(const QString& name) { keys({QStringLiteral("key"), name}); }
+  // Keys pressed on the X server's keyboard, and handled by the program.
+  void keys(const QStringList& arguments) { ASSERT_TRUE(x.input(arguments)); }
+  void key(const QString& name) { keys({QStringLiteral("key"), name}); }
+
+  x_desktop::XServer x;
 };
 
 TEST_F(KeysOnX, AnAltCombinationIsNoTypedKey) {
@@ -93,7 +89,7 @@ TEST_F(KeysOnX, TheDistributionScreensBoxesRefuseCtrlA) {
     auto& dist = dynamic_cast<quandor::New_DistForm&>(form);
     QWidget* top = window(dist);
     ASSERT_NE(top, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    ASSERT_TRUE(x.active(*top));
     type_into(dist.Text_Result, QStringLiteral("2"));
     key(QStringLiteral("alt+e"));
     EXPECT_EQ(dist.Text_Result.text(), "2");

@@ -13,19 +13,29 @@
 
 namespace {
 
-using x_desktop::settle;
-
 class FocusFrameTest : public qtui_test::MainWindowFixture {
  protected:
   void SetUp() override {
     MainWindowFixture::SetUp();
-    ASSERT_TRUE(x_desktop::wait_until([&] { return window(*main)->isActiveWindow(); }));
-    settle(200);
+    ASSERT_TRUE(x.active(*window(*main)));
   }
 
   void focus(forms::Control& c) {
     forms::Application::Dispatch guard(app());
     app().set_focus(c);
+  }
+
+  // Whether the keyboard focus is in the control's widget or one of its own
+  // parts (not in a control that it holds, as a tab strip holds its pages').
+  bool holds_focus(forms::Form& form, const forms::Control& c) {
+    std::set<const QWidget*> controls;
+    for (forms::Control* each : form.controls())
+      if (qtui::ControlAdapter* adapter = window(form)->adapter_of(*each); adapter && adapter->widget())
+        controls.insert(adapter->widget());
+    const QWidget* own = window(form)->adapter_of(c)->widget();
+    for (const QWidget* at = QApplication::focusWidget(); at; at = at->parentWidget())
+      if (controls.count(at)) return at == own;
+    return false;
   }
 
   // The tab stops of a window that the user can reach now.
@@ -41,13 +51,14 @@ class FocusFrameTest : public qtui_test::MainWindowFixture {
 
   // Each stop drawn with the focus differs from the same stop drawn without it.
   void expect_focus_shows(forms::Form& form, const std::string& where) {
-    ASSERT_TRUE(x_desktop::wait_until([&] { return window(form)->isActiveWindow(); })) << where;
+    ASSERT_TRUE(x.active(*window(form))) << where;
     const std::vector<forms::Control*> stops = stops_of(form);
     std::ostringstream unseen;
     for (forms::Control* c : stops) {
       QWidget* w = window(form)->adapter_of(*c)->widget();
       focus(*c);
-      settle(30);
+      const std::string who = where + ": " + c->display_name();
+      ASSERT_TRUE(x_desktop::eventually([&] { return holds_focus(form, *c); }, who + " has the focus"));
       const QImage with = w->grab().toImage();
       forms::Control* elsewhere = c == stops.front() ? stops.back() : stops.front();
       if (elsewhere != c) {
@@ -55,7 +66,7 @@ class FocusFrameTest : public qtui_test::MainWindowFixture {
       } else if (QWidget* now = QApplication::focusWidget()) {
         now->clearFocus();  // the window's only stop
       }
-      settle(30);
+      ASSERT_TRUE(x_desktop::eventually([&] { return !holds_focus(form, *c); }, who + " has lost the focus"));
       const QImage without = w->grab().toImage();
       if (with == without) unseen << "\n  " << where << ": " << c->display_name();
       kinds_.insert(c->kind());
@@ -73,20 +84,23 @@ class FocusFrameTest : public qtui_test::MainWindowFixture {
 
   std::set<forms::ControlKind> kinds_;
   int stops_ = 0;
+  x_desktop::XServer x;
 };
 
 // Tab from the description passes the stops of the entry line's row; each one
 // changes what the window shows.
 TEST_F(FocusFrameTest, TabFromTheDescriptionShowsEveryStop) {
   focus(main->Text_Description);
-  settle(100);
+  ASSERT_TRUE(x_desktop::eventually([&] { return holds_focus(*main, main->Text_Description); },
+                                    "Text_Description has the focus"));
   QWidget* client = window(*main)->canvas();
   QImage before = client->grab().toImage();
   for (int stop = 1; stop <= 9; ++stop) {
     QWidget* at = QApplication::focusWidget();
     ASSERT_NE(at, nullptr);
     QTest::keyClick(at, Qt::Key_Tab);
-    settle(50);
+    ASSERT_TRUE(x_desktop::eventually([&] { return QApplication::focusWidget() != at; },
+                                      "Tab took the focus on from stop " + std::to_string(stop - 1)));
     const QImage after = client->grab().toImage();
     EXPECT_NE(after, before) << "stop " << stop << ": " << (app().focused() ? app().focused()->display_name() : "none");
     before = after;
@@ -105,7 +119,6 @@ TEST_F(FocusFrameTest, StartWindow) {
 TEST_F(FocusFrameTest, MainWindowEveryTab) {
   qtui_test::visit_main_tabs(*main, widget(main->SSTab1), [](QWidget* w, QPoint at) { click(w, at); },
                              [this](const std::string& where) {
-                               settle(100);
                                expect_focus_shows(*main, where);
                              });
   // Each kind of control the main window has among its stops.

@@ -10,8 +10,6 @@
 
 namespace {
 
-using x_desktop::settle;
-
 // The bright pixels of an image (the title and the glyphs of the title bar's buttons).
 struct Mask {
   int width = 0, height = 0;
@@ -75,12 +73,16 @@ class MessageBoxTitleTest : public qtui_test::MainWindowFixture {
     QImage bar;
     desktop().test_hooks.message_box_shown = [&](QMessageBox& box) {
       QTimer::singleShot(0, &box, [&] {
-        EXPECT_TRUE(x_desktop::wait_until([&] { return box.isActiveWindow() && box.frameGeometry() != box.geometry(); }));
-        settle(300);
-        const QRect frame = box.frameGeometry(), inner = box.geometry();
-        bar = QGuiApplication::primaryScreen()
-                  ->grabWindow(0, frame.x(), frame.y(), frame.width(), inner.y() - frame.y())
-                  .toImage();
+        // Once the window manager has framed the box, given it the focus and
+        // caught up, the title bar is drawn: its frame as the server has it
+        // (Qt may keep a frame it saw too early).
+        const auto shown = x.active(box);
+        EXPECT_TRUE(shown) << text;
+        const QRect frame = x.frame_of(box);
+        if (shown)
+          bar = QGuiApplication::primaryScreen()
+                    ->grabWindow(0, frame.x(), frame.y(), frame.width(), x.client_of(box).y() - frame.y())
+                    .toImage();
         box_width_ = frame.width();
         box.accept();
       });
@@ -90,6 +92,7 @@ class MessageBoxTitleTest : public qtui_test::MainWindowFixture {
     return bar;
   }
   int box_width_ = 0;
+  x_desktop::XServer x;
 };
 
 TEST_F(MessageBoxTitleTest, ShortMessagesShowTheWholeTitle) {

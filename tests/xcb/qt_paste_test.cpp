@@ -23,6 +23,7 @@
 #include "tools/form_eq.h"
 #include "tools/form_remarks.h"
 #include "tools/form_worksheet.h"
+#include "x_desktop.h"
 
 namespace {
 
@@ -86,7 +87,8 @@ class PasteOnX : public qtui_test::MainWindowFixture {
   void SetUp() override {
     MainWindowFixture::SetUp();
     main->Check_Sequence.set_value(0);
-    QApplication::processEvents();
+    // The window manager's focus, arriving late, would move the focus under the test's hands.
+    ASSERT_TRUE(x.active(*window(*main)));
   }
 
   // With nothing to paste, a middle click and the Paste key leave the box as it was.
@@ -113,12 +115,16 @@ class PasteOnX : public qtui_test::MainWindowFixture {
     qtui_test::ModalScript script(desktop(), app());
     script.then([&](forms::Form& form) {
       auto& opened = dynamic_cast<Window&>(form);
-      check(opened);
+      const auto shown = x.active(*window(opened));
+      EXPECT_TRUE(shown);
+      if (shown) check(opened);
       app().unload(opened);
     });
     opener.raise_click();
     EXPECT_TRUE(script.finished());
   }
+
+  x_desktop::XServer x;
 };
 
 // ---- nothing to paste ----
@@ -165,14 +171,19 @@ TEST_F(PasteOnX, NothingToPasteInANumericBox) {
 }
 
 // The topic viewer opened from the start window, before the main window exists.
-class PasteOnXFromTheStart : public qtui_test::ProgramFixture {};
+class PasteOnXFromTheStart : public qtui_test::ProgramFixture {
+ protected:
+  x_desktop::XServer x;
+};
 
 TEST_F(PasteOnXFromTheStart, NothingToPasteInTheTopicViewer) {
   auto* start = app().find<quandor::Form_Open>();
   ASSERT_NE(start, nullptr);
+  ASSERT_TRUE(x.active(*window(*start)));
   qtui_test::ModalScript script(desktop(), app());
   script.then([&](forms::Form& form) {
     auto& viewer = dynamic_cast<quandor::Form_Info&>(form);
+    ASSERT_TRUE(x.active(*window(viewer)));
     ASSERT_FALSE(viewer.Text_Info.text().empty());
     const std::string held = viewer.Text_Info.text();
     QWidget* w = widget(viewer.Text_Info);

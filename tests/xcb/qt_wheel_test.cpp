@@ -12,8 +12,6 @@
 
 namespace {
 
-using x_desktop::settle;
-
 bool drop_down(const forms::Control& c) {
   return c.kind() == forms::ControlKind::ComboBox || c.kind() == forms::ControlKind::DriveListBox;
 }
@@ -49,8 +47,7 @@ class WheelTest : public qtui_test::MainWindowFixture {
  protected:
   void SetUp() override {
     MainWindowFixture::SetUp();
-    ASSERT_TRUE(x_desktop::wait_until([&] { return window(*main)->isActiveWindow(); }));
-    settle(200);
+    ASSERT_TRUE(x.active(*window(*main)));
   }
 
   QComboBox* combo(const forms::Control& c) { return widget<QComboBox>(c); }
@@ -65,9 +62,9 @@ class WheelTest : public qtui_test::MainWindowFixture {
       if (!view || !view->isVisible() || view->count() < 2) continue;
       const int index = view->currentIndex();
       const std::string text = view->currentText().toStdString();
-      x_desktop::point_at(*view);
+      ASSERT_TRUE(x.point_at(*view)) << where << ": " << c->display_name();
       // Down from the first item, up from the last: a focused list would move either way.
-      x_desktop::turn_wheel(index < view->count() - 1);
+      ASSERT_TRUE(x.turn_wheel(index < view->count() - 1)) << where << ": " << c->display_name();
       EXPECT_EQ(view->currentIndex(), index) << where << ": " << c->display_name();
       EXPECT_EQ(view->currentText().toStdString(), text) << where << ": " << c->display_name();
       EXPECT_EQ(clicks.of(*c), 0) << where << ": " << c->display_name() << " raised Click";
@@ -76,7 +73,15 @@ class WheelTest : public qtui_test::MainWindowFixture {
     lists_turned_ += turned;
   }
 
+  // The focus shown in the widget of a control, as the program gave it.
+  void expect_focus_in(const forms::Control& c) {
+    QWidget* w = widget(c);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(x_desktop::eventually([&] { return w->hasFocus(); }, c.display_name() + " has the focus"));
+  }
+
   int lists_turned_ = 0;
+  x_desktop::XServer x;
 };
 
 // The fault as it was met: the focus in the description, the pointer resting on a list.
@@ -85,15 +90,15 @@ TEST_F(WheelTest, MainWindowListsKeepTheirChoiceWithTheFocusInTheDescription) {
     forms::Application::Dispatch guard(app());
     ASSERT_TRUE(app().set_focus(main->Text_Description));
   }
-  settle(100);
+  expect_focus_in(main->Text_Description);
   for (forms::ComboBox* list : {&main->Combo_Cor, &main->Combo_Uncert_Type, &main->Combo_Active_Line}) {
     ClickCounter clicks(*main);
     QComboBox* view = combo(*list);
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->isVisible()) << list->display_name();
     const int index = list->list_index();
-    x_desktop::point_at(*view);
-    x_desktop::turn_wheel();
+    ASSERT_TRUE(x.point_at(*view)) << list->display_name();
+    ASSERT_TRUE(x.turn_wheel()) << list->display_name();
     EXPECT_EQ(list->list_index(), index) << list->display_name();
     EXPECT_EQ(view->currentIndex(), index) << list->display_name();
     EXPECT_EQ(clicks.of(*list), 0) << list->display_name() << " raised Click";
@@ -104,7 +109,7 @@ TEST_F(WheelTest, MainWindowListsKeepTheirChoiceWithTheFocusInTheDescription) {
 TEST_F(WheelTest, MainWindowEveryTab) {
   qtui_test::visit_main_tabs(*main, widget(main->SSTab1), [](QWidget* w, QPoint at) { click(w, at); },
                              [this](const std::string& where) {
-                               settle(100);
+                               ASSERT_TRUE(x.events_handled()) << where;
                                expect_unfocused_lists_keep(*main, where);
                              });
   EXPECT_GE(lists_turned_, 3);
@@ -114,9 +119,7 @@ TEST_F(WheelTest, EveryWindowOverTheMainWindow) {
   for (const qtui_test::Window_Visit& visit : qtui_test::every_window_over_main())
     qtui_test::visit_window(desktop(), app(), *main, visit, [this](forms::Control& c) { click(widget(c)); },
                             [this](forms::Form& form, const std::string& where, const qtui_test::Window_Visit&) {
-                              ASSERT_TRUE(x_desktop::wait_until([&] { return window(form)->isActiveWindow(); }))
-                                  << where;
-                              settle(100);
+                              ASSERT_TRUE(x.active(*window(form))) << where;
                               expect_unfocused_lists_keep(form, where);
                             });
   // The entry screens, the files screens and the calculators hold lists.
@@ -129,14 +132,14 @@ TEST_F(WheelTest, FocusedListTakesTheTurn) {
     forms::Application::Dispatch guard(app());
     ASSERT_TRUE(app().set_focus(main->Combo_Uncert_Type));
   }
-  settle(100);
+  expect_focus_in(main->Combo_Uncert_Type);
   QComboBox* view = combo(main->Combo_Uncert_Type);
   ASSERT_NE(view, nullptr);
   ASSERT_TRUE(view->hasFocus());
   ASSERT_EQ(main->Combo_Uncert_Type.list_index(), 0);
   ClickCounter clicks(*main);
-  x_desktop::point_at(*view);
-  x_desktop::turn_wheel();
+  ASSERT_TRUE(x.point_at(*view));
+  ASSERT_TRUE(x.turn_wheel());
   EXPECT_EQ(main->Combo_Uncert_Type.list_index(), 1);
   EXPECT_EQ(view->currentIndex(), 1);
   EXPECT_EQ(clicks.of(main->Combo_Uncert_Type), 1);

@@ -14,8 +14,6 @@
 
 namespace {
 
-using x_desktop::settle;
-
 std::string rect_text(const QRect& r) {
   std::ostringstream out;
   out << r.width() << "x" << r.height() << " at (" << r.x() << "," << r.y() << ")";
@@ -23,12 +21,6 @@ std::string rect_text(const QRect& r) {
 }
 
 QRect available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
-
-// Whether the window manager has framed a window (one without a title bar gets no frame).
-bool framed(const QWidget& w) {
-  return w.windowFlags().testFlag(Qt::FramelessWindowHint) || !w.windowFlags().testFlag(Qt::WindowTitleHint) ||
-         w.frameGeometry() != w.geometry();
-}
 
 // A sizable window whose place and size a test gives.
 class PlacedWindow : public forms::Form {
@@ -47,29 +39,42 @@ class PlacementTest : public qtui_test::MainWindowFixture {
   void SetUp() override {
     MainWindowFixture::SetUp();
     main_window_ = window(*main);
-    ASSERT_TRUE(x_desktop::wait_until([&] { return main_window_->isMaximized() && framed(*main_window_); }));
-    settle(300);
+    ASSERT_TRUE(main_window_->isMaximized());
+    ASSERT_TRUE(x.active(*main_window_));
   }
 
-  // The window, framed and settled, lies wholly on the available area; the
-  // model reads the place it has.
+  // Where the model says the window stands, in pixels.
+  static QRect model_place(const forms::Form& form) {
+    return QRect(form.left() / 15, form.top() / 15, form.width() / 15, form.height() / 15);
+  }
+
+  // The window, once the window manager has framed it and the program has
+  // seen its frame, lies wholly on the available area; the model reads the
+  // place it has.
   void expect_on_screen(forms::Form& form, const std::string& where) {
     qtui::FormWindow* w = window(form);
     ASSERT_NE(w, nullptr) << where;
-    EXPECT_TRUE(x_desktop::wait_until([&] { return framed(*w); })) << where << " was not framed";
-    settle(200);
+    ASSERT_TRUE(x.placed(*w)) << where;
+    // The program moves a window onto the screen once it knows its frame; a
+    // window that never gets there is described by the checks below.
+    (void)x_desktop::eventually(
+        [&] {
+          const QRect frame = w->frameGeometry();
+          return available().contains(frame) && (w->isMaximized() || model_place(form) == frame);
+        },
+        where + " stands on the screen where its model says");
     const QRect frame = w->frameGeometry();
     EXPECT_TRUE(available().contains(frame))
         << where << ": its frame " << rect_text(frame) << " leaves the screen's available area " << rect_text(available());
     if (!w->isMaximized()) {
-      EXPECT_EQ(QRect(form.left() / 15, form.top() / 15, form.width() / 15, form.height() / 15), frame) << where;
+      EXPECT_EQ(model_place(form), frame) << where;
     }
   }
 
   void expect_restored_on_screen(const std::string& how) {
-    ASSERT_TRUE(x_desktop::wait_until([&] { return !main_window_->isMaximized(); })) << how << ": not restored";
-    // The window manager places the restored window; the program then brings it onto the screen.
-    settle(500);
+    ASSERT_TRUE(x_desktop::eventually([&] { return !main_window_->isMaximized(); }, "the main window restored " + how));
+    // The window manager places the restored window (expect_on_screen waits
+    // for it); the program then brings it onto the screen.
     EXPECT_EQ(main->window_state(), forms::WindowState::Normal) << how;
     expect_on_screen(*main, "New_MainForm restored " + how);
     // What the restored window shows is laid out for its new size.
@@ -81,6 +86,7 @@ class PlacementTest : public qtui_test::MainWindowFixture {
   }
 
   qtui::FormWindow* main_window_ = nullptr;
+  x_desktop::XServer x;
 };
 
 TEST_F(PlacementTest, MainWindowRestoredFromItsTitleBar) {
@@ -89,8 +95,8 @@ TEST_F(PlacementTest, MainWindowRestoredFromItsTitleBar) {
   const QRect inner = main_window_->geometry();
   ASSERT_GT(inner.top(), frame.top()) << "no title bar";
   const QPoint title(frame.center().x(), (frame.top() + inner.top()) / 2);
-  ASSERT_TRUE(x_desktop::xdotool({"mousemove", "--sync", QString::number(title.x()), QString::number(title.y())}));
-  ASSERT_TRUE(x_desktop::xdotool({"click", "--repeat", "2", "--delay", "80", "1"}));
+  ASSERT_TRUE(x.input({"mousemove", QString::number(title.x()), QString::number(title.y())}));
+  ASSERT_TRUE(x.input({"click", "--repeat", "2", "--delay", "80", "1"}));
   expect_restored_on_screen("from its title bar");
 }
 
@@ -126,8 +132,12 @@ TEST_F(PlacementTest, WindowPutPartlyOffTheScreenComesOnIt) {
   expect_on_screen(placed, "a window put left of and below the screen");
   EXPECT_EQ(placed.scale_width(), 4500 - placed.frame_width()) << "its size stays";
   placed.move(screen_w - 1000, -600, 4500, 3000);
-  settle(100);
+  ASSERT_TRUE(x.events_handled());
   app().hide(placed);
+  // Shown again only once the window manager has let go of it, so that its
+  // frame is the new one.
+  ASSERT_TRUE(x_desktop::eventually([&] { return !x.framed_by_wm(*window(placed)); },
+                                    "the window manager let go of the hidden window"));
   app().show(placed);
   expect_on_screen(placed, "a window put right of and above the screen");
   app().unload(placed);

@@ -1,56 +1,464 @@
 #pragma once
-// Helpers of the tests that run on a real X server under a window manager:
-// waiting for the window manager, and acting from outside the program as the
-// X server's own input does (xdotool).
+// Helpers of the tests that run on a real X server under a window manager.
+// Nothing here waits a fixed time: each wait lasts until what the test needs
+// has happened (the window manager has framed a window, the program has
+// handled the input sent to it), and a wait that runs out of patience fails
+// with a message that says what did not happen. Input is made outside the
+// program, by the X server's own test devices (xdotool), as a person makes it.
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
+#include <QAbstractNativeEventFilter>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QCursor>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QStringList>
 #include <QThread>
 #include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <cstring>
 #include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace x_desktop {
 
-/// Lets the program and the window manager run for a while.
-inline void settle(int ms = 100) {
-  QElapsedTimer timer;
-  timer.start();
-  do {
-    QApplication::processEvents();
-    QThread::msleep(5);
-  } while (timer.elapsed() < ms);
-}
+/// How long a wait may last before it fails: long enough for a loaded machine
+/// and the sanitizer build; a wait that succeeds ends as soon as it can.
+constexpr int kPatienceMs = 30000;
 
-/// Runs the program's events until `done` holds (true) or the time is up (false).
-inline bool wait_until(const std::function<bool()>& done, int ms = 3000) {
+/// Runs the program's events until `done` holds; fails, naming `what`, when
+/// it still does not hold after `ms` milliseconds.
+[[nodiscard]] inline ::testing::AssertionResult eventually(const std::function<bool()>& done, const std::string& what,
+                                                           int ms = kPatienceMs) {
   QElapsedTimer timer;
   timer.start();
   while (!done()) {
-    if (timer.elapsed() > ms) return false;
+    if (timer.elapsed() > ms)
+      return ::testing::AssertionFailure() << "after " << ms / 1000.0 << " s still not: " << what;
     QApplication::processEvents();
-    QThread::msleep(5);
+    QThread::msleep(2);
   }
-  return true;
+  // What the loop took from the server in its last turn is delivered in the next.
+  QApplication::processEvents();
+  QApplication::processEvents();
+  return ::testing::AssertionSuccess();
 }
 
-/// Runs xdotool with the arguments; false when it failed.
-inline bool xdotool(const QStringList& args) { return QProcess::execute(QStringLiteral("xdotool"), args) == 0; }
-
-/// Rests the pointer over the middle of a widget, as the user's mouse does.
-inline void point_at(const QWidget& widget) {
-  const QPoint at = widget.mapToGlobal(widget.rect().center());
-  EXPECT_TRUE(xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
-                       QString::number(at.y())}));
-  settle(50);
+inline std::string hex(std::uint32_t id) {
+  std::ostringstream out;
+  out << "0x" << std::hex << id;
+  return out.str();
 }
 
-/// One notch of the wheel, down (toward the user) or up, wherever the pointer is.
-inline void turn_wheel(bool down = true) {
-  EXPECT_TRUE(xdotool({QStringLiteral("click"), down ? QStringLiteral("5") : QStringLiteral("4")}));
-  settle(150);
+inline std::string numbers(const std::vector<std::uint32_t>& values) {
+  if (values.empty()) return "none";
+  std::ostringstream out;
+  for (std::size_t i = 0; i < values.size(); ++i) out << (i ? " " : "") << values[i];
+  return out.str();
 }
+
+inline std::string describe(const QWidget* w) {
+  if (!w) return "none";
+  std::string name = w->metaObject()->className();
+  if (!w->objectName().isEmpty()) name += " " + w->objectName().toStdString();
+  if (!w->windowTitle().isEmpty()) name += " \"" + w->windowTitle().toStdString() + "\"";
+  return name;
+}
+
+/// The X server as a test sees it, from the program's own connection: the
+/// events the server sends the program, the properties by which the window
+/// manager tells what it did, and input made outside the program. A test
+/// fixture holds one while its test runs (the program must be on Qt's xcb
+/// platform).
+class XServer : public QObject, public QAbstractNativeEventFilter {
+ public:
+  /// XF86Launch9, a key of the server's keyboard map that no program control
+  /// acts on: it marks the end of the input sent before it.
+  static constexpr quint32 kMarkerKeysym = 0x1008FF49;
+
+  XServer() {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection()) {
+      ADD_FAILURE() << "the program does not run on an X server (QT_QPA_PLATFORM=xcb)";
+      return;
+    }
+    c_ = x11->connection();
+    root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+    mark_atom_ = atom("QUANDOR_TEST_MARK");
+    stacking_atom_ = atom("_NET_CLIENT_LIST_STACKING");
+    if (auto* xi = xcb_query_extension_reply(c_, xcb_query_extension(c_, 15, "XInputExtension"), nullptr)) {
+      if (xi->present) xi_opcode_ = xi->major_opcode;
+      free(xi);
+    }
+    // The marks are property changes on the root window, which the program hears of.
+    if (auto* attributes = xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, root_), nullptr)) {
+      const std::uint32_t mask = attributes->your_event_mask | XCB_EVENT_MASK_PROPERTY_CHANGE;
+      xcb_change_window_attributes(c_, root_, XCB_CW_EVENT_MASK, &mask);
+      free(attributes);
+    }
+    QAbstractEventDispatcher::instance()->installNativeEventFilter(this);
+    qApp->installEventFilter(this);
+  }
+  ~XServer() override {
+    if (!c_) return;
+    qApp->removeEventFilter(this);
+    QAbstractEventDispatcher::instance()->removeNativeEventFilter(this);
+  }
+  XServer(const XServer&) = delete;
+  XServer& operator=(const XServer&) = delete;
+
+  // ---- what the program has handled ----
+
+  /// Every event the X server sent the program before now has been handled:
+  /// the program changes a property of the root window and waits until it
+  /// hears of that change, which the server sends after all earlier events.
+  [[nodiscard]] ::testing::AssertionResult events_handled() {
+    if (!c_) return ::testing::AssertionFailure() << "no X server";
+    const int mark = ++marks_sent_;
+    const std::uint32_t value = static_cast<std::uint32_t>(mark);
+    xcb_change_property(c_, XCB_PROP_MODE_REPLACE, root_, mark_atom_, XCB_ATOM_CARDINAL, 32, 1, &value);
+    xcb_flush(c_);
+    return eventually([&] { return marks_seen_ >= mark; }, "the program heard of its own change on the X server");
+  }
+
+  /// Every input event the X server made before now (keys, the wheel, the
+  /// pointer) has been handled: a marker key is pressed on the server's
+  /// keyboard, which delivers it to the window with the input focus after
+  /// all earlier input; the program takes it before any control sees it.
+  /// A marker lost while the focus moves between windows is pressed again.
+  [[nodiscard]] ::testing::AssertionResult input_handled() {
+    const int before = markers_seen_;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < kPatienceMs) {
+      if (!run_xdotool({QStringLiteral("key"), QStringLiteral("XF86Launch9")}))
+        return ::testing::AssertionFailure() << "xdotool could not press the marker key";
+      if (eventually([&] { return markers_seen_ > before; }, "", 3000)) return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "the program did not receive the marker key in " << kPatienceMs / 1000
+                                         << " s: the X input focus is in window " << hex(input_focus())
+                                         << ", the program's active window is "
+                                         << describe(QApplication::activeWindow());
+  }
+
+  /// Input made by xdotool with these arguments, then handled by the program.
+  [[nodiscard]] ::testing::AssertionResult input(const QStringList& xdotool_arguments) {
+    if (!run_xdotool(xdotool_arguments))
+      return ::testing::AssertionFailure() << "xdotool " << xdotool_arguments.join(' ').toStdString() << " failed";
+    return input_handled();
+  }
+  [[nodiscard]] ::testing::AssertionResult key(const QString& name) { return input({QStringLiteral("key"), name}); }
+  [[nodiscard]] ::testing::AssertionResult type(const QString& text) {
+    return input({QStringLiteral("type"), text});
+  }
+
+  /// Clicks of a mouse button where the pointer is, `delay_ms` apart. The
+  /// window manager holds back a press on a window until it has dealt with
+  /// it (it focuses and raises the window), while keys pass: so the program
+  /// must first have got every release before the marker key is pressed.
+  [[nodiscard]] ::testing::AssertionResult click(int button, int count = 1, int delay_ms = 0) {
+    const int released = releases(button);
+    QStringList arguments{QStringLiteral("click")};
+    if (count > 1)
+      arguments << QStringLiteral("--repeat") << QString::number(count) << QStringLiteral("--delay")
+                << QString::number(delay_ms);
+    arguments << QString::number(button);
+    if (!run_xdotool(arguments))
+      return ::testing::AssertionFailure() << "xdotool " << arguments.join(' ').toStdString() << " failed";
+    if (auto got = eventually([&] { return releases(button) >= released + count; },
+                              "the X server delivered " + std::to_string(count) + " release(s) of button " +
+                                  std::to_string(button) + " to the program");
+        !got)
+      return got;
+    return input_handled();
+  }
+
+  /// One notch of the wheel, down (toward the user) or up, wherever the pointer is.
+  [[nodiscard]] ::testing::AssertionResult turn_wheel(bool down = true) { return click(down ? 5 : 4); }
+
+  /// Rests the pointer over the middle of a widget, as the user's mouse does,
+  /// until the program knows it is there. A window that the window manager
+  /// moves meanwhile is pointed at again where it now stands.
+  [[nodiscard]] ::testing::AssertionResult point_at(const QWidget& widget) {
+    QPoint at;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      at = widget.mapToGlobal(widget.rect().center());
+      if (!run_xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())}))
+        return ::testing::AssertionFailure() << "xdotool could not move the pointer";
+      const std::string where = "(" + std::to_string(at.x()) + "," + std::to_string(at.y()) + ")";
+      if (auto moved = eventually([&] { return QCursor::pos() == at; }, "the pointer reached " + where); !moved)
+        return moved;
+      if (auto handled = input_handled(); !handled) return handled;
+      if (widget.underMouse()) return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "the pointer at (" << at.x() << "," << at.y() << ") is not over "
+                                         << describe(&widget) << " but over "
+                                         << describe(QApplication::widgetAt(at));
+  }
+
+  // ---- what the window manager did ----
+
+  /// The window manager has framed a window, shows it maximised exactly when
+  /// Qt asked for that, and has told the program so.
+  [[nodiscard]] ::testing::AssertionResult placed(const QWidget& top) {
+    const std::string who = describe(&top);
+    if (auto shown = eventually([&] { return top.isVisible() && framed_by_wm(top); },
+                                "the window manager framed " + who);
+        !shown)
+      return shown << " (" << (top.isVisible() ? "shown" : "hidden") << ", " << map_state(top) << ", its state "
+                   << numbers(property(static_cast<std::uint32_t>(top.winId()), "WM_STATE")) << ", its frame "
+                   << numbers(property(static_cast<std::uint32_t>(top.winId()), "_NET_FRAME_EXTENTS")) << ")";
+    if (auto state = eventually([&] { return wm_maximized(top) == top.isMaximized(); },
+                                std::string("the window manager shows ") + who +
+                                    (top.isMaximized() ? " maximised" : " not maximised"));
+        !state)
+      return state;
+    return events_handled();
+  }
+
+  /// A window is placed, has the X input focus and is the program's active window.
+  [[nodiscard]] ::testing::AssertionResult active(const QWidget& top) {
+    if (auto shown = placed(top); !shown) return shown;
+    const auto id = static_cast<std::uint32_t>(top.winId());
+    auto focused = eventually(
+        [&] {
+          return QApplication::activeWindow() == &top && input_focus() == id &&
+                 root_window_property("_NET_ACTIVE_WINDOW") == id;
+        },
+        describe(&top) + " is the active window");
+    if (!focused)
+      return focused << " (the X input focus is in " << hex(input_focus()) << ", the window manager's active window is "
+                     << hex(root_window_property("_NET_ACTIVE_WINDOW")) << ", the program's is "
+                     << describe(QApplication::activeWindow()) << ")";
+    return wm_caught_up();
+  }
+
+  /// The window manager has dealt with all it was asked and told before now
+  /// (and drawn what that changed), and the program with all it heard: the
+  /// window manager is asked, as a pager asks it, to activate the window that
+  /// is active already, and tells of the restacking on the root window once
+  /// it gets to that.
+  [[nodiscard]] ::testing::AssertionResult wm_caught_up() {
+    if (!c_) return ::testing::AssertionFailure() << "no X server";
+    const std::uint32_t active = root_window_property("_NET_ACTIVE_WINDOW");
+    if (active == 0 || active == XCB_WINDOW_NONE)
+      return ::testing::AssertionFailure() << "the window manager has no active window to ask about";
+    const int before = restacks_seen_;
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = active;
+    request.type = atom("_NET_ACTIVE_WINDOW");
+    request.data.data32[0] = 2;  // asked by a pager: no question of stealing the focus
+    request.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(c_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(c_);
+    if (auto answered = eventually([&] { return restacks_seen_ > before; }, "the window manager answered a request");
+        !answered)
+      return answered;
+    return events_handled();
+  }
+
+  /// Whether the window manager has taken the window in (its state is
+  /// NormalState) and framed it.
+  bool framed_by_wm(const QWidget& top) {
+    const auto id = static_cast<std::uint32_t>(top.winId());
+    const std::vector<std::uint32_t> state = property(id, "WM_STATE");
+    return !state.empty() && state.front() == 1 && !property(id, "_NET_FRAME_EXTENTS").empty();
+  }
+  /// Whether the window manager shows the window maximised.
+  bool wm_maximized(const QWidget& top) {
+    const std::vector<std::uint32_t> state = property(static_cast<std::uint32_t>(top.winId()), "_NET_WM_STATE");
+    auto has = [&](const char* name) {
+      const xcb_atom_t a = atom(name);
+      return std::find(state.begin(), state.end(), a) != state.end();
+    };
+    return has("_NET_WM_STATE_MAXIMIZED_VERT") && has("_NET_WM_STATE_MAXIMIZED_HORZ");
+  }
+
+  /// Where a window's own area stands on the screen, as the server has it.
+  QRect client_of(const QWidget& top) {
+    const auto id = static_cast<std::uint32_t>(top.winId());
+    QRect client;
+    if (auto* geometry = xcb_get_geometry_reply(c_, xcb_get_geometry(c_, id), nullptr)) {
+      if (auto* at = xcb_translate_coordinates_reply(c_, xcb_translate_coordinates(c_, id, root_, 0, 0), nullptr)) {
+        client = QRect(at->dst_x, at->dst_y, geometry->width, geometry->height);
+        free(at);
+      }
+      free(geometry);
+    }
+    return client;
+  }
+  /// The frame the window manager gave a window, as the server has it: Qt
+  /// may keep the frame it saw of a window before the window manager had
+  /// told its size.
+  QRect frame_of(const QWidget& top) {
+    const QRect client = client_of(top);
+    const std::vector<std::uint32_t> extents = property(static_cast<std::uint32_t>(top.winId()), "_NET_FRAME_EXTENTS");
+    if (extents.size() != 4) return client;  // left, right, top, bottom
+    return client.adjusted(-static_cast<int>(extents[0]), -static_cast<int>(extents[2]), static_cast<int>(extents[1]),
+                           static_cast<int>(extents[3]));
+  }
+
+  // ---- what the X server delivered ----
+
+  /// The releases of a mouse button the X server has sent the program.
+  int releases(int button) const {
+    auto it = buttons_.find(button);
+    return it == buttons_.end() ? 0 : it->second.releases;
+  }
+  /// The server's times of the presses of a button it has sent the program.
+  std::vector<std::uint32_t> press_times(int button) const {
+    auto it = buttons_.find(button);
+    return it == buttons_.end() ? std::vector<std::uint32_t>{} : it->second.press_times;
+  }
+
+ private:
+  struct Button {
+    int releases = 0;
+    std::vector<std::uint32_t> press_times;
+  };
+
+  static bool run_xdotool(const QStringList& arguments) {
+    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+  }
+
+  xcb_atom_t atom(const char* name) {
+    auto it = atoms_.find(name);
+    if (it != atoms_.end()) return it->second;
+    xcb_atom_t a = XCB_ATOM_NONE;
+    if (auto* reply = xcb_intern_atom_reply(
+            c_, xcb_intern_atom(c_, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr)) {
+      a = reply->atom;
+      free(reply);
+    }
+    atoms_[name] = a;
+    return a;
+  }
+
+  std::vector<std::uint32_t> property(std::uint32_t window, const char* name) {
+    std::vector<std::uint32_t> values;
+    if (!c_) return values;
+    auto* reply = xcb_get_property_reply(c_, xcb_get_property(c_, 0, window, atom(name), XCB_ATOM_ANY, 0, 64), nullptr);
+    if (!reply) return values;
+    if (reply->format == 32) {
+      const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+      values.assign(data, data + xcb_get_property_value_length(reply) / 4);
+    }
+    free(reply);
+    return values;
+  }
+  // How the server has a window: mapped or not, and in the window manager's frame or not.
+  std::string map_state(const QWidget& top) {
+    const auto id = static_cast<std::uint32_t>(top.winId());
+    std::string said = "unknown to the server";
+    if (auto* attributes = xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, id), nullptr)) {
+      said = attributes->map_state == XCB_MAP_STATE_VIEWABLE ? "viewable"
+             : attributes->map_state == XCB_MAP_STATE_UNVIEWABLE ? "mapped, not viewable"
+                                                                  : "not mapped";
+      free(attributes);
+    }
+    if (auto* tree = xcb_query_tree_reply(c_, xcb_query_tree(c_, id), nullptr)) {
+      said += tree->parent == root_ ? ", on the root window" : ", in a frame";
+      free(tree);
+    }
+    return said;
+  }
+  std::uint32_t root_window_property(const char* name) {
+    const std::vector<std::uint32_t> values = property(root_, name);
+    return values.empty() ? 0 : values.front();
+  }
+  std::uint32_t input_focus() {
+    std::uint32_t focus = 0;
+    if (!c_) return focus;
+    if (auto* reply = xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr)) {
+      focus = reply->focus;
+      free(reply);
+    }
+    return focus;
+  }
+
+  // The marker key, taken from the program before any window or control sees it.
+  bool eventFilter(QObject*, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (key->nativeVirtualKey() != kMarkerKeysym) return false;
+    if (type == QEvent::KeyRelease) ++markers_seen_;
+    return true;
+  }
+
+  // The events as the program reads them from the server, before Qt handles them.
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    const auto* bytes = static_cast<const std::uint8_t*>(message);
+    switch (event->response_type & 0x7f) {
+      case XCB_PROPERTY_NOTIFY: {
+        const auto* e = static_cast<const xcb_property_notify_event_t*>(message);
+        // Only the test changes the mark, once for each one it sends.
+        if (e->window == root_ && e->atom == mark_atom_) ++marks_seen_;
+        if (e->window == root_ && e->atom == stacking_atom_) ++restacks_seen_;
+        break;
+      }
+      case XCB_BUTTON_PRESS:
+      case XCB_BUTTON_RELEASE: {
+        const auto* e = static_cast<const xcb_button_press_event_t*>(message);
+        count_button(e->detail, (event->response_type & 0x7f) == XCB_BUTTON_PRESS, e->time);
+        break;
+      }
+      case XCB_GE_GENERIC: {
+        // XInput 2's device events: the event type at byte 8, the device at
+        // byte 10, the time at 12, the button at 16 and the device it came
+        // from at 52 (56 here: the library puts the full sequence number at
+        // byte 32). The program hears of each click from the pointer and from
+        // the device under it; the pointer's event names another device as
+        // its source.
+        const auto* e = static_cast<const xcb_ge_generic_event_t*>(message);
+        if (xi_opcode_ == 0 || e->extension != xi_opcode_) break;
+        constexpr std::uint16_t kXIButtonPress = 4, kXIButtonRelease = 5;
+        if (e->event_type != kXIButtonPress && e->event_type != kXIButtonRelease) break;
+        std::uint16_t device = 0, source = 0;
+        std::uint32_t time = 0, detail = 0;
+        std::memcpy(&device, bytes + 10, 2);
+        std::memcpy(&time, bytes + 12, 4);
+        std::memcpy(&detail, bytes + 16, 4);
+        std::memcpy(&source, bytes + 56, 2);
+        if (device == source) break;
+        count_button(static_cast<int>(detail), e->event_type == kXIButtonPress, time);
+        break;
+      }
+      default:
+        break;
+    }
+    return false;
+  }
+
+  void count_button(int button, bool press, std::uint32_t time) {
+    Button& b = buttons_[button];
+    if (press) b.press_times.push_back(time);
+    else ++b.releases;
+  }
+
+  xcb_connection_t* c_ = nullptr;
+  xcb_window_t root_ = 0;
+  xcb_atom_t mark_atom_ = XCB_ATOM_NONE;
+  xcb_atom_t stacking_atom_ = XCB_ATOM_NONE;
+  std::uint8_t xi_opcode_ = 0;
+  std::map<std::string, xcb_atom_t> atoms_;
+  std::map<int, Button> buttons_;
+  int marks_sent_ = 0;
+  int marks_seen_ = 0;
+  int markers_seen_ = 0;
+  int restacks_seen_ = 0;
+};
 
 }  // namespace x_desktop

@@ -29,7 +29,7 @@ std::size_t document_size(const QTextDocument& document) {
 }  // namespace
 
 ManyLineText::ManyLineText(ControlAdapter& adapter, forms::TextBox& box)
-    : QObject(&adapter), box_(box), edit_(new PlainTextEdit(adapter)) {
+    : QObject(&adapter), adapter_(adapter), box_(box), edit_(new PlainTextEdit(adapter)) {
   QObject::connect(edit_->document(), &QTextDocument::contentsChange, this,
                    [this](int position, int removed, int added) { document_changed(position, removed, added); });
   QObject::connect(edit_, &QPlainTextEdit::textChanged, this, [this] { qt_edited(); });
@@ -139,8 +139,10 @@ void ManyLineText::document_changed(int position, int removed, int added) {
   positions_.text_changed_from(start);
 }
 
+// A key typed just before the window went may reach the widget after its
+// box has gone with the window: it is left to Qt alone.
 void ManyLineText::qt_edited() {
-  if (applying_ || !on_qt_edit || shown_ == box_.text()) return;
+  if (applying_ || !on_qt_edit || adapter_.detached() || shown_ == box_.text()) return;
   const int caret = static_cast<int>(
       positions_.text_of(shown_, static_cast<std::size_t>(std::max(edit_->textCursor().position(), 0)), shown_chars_));
   on_qt_edit(shown_, caret);

@@ -48,6 +48,7 @@ class ManyLineText : public QObject {
   void document_changed(int position, int removed, int added);
   void qt_edited();
 
+  ControlAdapter& adapter_;
   forms::TextBox& box_;
   PlainTextEdit* edit_;
   std::string shown_;             // the model's text as the widget shows it
