@@ -14,6 +14,7 @@ packages=(build-essential cmake ninja-build pkg-config
           poppler-utils     # the printout test reads back the PDF it prints
           xdg-utils x11-utils
           xdotool           # the desktop tests act as the X server's own mouse and keyboard
+          x11-xkb-utils     # and type on another keyboard layout (setxkbmap)
           libxcb1-dev)      # and read its events and the window manager's word on the program's connection
 missing=()
 for p in "${packages[@]}"; do

@@ -6,6 +6,7 @@
 // goes on (Ctrl+A selecting the whole text).
 #include <QApplication>
 #include <QLineEdit>
+#include <QProcess>
 #include <QWindow>
 #include <QtTest/QTest>
 
@@ -101,6 +102,24 @@ TEST_F(KeysOnX, TheDistributionScreensBoxesRefuseCtrlA) {
   });
   main->Image_Uncert_Find.raise_click();
   EXPECT_TRUE(script.finished());
+}
+
+// AltGr, as a German keyboard has it, types characters ("@", the code page's
+// euro sign): it is no Alt combination, and a numeric box refuses what it types.
+TEST_F(KeysOnX, AltGrTypesItsCharacters) {
+  ASSERT_EQ(QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("de")}), 0);
+  struct UsLayoutAfter {
+    ~UsLayoutAfter() { QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("us")}); }
+  } us_layout_after;
+  type_into(main->Text_Description, QStringLiteral("Ref"));
+  key(QStringLiteral("ISO_Level3_Shift+q"));
+  key(QStringLiteral("ISO_Level3_Shift+e"));
+  EXPECT_EQ(main->Text_Description.text(), "Ref@\x80");
+  type_into(main->Text_Uncert, QStringLiteral("12"));
+  key(QStringLiteral("ISO_Level3_Shift+q"));
+  ASSERT_EQ(desktop().message_log.size(), 1u);
+  EXPECT_EQ(desktop().message_log.back(), "Valid # required:    @    key was pressed.");
+  EXPECT_EQ(main->Text_Uncert.text(), "");
 }
 
 }  // namespace
