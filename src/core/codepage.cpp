@@ -25,12 +25,19 @@ void append_utf8(std::string& out, char32_t c) {
   } else if (c < 0x800) {
     out += static_cast<char>(0xC0 | (c >> 6));
     out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
+  } else if (c < 0x10000) {
     out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
     out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (c & 0x3F));
   }
 }
+
+constexpr char32_t kReplacement = 0xFFFD;
 
 char to_byte(char32_t c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
@@ -50,6 +57,11 @@ std::string cp1252_to_utf8(std::string_view text) {
 }
 
 std::string utf8_to_cp1252(std::string_view text) {
+  bool substituted = false;
+  return utf8_to_cp1252(text, substituted);
+}
+
+std::string utf8_to_cp1252(std::string_view text, bool& substituted) {
   std::string out;
   out.reserve(text.size());
   std::size_t i = 0;
@@ -82,6 +94,7 @@ std::string utf8_to_cp1252(std::string_view text) {
       if (lead == 0xF4) upper = 0x8F;
     } else {
       out += '?';
+      substituted = true;
       ++i;
       continue;
     }
@@ -97,7 +110,9 @@ std::string utf8_to_cp1252(std::string_view text) {
       lower = 0x80;
       upper = 0xBF;
     }
-    out += complete ? to_byte(c) : '?';
+    const char byte = complete ? to_byte(c) : '?';
+    if (byte == '?') substituted = true;
+    out += byte;
     i = j;
   }
   return out;
@@ -139,6 +154,49 @@ bool is_valid_utf8(std::string_view bytes) {
   Utf8_Check check;
   check.feed(bytes);
   return check.valid();
+}
+
+void Utf16_To_Utf8::feed(std::string_view bytes, std::string& out) {
+  std::size_t i = 0;
+  if (odd_byte_ >= 0 && !bytes.empty()) {
+    const auto first = static_cast<unsigned char>(odd_byte_);
+    const auto second = static_cast<unsigned char>(bytes[0]);
+    odd_byte_ = -1;
+    unit(static_cast<char16_t>(big_endian_ ? first << 8 | second : second << 8 | first), out);
+    i = 1;
+  }
+  for (; i + 1 < bytes.size(); i += 2) {
+    const auto first = static_cast<unsigned char>(bytes[i]);
+    const auto second = static_cast<unsigned char>(bytes[i + 1]);
+    unit(static_cast<char16_t>(big_endian_ ? first << 8 | second : second << 8 | first), out);
+  }
+  if (i < bytes.size()) odd_byte_ = static_cast<unsigned char>(bytes[i]);
+}
+
+void Utf16_To_Utf8::finish(std::string& out) {
+  if (high_ != 0) append_utf8(out, kReplacement);
+  if (odd_byte_ >= 0) append_utf8(out, kReplacement);
+  high_ = 0;
+  odd_byte_ = -1;
+}
+
+void Utf16_To_Utf8::unit(char16_t u, std::string& out) {
+  const bool high = u >= 0xD800 && u <= 0xDBFF;
+  const bool low = u >= 0xDC00 && u <= 0xDFFF;
+  if (high_ != 0) {
+    if (low) {
+      append_utf8(out, 0x10000 + ((char32_t{high_} - 0xD800) << 10) + (u - 0xDC00));
+      high_ = 0;
+      return;
+    }
+    append_utf8(out, kReplacement);  // a high surrogate without its low one
+    high_ = 0;
+  }
+  if (high) {
+    high_ = u;
+  } else {
+    append_utf8(out, low ? kReplacement : char32_t{u});
+  }
 }
 
 std::string name_from_disk(std::string_view name) {

@@ -16,6 +16,10 @@ std::string cp1252_to_utf8(std::string_view text);
 // malformed part of the UTF-8 (stray continuation bytes, truncated or
 // overlong sequences, surrogates, code points above U+10FFFF).
 std::string utf8_to_cp1252(std::string_view text);
+// The same, and `substituted` set to true when a "?" of the result stands for
+// something else (a "?" of the text itself is no substitution), so that the
+// reader of a file can say that characters were lost.
+std::string utf8_to_cp1252(std::string_view text, bool& substituted);
 
 // Whether bytes are well-formed UTF-8, fed in pieces of any size so that a
 // file of any length is judged without holding it: a sequence may be cut
@@ -39,6 +43,25 @@ class Utf8_Check {
 };
 
 bool is_valid_utf8(std::string_view bytes);
+
+// UTF-16 bytes of one byte order to UTF-8, fed in pieces of any size so that a
+// file is converted a piece at a time: a code unit or a surrogate pair cut
+// between two pieces is joined. A lone surrogate, and an odd byte left at the
+// end, become U+FFFD, which the code page has no place for either.
+class Utf16_To_Utf8 {
+ public:
+  explicit Utf16_To_Utf8(bool big_endian) : big_endian_(big_endian) {}
+  // Appends the UTF-8 of the bytes to `out`; what a piece cuts off waits for the next.
+  void feed(std::string_view bytes, std::string& out);
+  // The end of the text: what still waits becomes U+FFFD.
+  void finish(std::string& out);
+
+ private:
+  void unit(char16_t u, std::string& out);
+  bool big_endian_;
+  int odd_byte_ = -1;     // the first byte of a code unit cut by a piece's edge
+  char16_t high_ = 0;     // a high surrogate waiting for its low one
+};
 
 // A name as the file system holds it, in the program's code page: a name
 // that is valid UTF-8 is converted (a character the code page lacks becomes

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -19,13 +21,15 @@ class CodePagePairTest : public testing::TestWithParam<PairRow> {};
 TEST_P(CodePagePairTest, ConvertsBothWays) {
   const PairRow& row = GetParam();
   EXPECT_EQ(cp1252_to_utf8(row.cp1252), row.utf8);
-  EXPECT_EQ(utf8_to_cp1252(row.utf8), row.cp1252);
+  bool substituted = false;
+  EXPECT_EQ(utf8_to_cp1252(row.utf8, substituted), row.cp1252);
+  EXPECT_FALSE(substituted) << "every character has its place in the code page";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Characters, CodePagePairTest,
     testing::Values(
-        PairRow{"", ""}, PairRow{"Uncert 0.5 mm\r\n\t", "Uncert 0.5 mm\r\n\t"},
+        PairRow{"", ""}, PairRow{"Uncert 0.5 mm\r\n\t", "Uncert 0.5 mm\r\n\t"}, PairRow{"is it? yes", "is it? yes"},
         PairRow{std::string("a\0b", 3), std::string("a\0b", 3)},
         PairRow{"\x80", "\u20AC"}, PairRow{"\x82", "\u201A"}, PairRow{"\x8A", "\u0160"},
         PairRow{"\x92", "\u2019"}, PairRow{"\x96", "\u2013"}, PairRow{"\x99", "\u2122"},
@@ -53,6 +57,9 @@ class CodePageOutsideTest : public testing::TestWithParam<OutsideRow> {};
 
 TEST_P(CodePageOutsideTest, BecomesQuestionMarks) {
   EXPECT_EQ(utf8_to_cp1252(GetParam().utf8), GetParam().cp1252) << GetParam().name;
+  bool substituted = false;
+  utf8_to_cp1252(GetParam().utf8, substituted);
+  EXPECT_TRUE(substituted) << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -115,6 +122,49 @@ INSTANTIATE_TEST_SUITE_P(
                     Utf8Row{"overlong", "\xC0\xAF", false, true}, Utf8Row{"surrogate", "\xED\xA0\x80", false, true},
                     Utf8Row{"above U+10FFFF", "\xF4\x90\x80\x80", false, true},
                     Utf8Row{"stray continuation", "a\x80", false, true}));
+
+// UTF-16 as a spreadsheet program saves "Unicode text", converted a piece at
+// a time: wherever the pieces are cut, the text is the one of the whole.
+struct Utf16Row {
+  const char* what;
+  std::string little_endian;  // the big-endian bytes are the same units swapped
+  std::string utf8;
+};
+
+class Utf16Test : public testing::TestWithParam<Utf16Row> {};
+
+std::string Swapped_Units(const std::string& bytes) {
+  std::string out = bytes;
+  for (std::size_t i = 0; i + 1 < out.size(); i += 2) std::swap(out[i], out[i + 1]);
+  return out;
+}
+
+TEST_P(Utf16Test, ConvertsWhereverThePiecesAreCut) {
+  const Utf16Row& row = GetParam();
+  for (const bool big_endian : {false, true}) {
+    const std::string bytes = big_endian ? Swapped_Units(row.little_endian) : row.little_endian;
+    for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
+      core::Utf16_To_Utf8 convert(big_endian);
+      std::string out;
+      convert.feed(std::string_view(bytes).substr(0, cut), out);
+      convert.feed(std::string_view(bytes).substr(cut), out);
+      convert.finish(out);
+      EXPECT_EQ(out, row.utf8) << row.what << (big_endian ? ", big-endian" : ", little-endian") << ", cut at " << cut;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Utf16Test,
+    testing::Values(Utf16Row{"empty", "", ""}, Utf16Row{"ASCII and line ends", std::string("L\0\r\0\n\0", 6), "L\r\n"},
+                    Utf16Row{"a NUL character", std::string("\0\0", 2), std::string("\0", 1)},
+                    Utf16Row{"Latin-1 and the euro sign", std::string("\xB5\0\xAC\x20", 4), "\u00B5\u20AC"},
+                    Utf16Row{"CJK", "\x2D\x4E", "\u4E2D"},
+                    Utf16Row{"a surrogate pair", std::string("\x3D\xD8\x00\xDE", 4), "\U0001F600"},
+                    Utf16Row{"a lone high surrogate", std::string("\x3D\xD8" "A\0", 4), "\uFFFDA"},
+                    Utf16Row{"a lone low surrogate", std::string("\x00\xDE" "A\0", 4), "\uFFFDA"},
+                    Utf16Row{"a high surrogate at the end", "\x3D\xD8", "\uFFFD"},
+                    Utf16Row{"an odd byte at the end", std::string("A\0B", 3), "A\uFFFD"}));
 
 TEST(NameFromDisk, ConvertsUtf8AndPassesOtherNamesByteForByte) {
   EXPECT_EQ(core::name_from_disk("caf\xC3\xA9.unc"), "caf\xE9.unc");
