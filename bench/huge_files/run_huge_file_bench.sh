@@ -2,8 +2,8 @@
 # Whole-process time and peak memory (GNU time) of the headless program
 # opening a huge file by mistake: a sparse file of SIZE (as truncate takes
 # it, default 20G) whose first line is text and the rest NUL bytes, as a
-# budget, a *.deg file, a spreadsheet import, a reading list and a
-# worksheet. Each case is one run of the scenario runner through the
+# budget, a *.deg file, a spreadsheet import (also of UTF-16 text), a
+# reading list and a worksheet. Each case is one run of the scenario runner through the
 # program's own windows; "nothing opened" is the same run without the open.
 # The last column is the message the user got (the scripts expect none, so
 # the runner reports it). Not a test.
@@ -27,6 +27,8 @@ sparse f.deg 'A\r\n'
 sparse f.txt 'a\tb\r\n'
 sparse list.txt '7.5\r\n'
 sparse f.wss 'remark\r\n'
+# Unicode text (UTF-16 with its byte-order mark): the NUL bytes are U+0000.
+sparse u16.txt '\xff\xfea\x00\t\x00b\x00\r\x00\n\x00'
 
 system="file \"QD3_System.txt\" \"/\r\n/\r\n/\r\n/\r\n/\r\n/\r\n/\r\n$data\r\n/\r\n/\r\n/\r\n/\r\n/\r\n/\r\n/\r\n/\r\n/\r\n/\r\nN/A\r\nN/A\r\nCompany\r\nDept\r\n\"
 file \"QD3_Options.txt\" \" 1 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n\""
@@ -53,5 +55,6 @@ run_case "nothing opened" ""
 run_case "budget" open_budget f.unc
 run_case "*.deg" open_deg "$data/f.deg"
 run_case "import" open_import "$data/f.txt"
+run_case "import UTF-16" open_import "$data/u16.txt"
 run_case "reading list" open_list "$data/list.txt"
 run_case "worksheet" open_worksheet "$data/f.wss"

@@ -110,7 +110,11 @@ struct LineFiles::OpenFile {
   std::uint64_t buffer_start = 0;
   std::uint64_t size = 0;
   // Undecided while every byte read is ASCII, which reads alike either way.
-  enum class Encoding { Undecided, Utf8, Bytes } encoding = Encoding::Undecided;
+  // A UTF-16 file is known by its byte-order mark and held in the buffer as
+  // UTF-8, so its lines are found and converted as a UTF-8 file's are.
+  enum class Encoding { Undecided, Utf8, Bytes, Utf16 } encoding = Encoding::Undecided;
+  std::optional<core::Utf16_To_Utf8> utf16;
+  std::uint64_t raw_read = 0;  // bytes of the file read into pieces so far
   bool read_failed = false;
   bool damaged = false;  // a line too long was met: nothing more is read
   // Output: the file to replace and the new file written beside it (empty
@@ -130,10 +134,38 @@ struct LineFiles::OpenFile {
       buffer.resize(got);
       pos = 0;
       if (got < kChunk && std::ferror(file)) read_failed = true;
+      if (raw_read == 0) judge_byte_order_mark();
+      raw_read += got;
+      if (encoding == Encoding::Utf16) {
+        if (!convert_utf16(got == 0)) return false;
+        continue;
+      }
       if (got == 0) return false;
       if (encoding == Encoding::Undecided) judge_encoding();
     }
     return true;
+  }
+
+  // A file that begins with the UTF-16 byte-order mark, either way round,
+  // is UTF-16 (as spreadsheet programs save "Unicode text").
+  void judge_byte_order_mark() {
+    const std::string_view start = std::string_view(buffer).substr(0, 2);
+    if (start != "\xFF\xFE" && start != "\xFE\xFF") return;
+    encoding = Encoding::Utf16;
+    utf16.emplace(start == "\xFE\xFF");
+    pos = start.size();
+  }
+
+  // The raw piece just read, from pos on, into UTF-8; at the end of the file
+  // what is left of a cut character. False when nothing more comes.
+  bool convert_utf16(bool at_end) {
+    std::string text;
+    text.reserve(buffer.size() - pos);  // Latin text needs half of it, CJK grows it once
+    utf16->feed(std::string_view(buffer).substr(pos), text);
+    if (at_end) utf16->finish(text);
+    buffer = std::move(text);
+    pos = 0;
+    return !at_end || !buffer.empty();
   }
 
   // Reads up to `most` bytes past the piece aside, so the file is read on
@@ -142,7 +174,7 @@ struct LineFiles::OpenFile {
   // is noted, and reported when the lines come to it.
   template <class Take>
   bool read_aside(std::size_t most, Take take) {
-    std::uint64_t offset = buffer_start + buffer.size();
+    std::uint64_t offset = raw_read;
     std::string part(std::min(most, kChunk), '\0');
     while (most > 0 && offset < size) {
       const ssize_t got = ::pread(::fileno(file), part.data(), std::min(most, part.size()), static_cast<off_t>(offset));
@@ -163,13 +195,44 @@ struct LineFiles::OpenFile {
     const std::string_view in_piece = std::string_view(buffer).substr(pos);
     std::size_t length = std::min(in_piece.find_first_of("\r\n"), in_piece.size());
     if (length == in_piece.size() && length <= most) {
-      read_aside(most + 1 - length, [&](std::string_view part) {
-        const std::size_t end = part.find_first_of("\r\n");
-        length += std::min(end, part.size());
-        return end == std::string_view::npos;
-      });
+      if (encoding == Encoding::Utf16) {
+        length += utf16_length_aside(most + 1 - length);
+      } else {
+        read_aside(most + 1 - length, [&](std::string_view part) {
+          const std::size_t end = part.find_first_of("\r\n");
+          length += std::min(end, part.size());
+          return end == std::string_view::npos;
+        });
+      }
     }
     return length <= most ? std::optional(length) : std::nullopt;
+  }
+
+  // The UTF-8 bytes of a UTF-16 file from the end of the piece to the next
+  // line end, counted up to `most`: a line is as long as its converted bytes.
+  // A copy of the conversion reads aside, so the file's own stays where it is.
+  std::size_t utf16_length_aside(std::size_t most) {
+    core::Utf16_To_Utf8 aside = *utf16;
+    std::size_t length = 0;
+    bool ended = false;
+    std::string text;
+    auto count = [&] {
+      const std::size_t end = text.find_first_of("\r\n");
+      length += std::min(end, text.size());
+      ended = end != std::string::npos;
+      text.clear();
+      return !ended && length < most;
+    };
+    // Two bytes of UTF-16 give at least one byte of UTF-8.
+    const bool at_end = read_aside(2 * most + 2, [&](std::string_view part) {
+      aside.feed(part, text);
+      return count();
+    });
+    if (at_end && !ended && length < most) {
+      aside.finish(text);
+      count();
+    }
+    return length;
   }
 
   // Judges the file at its first non-ASCII byte, if this piece holds it, on
@@ -330,8 +393,10 @@ ReadResult LineFiles::read_line(int file_number) {
     if (!f.fill()) break;
   }
   if (f.read_failed) return {"", FileError::Other};
-  if (f.encoding == OpenFile::Encoding::Utf8) line = core::utf8_to_cp1252(line);
-  return {std::move(line), FileError::None};
+  bool substituted = false;
+  if (f.encoding == OpenFile::Encoding::Utf8 || f.encoding == OpenFile::Encoding::Utf16)
+    line = core::utf8_to_cp1252(line, substituted);
+  return {std::move(line), FileError::None, substituted};
 }
 
 bool LineFiles::eof(int file_number) const {
@@ -417,7 +482,8 @@ FileError LineFiles::remove(const FilePath& name) {
 }
 
 std::optional<std::vector<std::string>> LineFiles::read_lines(const FilePath& name, std::size_t skip,
-                                                               std::size_t max_lines, FileError* error) {
+                                                               std::size_t max_lines, FileError* error,
+                                                               bool* substituted) {
   const OpenResult opened = open(name, FileMode::Input);
   if (error) *error = opened.error;
   if (!opened.ok()) return std::nullopt;
@@ -434,6 +500,7 @@ std::optional<std::vector<std::string>> LineFiles::read_lines(const FilePath& na
   while (failed == FileError::None && lines.size() < max_lines) {
     ReadResult line = next();
     if (!line.ok()) break;
+    if (substituted && line.substituted) *substituted = true;
     lines.push_back(std::move(line.line));
   }
   close(opened.file_number);

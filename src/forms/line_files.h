@@ -15,7 +15,11 @@
 //   there (a sequence cut by the edge of the look-ahead counts, one cut by
 //   the end of the file does not) reads the rest of the file as UTF-8, where
 //   a malformed part further down becomes "?"; anything else reads the file
-//   byte for byte. So no file is read further than a reader takes it;
+//   byte for byte. So no file is read further than a reader takes it.
+//   A file that begins with a UTF-16 byte-order mark (FF FE or FE FF) is
+//   UTF-16 of that byte order, converted a piece at a time as UTF-8 is;
+//   its line ends are the 16-bit CR and LF, and a line's length is that of
+//   its UTF-8. Every reader is told of a character that became "?";
 // - names: the program holds names in its code page, the file system in UTF-8
 //   (disk_names.h converts at every crossing);
 // - saving: a file is written to a new file beside it, which replaces the old
@@ -64,6 +68,9 @@ struct OpenResult {
 struct ReadResult {
   std::string line;
   FileError error = FileError::None;
+  /// A character of the line had no place in the code page and became "?"
+  /// (a "?" of the file itself is none), so saving it would lose it.
+  bool substituted = false;
   bool ok() const { return error == FileError::None; }
 };
 
@@ -131,9 +138,11 @@ class LineFiles {
   /// Up to max_lines lines of a file after the first `skip` (which are read
   /// past, not kept), or nullopt with the reason (a line too long among them
   /// included); other open files stay open. The rest of the file is never
-  /// read.
+  /// read. `substituted` is set to true when a line kept has a character
+  /// that became "?".
   std::optional<std::vector<std::string>> read_lines(const FilePath& name, std::size_t skip,
-                                                     std::size_t max_lines, FileError* error = nullptr);
+                                                     std::size_t max_lines, FileError* error = nullptr,
+                                                     bool* substituted = nullptr);
 
   /// A test seam: after this many more bytes every write fails, as on a
   /// full disk; nullopt writes normally again.

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 namespace {
 
@@ -65,6 +66,7 @@ struct Read_Case {
   const char* what;
   std::string bytes;
   std::vector<std::string> lines;
+  bool substituted = false;  // a character of the lines became "?"
 };
 
 const std::string kPiece(65536, 'x');  // the size the layer reads at a time
@@ -74,7 +76,9 @@ class ReadsAsLines : public LineFilesOnDisk, public testing::WithParamInterface<
 
 TEST_P(ReadsAsLines, ByTheLayersRules) {
   put("f.txt", GetParam().bytes);
-  EXPECT_EQ(lines_of("f.txt"), GetParam().lines) << GetParam().what;
+  bool substituted = false;
+  EXPECT_EQ(files->read_lines("f.txt", 0, 1000000, nullptr, &substituted), GetParam().lines) << GetParam().what;
+  EXPECT_EQ(substituted, GetParam().substituted) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -91,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
     Encodings, ReadsAsLines,
     testing::Values(
         Read_Case{"UTF-8 into the code page", "\xC2\xB5m\n\xC2\xB0""C\n", {"\xB5m", "\xB0""C"}},
-        Read_Case{"a character the code page lacks", "\xCE\xA9 \xE2\x82\xAC\n", {"? \x80"}},
+        Read_Case{"a character the code page lacks", "\xCE\xA9 \xE2\x82\xAC\n", {"? \x80"}, true},
+        Read_Case{"a question mark of the file is none", "\xC2\xB5m?\n", {"\xB5m?"}},
         Read_Case{"a byte-order mark is skipped", "\xEF\xBB\xBF" "a\xC3\xA9\r\n", {"a\xE9"}},
         Read_Case{"a byte-order mark alone", "\xEF\xBB\xBF", {}},
         Read_Case{"ASCII stays", "plain\n", {"plain"}},
@@ -109,7 +114,71 @@ INSTANTIATE_TEST_SUITE_P(
         // a bad byte past it is a bad character of a UTF-8 file.
         Read_Case{"a sequence cut by the edge of the look-ahead", "\xC3\xA9" + kAhead.substr(3) + "\xC3\xA9",
                   {"\xE9" + kAhead.substr(3) + "\xE9"}},
-        Read_Case{"a bad byte past the look-ahead", "\xC2\xB5\n" + kAhead + "\n\xFF\n", {"\xB5", kAhead, "?"}}));
+        Read_Case{"a bad byte past the look-ahead", "\xC2\xB5\n" + kAhead + "\n\xFF\n", {"\xB5", kAhead, "?"}, true}));
+
+// UTF-16 as spreadsheet programs save "Unicode text": the byte-order mark,
+// then 16-bit units in its order.
+std::string Utf16_File(std::u16string_view text, bool big_endian = false) {
+  std::string bytes = big_endian ? "\xFE\xFF" : "\xFF\xFE";
+  for (const char16_t unit : text) {
+    const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+    bytes += big_endian ? std::string{high, low} : std::string{low, high};
+  }
+  return bytes;
+}
+
+const std::u16string kUnits(32766, u'x');  // fills a piece but for one unit after the mark
+
+INSTANTIATE_TEST_SUITE_P(
+    Utf16, ReadsAsLines,
+    testing::Values(
+        Read_Case{"a spreadsheet row, little-endian", Utf16_File(u"L\u00E4nge\t2.5\t\u00B5m\r\nB\r\n"),
+                  {"L\xE4nge\t2.5\t\xB5m", "B"}},
+        Read_Case{"the same, big-endian", Utf16_File(u"L\u00E4nge\t2.5\t\u00B5m\r\nB\r\n", true),
+                  {"L\xE4nge\t2.5\t\xB5m", "B"}},
+        Read_Case{"the mark alone", Utf16_File(u""), {}},
+        Read_Case{"CR LF, CR and LF as units", Utf16_File(u"a\r\nb\rc\nd"), {"a", "b", "c", "d"}},
+        Read_Case{"a unit holding the bytes of LF and CR", Utf16_File(u"a\u0D0A\u0A0Db\n", true), {"a??b"}, true},
+        Read_Case{"the euro sign has its place", Utf16_File(u"\u20AC 5\n", true), {"\x80 5"}},
+        Read_Case{"CJK", Utf16_File(u"\u6E2C\u5B9A 1\n"), {"?? 1"}, true},
+        Read_Case{"a surrogate pair is one character", Utf16_File(u"\U0001F600!"), {"?!"}, true},
+        Read_Case{"a lone surrogate", Utf16_File(u"a\xD800" u"b"), {"a?b"}, true},
+        Read_Case{"an odd byte at the end", Utf16_File(u"ab") + "c", {"ab?"}, true},
+        Read_Case{"a surrogate pair cut by the edge of a piece", Utf16_File(kUnits + u"\U0001F600\n"),
+                  {std::string(kUnits.size(), 'x') + "?"}, true},
+        Read_Case{"CR LF cut by the edge of a piece", Utf16_File(kUnits + u"\r\nb", true),
+                  {std::string(kUnits.size(), 'x'), "b"}},
+        Read_Case{"a line longer than a piece", Utf16_File(kUnits + kUnits + u"\u00E9\nb"),
+                  {std::string(2 * kUnits.size(), 'x') + "\xE9", "b"}},
+        Read_Case{"the mark further on is no mark", "a\xFF\xFE\n", {"a\xFF\xFE"}}));
+
+// A line of a UTF-16 file is as long as its converted bytes: CJK takes three
+// bytes of UTF-8 for two of UTF-16.
+TEST_F(LineFilesOnDisk, AUtf16LineIsMeasuredAsConverted) {
+  const std::size_t fits = forms::Max_Line_Length / 3;
+  put("fits.txt", Utf16_File(std::u16string(fits, u'\u6E2C') + u"\r\nb"));
+  EXPECT_EQ(lines_of("fits.txt"), (std::vector<std::string>{std::string(fits, '?'), "b"}));
+  put("over.txt", Utf16_File(u"a\r\n" + std::u16string(fits + 1, u'\u6E2C') + u"\r\nb"));
+  forms::FileError error = forms::FileError::None;
+  EXPECT_EQ(files->read_lines("over.txt", 0, 9, &error), std::nullopt);
+  EXPECT_EQ(error, forms::FileError::LineTooLong);
+  EXPECT_EQ(files->read_lines("over.txt", 0, 1), std::vector<std::string>{"a"});
+}
+
+// Only the lines kept tell of a character lost: one in a line read past is none.
+TEST_F(LineFilesOnDisk, ALostCharacterIsToldForTheLinesKept) {
+  put("f.txt", "\xCE\xA9\nplain\n\xCE\xA9\n");
+  bool substituted = false;
+  EXPECT_EQ(files->read_lines("f.txt", 1, 1, nullptr, &substituted), std::vector<std::string>{"plain"});
+  EXPECT_FALSE(substituted);
+  EXPECT_EQ(files->read_lines("f.txt", 1, 2, nullptr, &substituted), (std::vector<std::string>{"plain", "?"}));
+  EXPECT_TRUE(substituted);
+  const forms::OpenResult in = files->open("f.txt", forms::FileMode::Input);
+  ASSERT_TRUE(in.ok());
+  EXPECT_TRUE(files->read_line(in.file_number).substituted);
+  EXPECT_FALSE(files->read_line(in.file_number).substituted);
+  files->close(in.file_number);
+}
 
 TEST_F(LineFilesOnDisk, ReadLinesSkipsAndStops) {
   put("f.txt", "1\n2\n3\n4\n5\n");
