@@ -20,6 +20,18 @@ void Append_Remark_Line(std::string& remarks, std::string_view line) {
   if (line.empty() || line.back() != '\n') remarks += '\n';
 }
 
+std::size_t Remark_Line_Length(std::string_view line) {
+  return line.size() + (line.empty() || line.back() != '\n' ? 1 : 0);
+}
+
+bool Remarks_Take_More(const std::string& remarks) { return remarks.size() < Uncert_File_Remarks_Bound; }
+
+// Lines 176 to 178 of the older layout are remark lines inside its budget.
+bool Is_Remark_Line(bool tagged, std::size_t number) {
+  if (tagged) return number > static_cast<std::size_t>(Uncert_File_Budget_Lines);
+  return (number >= 176 && number <= 178) || number > static_cast<std::size_t>(Old_Uncert_File_Line_Count);
+}
+
 void Write_Remark_Lines(std::string_view remarks, std::vector<std::string>& out) {
   // The LF that closes the last remark is added to a copy only: the budget
   // must come out of a save as it went in.
@@ -175,16 +187,19 @@ std::vector<std::string> Uncert_File_Lines(const Budget_Data& budget) {
   return out;
 }
 
-int Uncert_File_Lines_Kept(std::string_view first_line) {
-  return Is_Tagged(first_line) ? Uncert_File_Budget_Lines + Uncert_File_Remark_Lines
-                               : Old_Uncert_File_Line_Count + Uncert_File_Remark_Lines - 3;
+bool Uncert_File_Extent::Take(std::string_view line) {
+  if (++lines_ == 1) tagged_ = Is_Tagged(line);
+  if (Is_Remark_Line(tagged_, lines_)) remarks_ += Remark_Line_Length(line);
+  const std::size_t layout = static_cast<std::size_t>(tagged_ ? Uncert_File_Budget_Lines : Old_Uncert_File_Line_Count);
+  return lines_ < layout || remarks_ < Uncert_File_Remarks_Bound;
 }
 
 Tagged_Read_Result Read_Tagged_Uncert_File(const std::vector<std::string>& lines) {
   Tagged_Read_Result result;
   Tagged_Reader reader(lines, result);
   if (!Read_Tagged_Budget(reader, result.data)) return result;
-  while (!reader.At_End()) Append_Remark_Line(result.data.remarks, *reader.Next_Line());
+  while (!reader.At_End() && Remarks_Take_More(result.data.remarks))
+    Append_Remark_Line(result.data.remarks, *reader.Next_Line());
   return result;
 }
 
@@ -214,7 +229,8 @@ Budget_Data Read_Old_Uncert_File(const std::vector<std::string>& lines) {
   budget.results[0][5] = line(189);  // expanded uncertainty comes before ...
   budget.results[0][4] = line(190);  // ... the effective degrees of freedom
 
-  for (std::size_t number = Old_Uncert_File_Line_Count + 1; number <= lines.size(); ++number) {
+  for (std::size_t number = Old_Uncert_File_Line_Count + 1; number <= lines.size() && Remarks_Take_More(budget.remarks);
+       ++number) {
     Append_Remark_Line(budget.remarks, line(number));
   }
   return budget;

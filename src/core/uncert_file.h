@@ -3,6 +3,7 @@
 // layout that the program writes and reads, and the older untagged layout that
 // it still reads. Opening, reading and writing the file itself belongs to the
 // line-file layer; texts are Windows-1252 bytes.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,11 +23,29 @@ inline constexpr int Old_Uncert_File_Line_Count = 190;
 // file (an empty one included) is in the older layout.
 bool Is_Tagged(std::string_view first_line);
 
-// How many lines of a budget file a budget can hold, by its first line: the
-// tagged layout's 86, or the older layout's 190 with the 37 further remark
-// lines that fill the budget's 40. Lines past these are never read, so a huge
-// file opened by mistake costs no more than a budget.
-int Uncert_File_Lines_Kept(std::string_view first_line);
+// The readers take every remark line to the end of the file, but a file
+// opened by mistake (a log, a disk image renamed ".unc") may be huge: the
+// remarks end, as at the end of the file, with the line that brings them to
+// this many bytes. Remarks a person writes run to some thousands of
+// characters, and even a remark line of a megabyte (pasted, or written by
+// another program) is taken with the lines after it: 4 MiB is far above
+// either, and little to hold.
+inline constexpr std::size_t Uncert_File_Remarks_Bound = std::size_t{4} << 20;
+
+// Follows a budget file as it is read, line by line, and tells when the
+// readers have every line they take: the lines of the layout the first line
+// gives, then remark lines up to Uncert_File_Remarks_Bound. So the rest of a
+// huge file is never read.
+class Uncert_File_Extent {
+ public:
+  // Counts the line just read; false once the readers take no further line.
+  bool Take(std::string_view line);
+
+ private:
+  std::size_t lines_ = 0;
+  bool tagged_ = false;
+  std::size_t remarks_ = 0;  // the length of the remarks text so far
+};
 
 // The 86 lines of the tagged layout. Remarks are cut at LF into lines 47 to 86;
 // a remark line that the remarks do not reach is written as a single blank, and
@@ -55,12 +74,13 @@ struct Tagged_Read_Result {
 // Reads a tagged file from its line 2 (line 1, the tag, is not looked at).
 // Short records leave their missing fields empty. Every line from 47 on is a
 // remark line; each is added to the remarks followed by an LF unless it already
-// ends with one.
+// ends with one, until the remarks reach Uncert_File_Remarks_Bound.
 Tagged_Read_Result Read_Tagged_Uncert_File(const std::vector<std::string>& lines);
 
 // Reads the older layout: 190 lines of one value each (header, ten Type A and
 // ten Type B lines, three remark lines, the results) and any number of further
-// remark lines. A file that ends early reads each missing line as an empty text.
+// remark lines, up to Uncert_File_Remarks_Bound as in the tagged layout. A
+// file that ends early reads each missing line as an empty text.
 // UNITS stays empty, COR is "N/A" for each line whose UNCERT line is not empty,
 // and an UNCERT of a lone "*" (blanks around it allowed) takes "*" followed by
 // the line's STD UNCERT. There is no equation, header units or results units.

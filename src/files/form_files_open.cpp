@@ -72,6 +72,7 @@ void Form_files::Command_Open_Click() {
     a.beep();
     a.message("Data File is incomplete or damaged: " + name);
   }
+  if (read->substituted) Report_Characters_Lost(a, name);
   a.files.close_all();
   a.unload(*this);
 }

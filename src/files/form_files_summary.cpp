@@ -15,7 +15,9 @@ namespace {
 // no more; nullopt when it cannot be opened or is damaged. Only this file is
 // closed, so the table being written stays open.
 std::optional<std::vector<std::string>> Read_Summary_Source(forms::LineFiles& files, const forms::FilePath& name) {
-  std::optional<Budget_File_Lines> read = Read_Budget_Lines(files, name, core::Summary_Lines_Needed);
+  std::optional<Budget_File_Lines> read = Read_Budget_Lines(files, name, [](const std::vector<std::string>& lines) {
+    return static_cast<int>(lines.size()) < core::Summary_Lines_Needed(lines.front());
+  });
   if (!read || read->damaged) return std::nullopt;
   return std::move(read->lines);
 }

@@ -5,8 +5,9 @@
 
 namespace quandor {
 
-std::optional<Budget_File_Lines> Read_Budget_Lines(forms::LineFiles& files, const forms::FilePath& name,
-                                                   int (*wanted)(std::string_view first_line)) {
+std::optional<Budget_File_Lines> Read_Budget_Lines(
+    forms::LineFiles& files, const forms::FilePath& name,
+    const std::function<bool(const std::vector<std::string>& lines)>& wants_more) {
   const forms::OpenResult opened = files.open(name, forms::FileMode::Input);
   if (!opened.ok()) return std::nullopt;
   Budget_File_Lines read;
@@ -16,8 +17,9 @@ std::optional<Budget_File_Lines> Read_Budget_Lines(forms::LineFiles& files, cons
       read.damaged = line.error != forms::FileError::InputPastEnd;
       break;
     }
+    if (line.substituted) read.substituted = true;
     read.lines.push_back(std::move(line.line));
-    if (static_cast<int>(read.lines.size()) >= wanted(read.lines.front())) break;
+    if (!wants_more(read.lines)) break;
   }
   files.close(opened.file_number);
   return read;
@@ -25,7 +27,9 @@ std::optional<Budget_File_Lines> Read_Budget_Lines(forms::LineFiles& files, cons
 
 std::optional<Budget_File_Lines> Read_Budget_File(forms::LineFiles& files, const forms::FilePath& name) {
   files.close_all();
-  std::optional<Budget_File_Lines> read = Read_Budget_Lines(files, name, core::Uncert_File_Lines_Kept);
+  core::Uncert_File_Extent extent;
+  std::optional<Budget_File_Lines> read =
+      Read_Budget_Lines(files, name, [&extent](const std::vector<std::string>& lines) { return extent.Take(lines.back()); });
   files.close_all();
   return read;
 }
@@ -58,6 +62,11 @@ std::optional<forms::FilePath> Typed_File(forms::Application& app, const forms::
 void Report_File_Failure(forms::Application& app, const std::string& message) {
   app.beep();
   app.message(message);
+}
+
+void Report_Characters_Lost(forms::Application& app, const std::string& name) {
+  Report_File_Failure(app, "Some characters of " + name +
+                               " cannot be shown and became ?: saving the file writes ? in their place.");
 }
 
 void Report_Not_Saved(forms::Application& app, const std::string& name) {

@@ -2,6 +2,7 @@
 // Budget files on disk through the program's line-file layer: every line of a
 // file read at once, and lines written so that a failure is never passed off
 // as a save.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,16 +22,19 @@ struct Budget_File_Lines {
   /// The read stopped at a line too long for any budget file, or the disk
   /// failed: the file is damaged, whatever its layout.
   bool damaged = false;
+  /// A character of a line read had no place in the code page and became "?".
+  bool substituted = false;
 };
 
-/// As many lines of a budget file (by bare name or full path) as `wanted`
-/// gives for its first line, and no more; nullopt when it cannot be opened.
-/// Only this file is closed afterwards.
-std::optional<Budget_File_Lines> Read_Budget_Lines(forms::LineFiles& files, const forms::FilePath& name,
-                                                   int (*wanted)(std::string_view first_line));
+/// The lines of a budget file (by bare name or full path) up to the one after
+/// which `wants_more`, given the lines so far, says no, and no more; nullopt
+/// when it cannot be opened. Only this file is closed afterwards.
+std::optional<Budget_File_Lines> Read_Budget_Lines(
+    forms::LineFiles& files, const forms::FilePath& name,
+    const std::function<bool(const std::vector<std::string>& lines)>& wants_more);
 
-/// The lines that a budget can hold (core::Uncert_File_Lines_Kept); all files
-/// are closed before and afterwards.
+/// The lines that the budget readers take (core::Uncert_File_Extent); all
+/// files are closed before and afterwards.
 std::optional<Budget_File_Lines> Read_Budget_File(forms::LineFiles& files, const forms::FilePath& name);
 
 /// Writes the lines to a file open for output, each ended by CR LF, then
@@ -53,6 +57,11 @@ std::optional<forms::FilePath> Typed_File(forms::Application& app, const forms::
 /// A file that could not be read or written: a beep, as before every refusal
 /// of the program, then the message.
 void Report_File_Failure(forms::Application& app, const std::string& message);
+
+/// A file read with characters that had no place in the code page, said once
+/// by the command that read it, after its work: a beep and the message, with
+/// the file's name as the command's other messages show it.
+void Report_Characters_Lost(forms::Application& app, const std::string& name);
 
 /// A budget file that could not be saved: all files closed, the arrow
 /// pointer, a beep and "Data File could not be saved: " with the name.

@@ -494,4 +494,90 @@ TEST(Read_Old_Uncert_File, KeepsNulAndHighBytes) {
   EXPECT_EQ(d.type_b[9][9], std::string("a\0\x96", 3));
 }
 
+// ---- remark lines to the end of the file, in either layout ----
+
+// A budget file of either layout with these lines after its budget: 46 lines
+// of the tagged layout, or 190 of the older one, whose own remark lines 176
+// to 178 read "remark one", "" and "remark three\n".
+std::vector<std::string> With_Remark_Lines(bool tagged, const std::vector<std::string>& after_budget) {
+  if (!tagged) return Old_File(Ten_Lines('A'), Ten_Lines('B'), after_budget);
+  std::vector<std::string> file = core::Uncert_File_Lines(Full_Budget());
+  file.resize(46);
+  file.insert(file.end(), after_budget.begin(), after_budget.end());
+  return file;
+}
+
+std::string Remarks_Read(bool tagged, const std::vector<std::string>& file) {
+  return tagged ? core::Read_Tagged_Uncert_File(file).data.remarks : core::Read_Old_Uncert_File(file).remarks;
+}
+
+std::vector<std::string> Numbered_Lines(int count) {
+  std::vector<std::string> lines;
+  for (int j = 1; j <= count; ++j) lines.push_back("r" + std::to_string(j));
+  return lines;
+}
+
+struct Remarks_Read_Case {
+  const char* what;
+  bool tagged;
+  std::vector<std::string> after_budget;
+  std::string remarks;  // after the older layout's own three
+};
+
+void PrintTo(const Remarks_Read_Case& c, std::ostream* os) { *os << c.what; }
+
+class Remarks_Read_Test : public testing::TestWithParam<Remarks_Read_Case> {};
+
+// The readers take every line, and a budget file is read to its last line.
+TEST_P(Remarks_Read_Test, EveryRemarkLineIsTaken) {
+  const Remarks_Read_Case& c = GetParam();
+  const std::vector<std::string> file = With_Remark_Lines(c.tagged, c.after_budget);
+  EXPECT_EQ(Remarks_Read(c.tagged, file), (c.tagged ? "" : "remark one\n\nremark three\n") + c.remarks);
+  core::Uncert_File_Extent extent;
+  for (std::size_t n = 0; n < file.size(); ++n) EXPECT_TRUE(extent.Take(file[n])) << "line " << n + 1;
+}
+
+std::string Numbered_Remarks_Read(int count) {
+  std::string remarks;
+  for (const std::string& line : Numbered_Lines(count)) remarks += line + "\n";
+  return remarks;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, Remarks_Read_Test,
+    testing::Values(
+        Remarks_Read_Case{"a tagged file of 90 lines", true, Numbered_Lines(44), Numbered_Remarks_Read(44)},
+        Remarks_Read_Case{"a tagged file of 46 lines", true, {}, ""},
+        Remarks_Read_Case{"a tagged line that ends with LF", true, {"a\n", "", "b"}, "a\n\nb\n"},
+        Remarks_Read_Case{"an older file of 240 lines", false, Numbered_Lines(50), Numbered_Remarks_Read(50)},
+        Remarks_Read_Case{"an older file of 190 lines", false, {}, ""},
+        Remarks_Read_Case{"an older line that ends with LF", false, {"a\n", "b"}, "a\nb\n"}));
+
+// A huge file ends its remarks with the line that brings them to the bound,
+// as at the end of the file: the readers take no more, and the extent asks
+// for no line after it, so the rest is never read.
+TEST(Uncert_File_Extent, RemarksStopAtTheBound) {
+  const std::string line(1000, 'x');
+  for (const bool tagged : {true, false}) {
+    SCOPED_TRACE(tagged ? "tagged" : "older layout");
+    const std::string own = tagged ? "" : "remark one\n\nremark three\n";
+    const std::size_t taken = (core::Uncert_File_Remarks_Bound - own.size() + line.size()) / (line.size() + 1);
+    const std::vector<std::string> file = With_Remark_Lines(tagged, std::vector<std::string>(3 * taken, line));
+    const std::size_t budget_lines = tagged ? 46 : 190;
+
+    core::Uncert_File_Extent extent;
+    std::size_t read = 0;
+    while (read < file.size() && extent.Take(file[read++])) {
+    }
+    EXPECT_EQ(read, budget_lines + taken);
+
+    std::string remarks = own;
+    for (std::size_t j = 0; j < taken; ++j) remarks += line + "\n";
+    EXPECT_GE(remarks.size(), core::Uncert_File_Remarks_Bound);
+    EXPECT_LT(remarks.size() - line.size() - 1, core::Uncert_File_Remarks_Bound);
+    EXPECT_EQ(Remarks_Read(tagged, file), remarks);
+    EXPECT_EQ(Remarks_Read(tagged, {file.begin(), file.begin() + static_cast<long>(read)}), remarks);
+  }
+}
+
 }  // namespace

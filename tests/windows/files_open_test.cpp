@@ -2,6 +2,9 @@
 // round trip with the writer, and files that are cut short or damaged.
 #include "files_test_fixture.h"
 
+#include <tuple>
+
+#include "core/uncert_file.h"
 #include "files/budget_transfer.h"
 
 namespace files_test {
@@ -276,6 +279,80 @@ TEST_F(Open_Test, ALineTooLongIsDamageInEitherLayout) {
   EXPECT_EQ(app->state.Header_Parameter, "Parameter");
   EXPECT_EQ(app->state.Header_Nominal, "");
   EXPECT_EQ(main->Grid_Type_A.text(1, 1), "");
+}
+
+// Remark lines are read to the end of the file, however many, up to a bound
+// that a huge file reaches: the remarks stop there, and what follows (here a
+// line too long, which would be damage) is never read.
+TEST_F(Open_Test, RemarksAreReadToTheEndOrTheBound) {
+  Fill_Distinct_Budget(0);
+  std::vector<std::string> tagged = Lines_Of([&] {
+    Save_As("tagged.unc");
+    return Read_File(data + "/tagged.unc");
+  }());
+  tagged.resize(46);
+  std::vector<std::string> old = Old_Layout_File();
+  const std::string own_old = "remark 1\n\nremark 3\n";
+  const std::string line(1000, 'x');
+  for (const auto& [name, file, own] : {std::tuple{"tagged.unc", tagged, std::string()},
+                                        std::tuple{"old.unc", old, own_old}}) {
+    SCOPED_TRACE(name);
+    std::vector<std::string> lines = file;
+    for (int j = 1; j <= 60; ++j) lines.push_back("remark line " + std::to_string(j));
+    Write_File(data + "/" + name, Cr_Lf(lines));
+    Open(name);
+    Messages();
+    std::string remarks = own;
+    for (int j = 1; j <= 60; ++j) remarks += "remark line " + std::to_string(j) + "\n";
+    EXPECT_EQ(app->state.Remarks_Text, remarks);
+
+    const std::size_t taken = (core::Uncert_File_Remarks_Bound - own.size() + line.size()) / (line.size() + 1);
+    lines = file;
+    lines.insert(lines.end(), taken, line);
+    lines.push_back(std::string(forms::Max_Line_Length + 1, 'y'));
+    Write_File(data + "/" + name, Cr_Lf(lines));
+    Open(name);
+    EXPECT_EQ(Messages(), std::vector<std::string>{
+                              "Opening a file will erase all existing entries and calculated results. Open File ?"});
+    EXPECT_EQ(main->Label_Header(17).caption(), name);
+    EXPECT_EQ(app->state.Remarks_Text.size(), own.size() + taken * (line.size() + 1));
+    EXPECT_EQ(app->state.Remarks_Text.substr(app->state.Remarks_Text.size() - 2), "x\n");
+  }
+}
+
+// A character the code page lacks is said once, with a beep, when the budget
+// is loaded already; a file without one (its own "?" included) says nothing.
+TEST_F(Open_Test, LostCharactersAreSaidAfterTheLoad) {
+  Fill_Distinct_Budget(1);
+  std::vector<std::string> lines = Lines_Of([&] {
+    Save_As("ohm.unc");
+    return Read_File(data + "/ohm.unc");
+  }());
+  lines[4] = "Ohm \xCE\xA9\t0.1\t\xC2\xB5\xCE\xA9";
+  lines[46] = "is it? yes";
+  Write_File(data + "/ohm.unc", Cr_Lf(lines));
+  std::vector<std::string> seen;
+  driver.when_shown = [&](const std::string&) { seen.push_back(main->Grid_Type_A.text(1, 3)); };
+  const int beeps = desktop.beeps;
+  Open("ohm.unc");
+  EXPECT_EQ(Messages(), (std::vector<std::string>{
+                            "Opening a file will erase all existing entries and calculated results. Open File ?",
+                            "Some characters of ohm.unc cannot be shown and became ?: saving the file writes ? in their "
+                            "place."}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"A1.3", "\xB5?"}));
+  EXPECT_EQ(desktop.beeps - beeps, 2);  // the data-files screen beeps as it opens
+  EXPECT_EQ(main->Grid_Type_A.text(1, 1), "Ohm ?");
+  EXPECT_FALSE(Screen_Open());
+
+  lines[4] = "Ohm\t0.1\t\xC2\xB5V";
+  Write_File(data + "/ohm.unc", Cr_Lf(lines));
+  const int beeps_before_plain = desktop.beeps;
+  Open("ohm.unc");
+  EXPECT_EQ(desktop.beeps - beeps_before_plain, 1);
+  EXPECT_EQ(Messages(), std::vector<std::string>{
+                            "Opening a file will erase all existing entries and calculated results. Open File ?"});
+  EXPECT_EQ(main->Grid_Type_A.text(1, 3), "\xB5V");
+  EXPECT_EQ(app->state.Remarks_Text.substr(0, 11), "is it? yes\n");
 }
 
 // A listed file that cannot be opened changes nothing: not the remarks, the

@@ -8,6 +8,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,8 +27,11 @@ class Recording_Driver : public forms::HeadlessDriver {
  public:
   std::vector<std::string> shown;
   std::deque<forms::Answer> answers;
+  /// Called as each box shows, to see what the program had done by then.
+  std::function<void(const std::string& text)> when_shown;
   forms::Answer on_message_box(const std::string& text, forms::MessageKind kind) override {
     shown.push_back(text);
+    if (when_shown) when_shown(text);
     if (kind == forms::MessageKind::Ok) return forms::Answer::Ok;
     if (answers.empty()) return forms::Answer::Yes;
     const forms::Answer a = answers.front();
