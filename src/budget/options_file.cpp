@@ -13,10 +13,11 @@ constexpr const char* kOptionsFile = "QD3_Options.txt";
 enum class Options_Outcome { Read, Missing, Unreadable };
 
 // Reads the file into the boxes; an early end unticks the normalisation box.
-Options_Outcome read_options(New_MainForm& form) {
+// `substituted` tells of a character that had no place in the code page.
+Options_Outcome read_options(New_MainForm& form, bool* substituted = nullptr) {
   forms::LineFiles& files = form.app().files;
   forms::FileError error = forms::FileError::None;
-  const auto lines = files.read_lines(kOptionsFile, 0, core::Options_Count, &error);
+  const auto lines = files.read_lines(kOptionsFile, 0, core::Options_Count, &error, substituted);
   files.close_all();
   if (!lines) return error == forms::FileError::FileNotFound ? Options_Outcome::Missing : Options_Outcome::Unreadable;
   const core::Options_Read read = core::Read_Options_Lines(*lines);
@@ -52,11 +53,13 @@ void New_MainForm::Command_Options_Open_Click() {
   a.files.change_drive(a.state.App_Dir);
   a.files.change_folder(a.state.App_Dir);
   Busy_Pause(a);
-  if (read_options(*this) != Options_Outcome::Read) {
+  bool substituted = false;
+  if (read_options(*this, &substituted) != Options_Outcome::Read) {
     a.message("Quandor Options file: QD3_Options.txt, not found in Quandor application directory.");
     return;
   }
   a.set_focus(Check_Equation);
+  if (substituted) Report_Characters_Lost(a, kOptionsFile);
 }
 
 void New_MainForm::Command_Options_Save_Click() {

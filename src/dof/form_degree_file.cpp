@@ -117,7 +117,8 @@ void Form_Degree::Command_Open_Click() {
   if (answer.cancelled) return;
   a.files.close_all();
   const std::string name = answer.file.shown_name();
-  const auto lines = a.files.read_lines(answer.file, 0, core::kEff_Degrees_Lines);
+  bool substituted = false;
+  const auto lines = a.files.read_lines(answer.file, 0, core::kEff_Degrees_Lines, nullptr, &substituted);
   a.files.close_all();
   if (!lines) {
     Report_File_Failure(a, "Effective Degrees of Freedom File could not be read: " + name);
@@ -132,6 +133,7 @@ void Form_Degree::Command_Open_Click() {
   // Taken as stored: nothing is recomputed or compared with the open budget.
   Write_Results_Cell(Text_Computed_EDF.text());
   a.set_focus(Text_Computed_EDF);
+  if (substituted) Report_Characters_Lost(a, name);
 }
 
 }  // namespace quandor

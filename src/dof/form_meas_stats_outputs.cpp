@@ -69,7 +69,8 @@ void Form_Meas_Stats::Command_Open_Click() {
   const forms::FileDialogResult answer = a.desktop().file_dialog(Dialog_Request(false));
   if (answer.cancelled) return;
   a.files.close_all();
-  const auto lines = a.files.read_lines(answer.file, 0, core::kMeas_Boxes);
+  bool substituted = false;
+  const auto lines = a.files.read_lines(answer.file, 0, core::kMeas_Boxes, nullptr, &substituted);
   a.files.close_all();
   if (!lines) {
     Report_File_Failure(a, "Measurement Statistic File could not be read: " + answer.file.shown_name());
@@ -78,6 +79,7 @@ void Form_Meas_Stats::Command_Open_Click() {
   const core::Meas_Readings readings = core::Read_Meas_Stats_Lines(*lines);
   Clear_Five_Results();
   for (std::size_t i = 0; i < readings.size(); ++i) Text_Meas[i]->set_text(readings[i]);
+  if (substituted) Report_Characters_Lost(a, answer.file.shown_name());
 }
 
 }  // namespace quandor

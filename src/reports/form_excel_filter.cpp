@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "core/line_text.h"
+#include "files/uncert_file_io.h"
 #include "reports/form_excel.h"
 
 namespace quandor {
@@ -49,7 +50,8 @@ void Form_Excel::Command_Filter_Open_Click() {
   if (answer.cancelled) return;
   a.files.close_all();
   const std::string name = answer.file.shown_name();
-  const auto lines = a.files.read_lines(answer.file, 0, core::Filter_List_Count);
+  bool substituted = false;
+  const auto lines = a.files.read_lines(answer.file, 0, core::Filter_List_Count, nullptr, &substituted);
   a.files.close_all();
   if (!lines) {
     a.beep();
@@ -71,6 +73,7 @@ void Form_Excel::Command_Filter_Open_Click() {
     list.set_list_index(*index);
     if (*index == -1) list.set_text("");  // a typed text was not kept
   }
+  if (substituted) Report_Characters_Lost(a, name);
 }
 
 }  // namespace quandor

@@ -6,6 +6,7 @@
 #include "app/new_mainform.h"
 #include "core/line_text.h"
 #include "files/budget_transfer.h"
+#include "files/uncert_file_io.h"
 #include "reports/form_excel.h"
 
 namespace quandor {
@@ -79,8 +80,10 @@ void Form_Excel::Command_Excel_Click() {
   const core::Import_Filter filter = Current_Filter();
   const core::Import_Row_Range a_wanted = core::Import_Rows_Wanted(filter.a_start, filter.a_rows);
   const core::Import_Row_Range b_wanted = core::Import_Rows_Wanted(filter.b_start, filter.b_rows);
-  const auto a_lines = a.files.read_lines(answer.file, a_wanted.skip, a_wanted.count);
-  const auto b_lines = a_lines ? a.files.read_lines(answer.file, b_wanted.skip, b_wanted.count) : std::nullopt;
+  bool substituted = false;
+  const auto a_lines = a.files.read_lines(answer.file, a_wanted.skip, a_wanted.count, nullptr, &substituted);
+  const auto b_lines =
+      a_lines ? a.files.read_lines(answer.file, b_wanted.skip, b_wanted.count, nullptr, &substituted) : std::nullopt;
   a.files.close_all();
   const bool read = a_lines && b_lines;
   if (read) {
@@ -93,6 +96,8 @@ void Form_Excel::Command_Excel_Click() {
   if (!read) {
     a.beep();
     a.message("Excel Text File could not be read: " + answer.file.shown_name());
+  } else if (substituted) {
+    Report_Characters_Lost(a, answer.file.shown_name());
   }
 }
 

@@ -71,7 +71,8 @@ void Form_Worksheet::Command_Open_Click() {
   }
   a.files.close_all();
   const std::string title = answer.file.shown_name();
-  const auto lines = a.files.read_lines(answer.file, 0, core::kWorksheet_File_Lines);
+  bool substituted = false;
+  const auto lines = a.files.read_lines(answer.file, 0, core::kWorksheet_File_Lines, nullptr, &substituted);
   a.files.close_all();
   if (!lines) {
     Report_File_Failure(a, "WorkSheet File could not be read: " + title);
@@ -106,6 +107,7 @@ void Form_Worksheet::Command_Open_Click() {
   }
   Fill_Step_List(Current_Step);
   a.set_focus(Combo_1);
+  if (substituted) Report_Characters_Lost(a, title);
 }
 
 // One print item: each LF of the text starts a new line, the last one ends the text.
