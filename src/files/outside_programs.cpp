@@ -1,6 +1,7 @@
 #include "files/outside_programs.h"
 
 #include "core/command_line.h"
+#include "core/line_text.h"
 #include "forms/application.h"
 
 namespace quandor {
@@ -11,8 +12,9 @@ constexpr const char* kCheckSystemFile = "Check System File: Path \\ Application
 // The program and its arguments as the file system names them. A whole
 // command that names a file ("a b.sh") is that program, started without
 // arguments; otherwise the first word is the program. An argument is a file
-// name in the working folder, so it becomes the name of the file on disk; the
-// file the command opens goes by the name it was written or listed under.
+// name in the working folder, handed on as its full path on disk, so that no
+// name ("-dash.sum") can be taken for an option; the file the command opens
+// goes by the name it was written or listed under.
 forms::LaunchRequest Request_For(const forms::LineFiles& files, const Launch_Settings& settings) {
   forms::LaunchRequest request;
   request.working_dir = files.disk_path(files.current_folder());
@@ -24,13 +26,9 @@ forms::LaunchRequest Request_For(const forms::LineFiles& files, const Launch_Set
   const core::Command_Parts parts = core::Split_Command_Line(settings.program_folder, settings.command);
   if (parts.program.empty()) return request;
   request.program = files.disk_path(parts.program);
-  const std::string folder = request.working_dir == "/" ? "" : request.working_dir;
-  for (const std::string& arg : parts.args) {
-    const std::string disk = files.disk_path(arg);
-    const bool in_folder = arg.front() != '/' && disk.compare(0, folder.size() + 1, folder + "/") == 0;
-    request.args.push_back(in_folder ? disk.substr(folder.size() + 1) : disk);
-  }
-  if (!settings.file_on_disk.empty() && !request.args.empty()) request.args.back() = settings.file_on_disk;
+  for (const std::string& arg : parts.args) request.args.push_back(files.disk_path(arg));
+  if (!settings.file_on_disk.empty() && !request.args.empty())
+    request.args.back() = core::join_path(request.working_dir, settings.file_on_disk);
   return request;
 }
 }  // namespace

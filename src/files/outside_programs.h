@@ -4,7 +4,8 @@
 // Launch_Program, which brings a running copy to the front by its window
 // title and starts the program only when there is none. A command line is
 // never given to a shell: the program and its arguments are split apart and
-// started from an argument list in the working folder.
+// started from an argument list in the working folder, each file by its full
+// path, while messages show the command line as the system file builds it.
 #include <string>
 
 #include "forms/disk_names.h"
@@ -32,10 +33,10 @@ struct Launch_Settings {
   /// ("WRITE QD_MANUAL.RTF"). Together they make the command line.
   std::string program_folder;
   std::string command;
-  /// The file the command opens (its last word) by its name on disk, as the
-  /// program wrote it or a list showed it: the program is handed this name,
-  /// whatever letter case or characters the command line shows. Empty: the
-  /// last word is looked up as typed.
+  /// The file the command opens (its last word) by its name on disk in the
+  /// working folder, as the program wrote it or a list showed it: the program
+  /// is handed this file, whatever letter case or characters the command line
+  /// shows. Empty: the last word is looked up as typed.
   std::string file_on_disk;
   std::string failure_message;
   /// Whether the failure message of a missing program is followed by the

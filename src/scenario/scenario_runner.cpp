@@ -719,10 +719,15 @@ void Scenario_Runner::expect_log(const Script_Line& line) {
     need(3);
     if (log.launches.empty()) fail(line, "no program was started");
     // The program gets the file system's bytes, and the script's text is
-    // UTF-8 as the file system is: the two are compared unconverted.
+    // UTF-8 as the file system is: the two are compared unconverted. The
+    // program shows relative to the application directory; its arguments are
+    // full paths, which the script writes from "<APPDIR>".
     const auto& l = log.launches.back();
     std::string actual = relative_to_app_dir(l.program);
-    for (const auto& a : l.args) actual += " " + a;
+    for (const auto& a : l.args) {
+      const std::string inside = relative_to_app_dir(a);
+      actual += " " + (inside == a ? a : inside == "." ? "<APPDIR>" : "<APPDIR>/" + inside);
+    }
     if (!w[2].quoted) fail(line, "a quoted text is needed");
     same(actual, w[2].text, "the last program started");
   } else if (what == "launchdir") {

@@ -55,6 +55,10 @@ check "every file reaches the word processor; a leading - is no option" 0 \
 setup; fake libreoffice; : > "$work/run/QD.Txt"
 check "the spreadsheet finds a file spelled in another case" 0 "libreoffice|--calc|QD.Txt" EXCEL QD.txt
 
+setup; fake libreoffice; mkdir "$work/run/docs"; : > "$work/run/docs/qd_manual.rtf"
+check "a full path finds its file spelled in another case in its folder" 0 \
+  "libreoffice|--writer|$work/run/docs/qd_manual.rtf" WRITE "$work/run/docs/QD_MANUAL.RTF"
+
 setup; fake libreoffice
 check "Excel is the spreadsheet program too" 0 "libreoffice|--calc|x.sum" Excel x.sum
 
