@@ -14,6 +14,37 @@ void draw_focus_frame(QPainter& painter, const QWidget& widget, const QRect& rec
   widget.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, &widget);
 }
 
+namespace {
+
+// Lies over the whole list, above its items and scroll bars, and draws the
+// border while the list has the focus; the mouse passes through it.
+class ListFocusBorder : public QWidget {
+ public:
+  explicit ListFocusBorder(QWidget& list) : QWidget(&list) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!parentWidget()->hasFocus()) return;
+    QPainter painter(this);
+    const QColor colour = palette().color(QPalette::Active, QPalette::Highlight);
+    constexpr int kWidth = 2;
+    const QRect r = rect();
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), kWidth), colour);
+    painter.fillRect(QRect(r.left(), r.bottom() - kWidth + 1, r.width(), kWidth), colour);
+    painter.fillRect(QRect(r.left(), r.top(), kWidth, r.height()), colour);
+    painter.fillRect(QRect(r.right() - kWidth + 1, r.top(), kWidth, r.height()), colour);
+  }
+};
+
+}  // namespace
+
+FocusList::FocusList(ControlAdapter& adapter) : Handled<QListWidget>(adapter), border_(new ListFocusBorder(*this)) {
+  border_->raise();
+}
+
 void FocusList::paintEvent(QPaintEvent* event) {
   Handled<QListWidget>::paintEvent(event);
   if (!hasFocus() || currentIndex().isValid()) return;
@@ -25,12 +56,25 @@ void FocusList::paintEvent(QPaintEvent* event) {
 
 void FocusList::focusInEvent(QFocusEvent* event) {
   Handled<QListWidget>::focusInEvent(event);
-  viewport()->update();
+  show_focus_change();
 }
 
 void FocusList::focusOutEvent(QFocusEvent* event) {
   Handled<QListWidget>::focusOutEvent(event);
+  show_focus_change();
+}
+
+// The scroll bars come up above the border when they show: it goes back on top.
+void FocusList::show_focus_change() {
   viewport()->update();
+  border_->raise();
+  border_->update();
+}
+
+void FocusList::resizeEvent(QResizeEvent* event) {
+  Handled<QListWidget>::resizeEvent(event);
+  border_->setGeometry(rect());
+  border_->raise();
 }
 
 }  // namespace qtui
