@@ -127,7 +127,11 @@ TEST_F(DialogOwnerTest, EveryWindowIsADialogOfTheMainWindowWithItsOwnButtons) {
           // Only the main window and the data-files screen have minimise and maximise buttons.
           if (form.name() == "Form_files") expect_both_buttons(*w, where);
           else expect_no_buttons_asked(*w, where);
-          // A dialog that opens maximised is maximised all the same.
+          // A dialog that opens maximised is maximised all the same, and a
+          // sizable one stays sizable.
+          EXPECT_EQ(x.lists(*w, "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_RESIZE"),
+                    form.border_style == forms::BorderStyle::Sizable)
+              << where;
           EXPECT_EQ(x.wm_maximized(*w), form.start_maximized) << where;
           EXPECT_EQ(form.window_state() == forms::WindowState::Maximized, form.start_maximized) << where;
         });
@@ -239,22 +243,32 @@ TEST_F(DialogOwnerTest, MessageBoxesAndTheFileDialogBelongToTheWindowOnTop) {
 
 // Reports > Plots, then minimise: the chart window goes with the main window
 // and comes back with it, still maximised, above it; and so when the main
-// window is the one minimised.
+// window is the one minimised. The data-files screen keeps its own minimise
+// button, and its owner goes and comes back with it the same way.
 TEST_F(DialogOwnerTest, MinimisedDialogGoesAndComesBackWithItsOwner) {
-  qtui_test::ModalScript script(desktop(), app());
-  script.then([&](forms::Form& chart) {
-    const QWidget& dialog = *window(chart);
-    const QWidget& owner = *window(*main);
-    ASSERT_TRUE(x.active(dialog));
-    minimise_and_restore(dialog, dialog, owner, "the chart window minimised");
-    EXPECT_TRUE(x.wm_maximized(dialog));
-    EXPECT_EQ(chart.window_state(), forms::WindowState::Maximized);
-    minimise_and_restore(owner, dialog, owner, "the main window minimised under the chart window");
-    EXPECT_TRUE(x.wm_maximized(dialog));
-    app().unload(chart);
-  });
-  main->Menu_Reports_Plot.raise_click();
-  EXPECT_TRUE(script.finished());
+  const std::vector<std::pair<std::string, std::function<void()>>> openers = {
+      {"the chart window", [this] { main->Menu_Reports_Plot.raise_click(); }},
+      {"the data-files screen", [this] { main->Menu_Data_Files.raise_click(); }},
+  };
+  for (const auto& [name, open] : openers) {
+    qtui_test::ModalScript script(desktop(), app());
+    script.then([&](forms::Form& form) {
+      const QWidget& dialog = *window(form);
+      const QWidget& owner = *window(*main);
+      const forms::WindowState shown_state =
+          form.start_maximized ? forms::WindowState::Maximized : forms::WindowState::Normal;
+      ASSERT_TRUE(x.active(dialog)) << name;
+      minimise_and_restore(dialog, dialog, owner, name + " minimised");
+      EXPECT_EQ(x.wm_maximized(dialog), form.start_maximized) << name;
+      EXPECT_EQ(form.window_state(), shown_state) << name;
+      minimise_and_restore(owner, dialog, owner, "the main window minimised under " + name);
+      EXPECT_EQ(x.wm_maximized(dialog), form.start_maximized) << name;
+      EXPECT_EQ(form.window_state(), shown_state) << name;
+      app().unload(form);
+    });
+    open();
+    EXPECT_TRUE(script.finished()) << name << " did not open";
+  }
 }
 
 }  // namespace
