@@ -91,9 +91,10 @@ class QtDesktop : public forms::Desktop {
   /// The window of a loaded form, or null.
   FormWindow* window_of(const forms::Form& form) const;
   /// The window that owns what opens over `above` now (a window shown
-  /// modally; null for a message box or file dialog): the nearest shown
-  /// window below it among the modal ones, else the last shown window
-  /// without modality (the main window, or the start window before it).
+  /// modally; null for a message box or file dialog): the nearest window
+  /// below it among the modal ones that shows, else the window without
+  /// modality that shows (the main window, or the start window before it;
+  /// of two, the one loaded last).
   FormWindow* window_below(const forms::Form* above) const;
   /// True while the desktop itself moves Qt's focus (a focus-in then is no user action).
   bool moving_focus() const { return moving_focus_; }

@@ -46,8 +46,8 @@ bool ChoiceWidget::checked() const { return indicator_->isChecked(); }
 
 QRect ChoiceWidget::text_rect() const {
   const QRect room = caption_->contentsRect();
-  const QRect text = caption_->fontMetrics().boundingRect(room, static_cast<int>(caption_->alignment()) | Qt::TextWordWrap,
-                                                          caption_->text());
+  const int flags = static_cast<int>(caption_->alignment()) | Qt::TextWordWrap;
+  const QRect text = caption_->fontMetrics().boundingRect(room, flags, caption_->text());
   return text.intersected(room).translated(caption_->pos());
 }
 
