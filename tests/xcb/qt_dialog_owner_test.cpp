@@ -124,6 +124,7 @@ TEST_F(DialogOwnerTest, EveryWindowIsADialogOfTheMainWindowWithItsOwnButtons) {
           qtui::FormWindow* w = window(form);
           ASSERT_NE(w, nullptr) << where;
           expect_dialog_of(*w, *window(*main), where);
+          EXPECT_TRUE(above(*w, *window(*main))) << where << " stands below the main window";
           // Only the main window and the data-files screen have minimise and maximise buttons.
           if (form.name() == "Form_files") expect_both_buttons(*w, where);
           else expect_no_buttons_asked(*w, where);
