@@ -247,11 +247,16 @@ TEST_F(DialogOwnerTest, MessageBoxesAndTheFileDialogBelongToTheWindowOnTop) {
 // window is the one minimised. The data-files screen keeps its own minimise
 // button, and its owner goes and comes back with it the same way.
 TEST_F(DialogOwnerTest, MinimisedDialogGoesAndComesBackWithItsOwner) {
-  const std::vector<std::pair<std::string, std::function<void()>>> openers = {
+  struct Opener {
+    std::string name;
+    std::function<void()> open;
+  };
+  const std::vector<Opener> openers = {
       {"the chart window", [this] { main->Menu_Reports_Plot.raise_click(); }},
       {"the data-files screen", [this] { main->Menu_Data_Files.raise_click(); }},
   };
-  for (const auto& [name, open] : openers) {
+  for (const Opener& opener : openers) {
+    const std::string& name = opener.name;
     qtui_test::ModalScript script(desktop(), app());
     script.then([&](forms::Form& form) {
       const QWidget& dialog = *window(form);
@@ -267,7 +272,7 @@ TEST_F(DialogOwnerTest, MinimisedDialogGoesAndComesBackWithItsOwner) {
       EXPECT_EQ(form.window_state(), shown_state) << name;
       app().unload(form);
     });
-    open();
+    opener.open();
     EXPECT_TRUE(script.finished()) << name << " did not open";
   }
 }
