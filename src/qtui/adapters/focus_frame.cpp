@@ -1,6 +1,7 @@
 #include "qtui/adapters/focus_frame.h"
 
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
@@ -43,6 +44,8 @@ class ListFocusBorder : public QWidget {
 
 FocusList::FocusList(ControlAdapter& adapter) : Handled<QListWidget>(adapter), border_(new ListFocusBorder(*this)) {
   border_->raise();
+  for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()})
+    if (QWidget* holder = bar->parentWidget(); holder && holder != this) holder->installEventFilter(this);
 }
 
 void FocusList::paintEvent(QPaintEvent* event) {
@@ -64,17 +67,22 @@ void FocusList::focusOutEvent(QFocusEvent* event) {
   show_focus_change();
 }
 
-// The scroll bars come up above the border when they show: it goes back on top.
 void FocusList::show_focus_change() {
   viewport()->update();
-  border_->raise();
   border_->update();
 }
 
 void FocusList::resizeEvent(QResizeEvent* event) {
   Handled<QListWidget>::resizeEvent(event);
   border_->setGeometry(rect());
-  border_->raise();
+}
+
+// A scroll bar comes up above the border when the list shows it: the border
+// goes back on top.
+bool FocusList::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != viewport() && (event->type() == QEvent::Show || event->type() == QEvent::ZOrderChange))
+    border_->raise();
+  return Handled<QListWidget>::eventFilter(watched, event);
 }
 
 }  // namespace qtui
