@@ -74,8 +74,12 @@ void FormWindow::ensure_adapters() {
   }
 }
 
+// A window shown modally is a dialog of the window that opened it: the window
+// manager keeps it above its owner, lists it in no taskbar and takes it along
+// when either is minimised, so the owner is never left waiting behind a
+// hidden dialog. Its buttons are the form's, as the standard hints ask.
 void FormWindow::apply_frame() {
-  Qt::WindowFlags flags = Qt::Window;
+  Qt::WindowFlags flags = form_.modal() ? Qt::Dialog : Qt::Window;
   if (form_.border_style == forms::BorderStyle::None) {
     flags |= Qt::FramelessWindowHint;
   } else {
@@ -210,6 +214,7 @@ void FormWindow::show_from_model() {
   if (!was_visible) {
     apply_frame();
     setWindowModality(form_.modal() ? Qt::ApplicationModal : Qt::NonModal);
+    own_by(form_.modal() ? desktop_.window_below(&form_) : nullptr);
   }
   if (form_.window_state() == forms::WindowState::Maximized) {
     // The window manager restores a maximised window to the geometry it had
@@ -228,25 +233,19 @@ void FormWindow::show_from_model() {
     show();
     fit_when_framed();
   }
-  if (form_.modal() && !was_visible) {
-    forms::Form* below = nullptr;
-    const auto& stack = form_.app().modal_stack();
-    for (std::size_t i = 0; i < stack.size(); ++i)
-      if (stack[i] == &form_ && i > 0) below = stack[i - 1];
-    if (!below) {
-      for (forms::Form* f : form_.app().loaded_forms())
-        if (f != &form_ && f->visible()) below = f;
-    }
-    if (below)
-      if (FormWindow* owner = desktop_.window_of(*below); owner && owner->windowHandle() && windowHandle())
-        windowHandle()->setTransientParent(owner->windowHandle());
-  }
   // A window that shows for the first time comes up on top by itself.
   if (was_visible) raise();
   activateWindow();
   placed_ = true;
   // The model learns the real client area now; the Resize of a first show is its own to raise.
   report_geometry(false);
+}
+
+// The window manager reads a window's owner (WM_TRANSIENT_FOR) once, when the
+// window is mapped, and Qt writes it then, for a dialog only.
+void FormWindow::own_by(QWidget* owner) {
+  create();
+  if (QWindow* handle = windowHandle()) handle->setTransientParent(owner ? owner->windowHandle() : nullptr);
 }
 
 void FormWindow::hide_from_model() { hide(); }

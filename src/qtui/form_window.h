@@ -61,6 +61,8 @@ class FormWindow : public QWidget, public forms::FormObserver {
  private:
   void ensure_adapters();
   void apply_frame();
+  /// Makes the window a dialog of `owner` (none: a window of its own) before it shows.
+  void own_by(QWidget* owner);
   void apply_geometry();
   /// The client size and place the model gives a window in its normal state.
   QRect normal_geometry() const;

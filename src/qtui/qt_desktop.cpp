@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <thread>
 #include <vector>
 
@@ -55,7 +56,7 @@ forms::Answer QtDesktop::show_message_box(const std::string& text, forms::Messag
   if (test_hooks.message_box) return test_hooks.message_box(text, kind);
   const bool question = kind == forms::MessageKind::YesNoQuestion;
   QMessageBox box(question ? QMessageBox::Question : QMessageBox::NoIcon, QStringLiteral("Quandor"), to_qt_lines(text),
-                  question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, active_window());
+                  question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, window_below(nullptr));
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
   make_room_for_title(box);
@@ -183,7 +184,7 @@ forms::FileDialogResult QtDesktop::show_file_dialog(const forms::FileDialogReque
   if (!request.initial_dir.empty())
     start_folder = app_ ? QFile::decodeName(QByteArray::fromStdString(app_->files.names.to_disk(request.initial_dir)))
                         : to_qt(request.initial_dir);
-  return run_file_dialog(request, start_folder, active_window());
+  return run_file_dialog(request, start_folder, window_below(nullptr));
 }
 
 // The names are the file system's bytes and go to the program unchanged (a
@@ -349,10 +350,21 @@ FormWindow* QtDesktop::window_of(const forms::Form& form) const {
   return it == windows_.end() ? nullptr : it->second;
 }
 
-QWidget* QtDesktop::active_window() const {
+FormWindow* QtDesktop::window_below(const forms::Form* above) const {
   if (!app_) return nullptr;
-  forms::Form* form = app_->active_form();
-  return form ? window_of(*form) : nullptr;
+  auto shown = [this, above](const forms::Form* form) -> FormWindow* {
+    FormWindow* w = form && form != above ? window_of(*form) : nullptr;
+    return w && w->isVisible() ? w : nullptr;
+  };
+  const std::vector<forms::Form*>& stack = app_->modal_stack();
+  auto at = std::find(stack.rbegin(), stack.rend(), above);
+  for (auto it = at == stack.rend() ? stack.rbegin() : std::next(at); it != stack.rend(); ++it)
+    if (FormWindow* w = shown(*it)) return w;
+  const std::vector<forms::Form*> loaded = app_->loaded_forms();
+  for (auto it = loaded.rbegin(); it != loaded.rend(); ++it)
+    if (!(*it)->modal())
+      if (FormWindow* w = shown(*it)) return w;
+  return nullptr;
 }
 
 }  // namespace qtui

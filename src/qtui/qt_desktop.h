@@ -90,6 +90,12 @@ class QtDesktop : public forms::Desktop {
 
   /// The window of a loaded form, or null.
   FormWindow* window_of(const forms::Form& form) const;
+  /// The window that owns what opens over `above` now (a window shown
+  /// modally; null for a message box or file dialog): the nearest window
+  /// below it among the modal ones that shows, else the window without
+  /// modality that shows (the main window, or the start window before it;
+  /// of two, the one loaded last).
+  FormWindow* window_below(const forms::Form* above) const;
   /// True while the desktop itself moves Qt's focus (a focus-in then is no user action).
   bool moving_focus() const { return moving_focus_; }
   bool quitting() const { return quitting_; }
@@ -105,7 +111,6 @@ class QtDesktop : public forms::Desktop {
   forms::FileDialogResult show_file_dialog(const forms::FileDialogRequest& request) override;
 
  private:
-  QWidget* active_window() const;
   void end_modal_loops(const forms::Form& form);
   void release(FormWindow* window);
   void destroy_released();

@@ -148,6 +148,16 @@ class XServer : public QObject, public QAbstractNativeEventFilter {
                                          << describe(QApplication::activeWindow());
   }
 
+  /// A request to the window manager made by xdotool with these arguments
+  /// (a window minimised or activated, as its buttons, a taskbar or Alt+Tab
+  /// ask), then the events the server sent the program before it handled.
+  /// The window manager answers in its own time: wait for what it does.
+  [[nodiscard]] ::testing::AssertionResult ask_wm(const QStringList& xdotool_arguments) {
+    if (!run_xdotool(xdotool_arguments))
+      return ::testing::AssertionFailure() << "xdotool " << xdotool_arguments.join(' ').toStdString() << " failed";
+    return events_handled();
+  }
+
   /// Input made by xdotool with these arguments, then handled by the program.
   [[nodiscard]] ::testing::AssertionResult input(const QStringList& xdotool_arguments) {
     if (!run_xdotool(xdotool_arguments))
@@ -283,6 +293,36 @@ class XServer : public QObject, public QAbstractNativeEventFilter {
     };
     return has("_NET_WM_STATE_MAXIMIZED_VERT") && has("_NET_WM_STATE_MAXIMIZED_HORZ");
   }
+
+  /// Whether the window manager shows the window minimised (its state is IconicState).
+  bool wm_minimized(const QWidget& top) {
+    const std::vector<std::uint32_t> state = property(static_cast<std::uint32_t>(top.winId()), "WM_STATE");
+    return !state.empty() && state.front() == 3;
+  }
+
+  /// A property of a window, as 32-bit values (empty when it has none).
+  std::vector<std::uint32_t> property_of(const QWidget& top, const char* name) {
+    return property(static_cast<std::uint32_t>(top.winId()), name);
+  }
+  /// Whether a window's list of atoms (its type, its state, the actions the
+  /// window manager allows it) holds the atom `name`.
+  bool lists(const QWidget& top, const char* property_name, const char* name) {
+    const std::vector<std::uint32_t> values = property_of(top, property_name);
+    return std::find(values.begin(), values.end(), atom(name)) != values.end();
+  }
+  /// The first of a window's types (_NET_WM_WINDOW_TYPE), the one a window
+  /// manager that knows it goes by.
+  bool first_type_is(const QWidget& top, const char* name) {
+    const std::vector<std::uint32_t> types = property_of(top, "_NET_WM_WINDOW_TYPE");
+    return !types.empty() && types.front() == atom(name);
+  }
+  /// The window a window is a dialog of (WM_TRANSIENT_FOR), 0 when none.
+  std::uint32_t transient_for(const QWidget& top) {
+    const std::vector<std::uint32_t> owner = property_of(top, "WM_TRANSIENT_FOR");
+    return owner.empty() ? 0 : owner.front();
+  }
+  /// The windows the window manager manages, from the bottom of the stack up.
+  std::vector<std::uint32_t> stacking() { return property(root_, "_NET_CLIENT_LIST_STACKING"); }
 
   /// Where a window's own area stands on the screen, as the server has it.
   QRect client_of(const QWidget& top) {

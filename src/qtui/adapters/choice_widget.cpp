@@ -44,12 +44,46 @@ void ChoiceWidget::set_checked(bool checked) {
 
 bool ChoiceWidget::checked() const { return indicator_->isChecked(); }
 
-// The focus shows as a dotted frame round the caption.
+QRect ChoiceWidget::text_rect() const {
+  const QRect room = caption_->contentsRect();
+  const int flags = static_cast<int>(caption_->alignment()) | Qt::TextWordWrap;
+  const QRect text = caption_->fontMetrics().boundingRect(room, flags, caption_->text());
+  return text.intersected(room).translated(caption_->pos());
+}
+
+// The focus frame hugs the caption's text, as on the desktop: the caption's
+// box may run on under the control beside it (the data-files screen's
+// "Open" button stands on its first option's box), its text does not. A
+// choice without a caption shows the frame round itself, one whose caption
+// is a picture lets the picture show it.
 void ChoiceWidget::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
-  if (!hasFocus()) return;
+  if (!hasFocus() || picture_caption_) return;
   QPainter painter(this);
-  draw_focus_frame(painter, *this, caption_->geometry().adjusted(-1, 0, 1, 0));
+  const QRect text = text_rect();
+  const QRect frame = text.isEmpty() ? rect() : text.adjusted(-2, -1, 2, 1).intersected(rect());
+  draw_focus_frame(painter, *this, frame);
+}
+
+void ChoiceWidget::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  show_focus_change();
+}
+
+void ChoiceWidget::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  show_focus_change();
+}
+
+void ChoiceWidget::show_focus_change() {
+  if (picture_caption_ && parentWidget()) parentWidget()->update();
+  update();
+}
+
+bool picture_caption_has_focus(const QWidget& picture) {
+  for (const ChoiceWidget* choice : picture.findChildren<ChoiceWidget*>(Qt::FindDirectChildrenOnly))
+    if (choice->picture_caption() && choice->hasFocus()) return true;
+  return false;
 }
 
 }  // namespace qtui

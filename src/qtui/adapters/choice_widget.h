@@ -16,13 +16,28 @@ class ChoiceWidget : public QWidget {
   void set_checked(bool checked);
   bool checked() const;
   QLabel* caption() const { return caption_; }
+  /// A choice without a caption of its own that stands on a picture reads
+  /// the picture as its caption (a formula beside its option button): the
+  /// picture then shows the choice's focus round itself, button and all.
+  void set_picture_caption(bool on) { picture_caption_ = on; }
+  bool picture_caption() const { return picture_caption_; }
+  /// Where the caption's text stands, in the widget's own coordinates.
+  QRect text_rect() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  void show_focus_change();
+
   QAbstractButton* indicator_;
   QLabel* caption_;
+  bool picture_caption_ = false;
 };
+
+/// Whether a choice standing on `picture` with the picture for its caption has the focus.
+bool picture_caption_has_focus(const QWidget& picture);
 
 }  // namespace qtui

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "qtui/adapters/choice_widget.h"
 #include "qtui/adapters/focus_frame.h"
 #include "qtui/picture_art.h"
 
@@ -27,8 +28,9 @@ class PictureView : public QWidget {
       painter.drawLine(width() - 1, 1, width() - 1, height() - 1);
       painter.drawLine(1, height() - 1, width() - 1, height() - 1);
     }
-    // A picture box that takes the focus shows it inside its edge.
-    if (hasFocus()) draw_focus_frame(painter, *this, rect().adjusted(1, 1, -1, -1));
+    // A picture box that takes the focus shows it inside its edge, and so
+    // does one that is the caption of the option standing on it.
+    if (hasFocus() || picture_caption_has_focus(*this)) draw_focus_frame(painter, *this, rect().adjusted(1, 1, -1, -1));
   }
 };
 
