@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <vector>
 
 #include "forms/forms.h"
 #include "forms/headless/headless_desktop.h"
@@ -549,6 +550,64 @@ TEST_F(EditKeys, AMiddleClickAsksTheKeyRuleWithoutPressingAKey) {
   forms::UserInput(app).paste_selection(f.Text1, 0);
   EXPECT_EQ(f.Text1.text(), "21.5");
   EXPECT_EQ(key_presses, 0);
+}
+
+// A box that holds a number takes a paste whole or not at all, by every road
+// a paste comes: a number cut short reads as another number ("2.5820E-04"
+// cut to nine characters is 10 000 times larger). The refusal beeps and keeps
+// the text and the selection; a number that fits goes in as any paste does.
+TEST_F(EditKeys, ANumberIsPastedWholeOrNotAtAll) {
+  using Edit = forms::UserInput::Edit;
+  struct Road {
+    const char* name;
+    std::function<void(const std::string&)> paste;
+    const char* fitted;  // "1.5e3" with ".5" selected, after "2.58" pasted
+  };
+  const std::vector<Road> roads = {
+      {"Ctrl+V",
+       [&](const std::string& t) {
+         desktop.clipboard = t;
+         key(f.Text1, forms::keys::kPaste);
+       },
+       "12.58e3"},
+      {"the menu's Paste",
+       [&](const std::string& t) {
+         desktop.clipboard = t;
+         forms::UserInput(app).edit(f.Text1, Edit::Paste);
+       },
+       "12.58e3"},
+      {"a middle click before the text",
+       [&](const std::string& t) {
+         desktop.selection = t;
+         forms::UserInput(app).paste_selection(f.Text1, 0);
+       },
+       "2.581.5e3"},
+      {"a paste of the whole text", [&](const std::string& t) { forms::UserInput(app).paste(f.Text1, t); }, "2.58"},
+  };
+  f.Text1.holds_number = true;
+  f.Text1.max_length = 9;
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    f.Text1.set_text("1.5e3");
+    forms::UserInput(app).select_text(f.Text1, 1, 2);
+    desktop.beeps = 0;
+    // Ten characters, one line break (a blank) among them: too many for any road.
+    for (const char* too_long : {"2.5820E-04", "2.582\r\n0E-4"}) {
+      road.paste(too_long);
+      EXPECT_EQ(f.Text1.text(), "1.5e3");
+      EXPECT_EQ(f.Text1.sel_start(), 1);
+      EXPECT_EQ(f.Text1.sel_length(), 2);
+    }
+    EXPECT_EQ(desktop.beeps, 2);
+    road.paste("2.58");
+    EXPECT_EQ(f.Text1.text(), road.fitted);
+    EXPECT_EQ(desktop.beeps, 2);
+  }
+  // A box of text still takes what fits.
+  f.Text1.holds_number = false;
+  f.Text1.set_text("");
+  forms::UserInput(app).paste(f.Text1, "2.5820E-04");
+  EXPECT_EQ(f.Text1.text(), "2.5820E-0");
 }
 
 TEST_F(EditKeys, NothingToPasteChangesNothing) {
