@@ -205,6 +205,10 @@ void UserInput::press(Control& control, int key_code) {
     app_.send_tab();
     return;
   }
+  if (key_code == keys::kBackTab) {
+    app_.send_back_tab();
+    return;
+  }
   if (key_code == keys::kEnter && control.kind() != ControlKind::CommandButton) {
     if (CommandButton* def = form.default_button(); def && usable(*def)) {
       click(*def);

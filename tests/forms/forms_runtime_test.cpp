@@ -122,6 +122,58 @@ TEST_F(FormsRuntime, FocusAndTabOrderSkipWhatCannotTakeTheFocus) {
   EXPECT_EQ(app.focused(), &f.OptionC);
 }
 
+// What the user cannot see takes no focus, by Tab or from code: a control on
+// a hidden tab page, or one that lies wholly outside the window's inner area
+// (below a window made shorter than its design). Partly in view, it takes it.
+TEST_F(FormsRuntime, WhatTheUserCannotSeeTakesNoFocus) {
+  Sample& f = app.load<Sample>();
+  app.show(f);
+  EXPECT_FALSE(app.set_focus(f.Text2)) << "Text2 stands on the hidden page";
+  // The options' frame (top 3100) lies wholly below a window 3100 twips high inside.
+  f.move(0, 0, f.width(), f.frame_height() + 3100);
+  EXPECT_FALSE(app.set_focus(f.OptionA));
+  ASSERT_TRUE(app.set_focus(f.Check1));
+  for (int i = 0; i < 12; ++i) {
+    app.send_tab();
+    EXPECT_NE(app.focused(), &f.OptionA);
+    EXPECT_NE(app.focused(), &f.OptionB);
+  }
+  f.move(0, 0, f.width(), f.frame_height() + 3101);
+  EXPECT_TRUE(app.set_focus(f.OptionA)) << "one twip of the frame in view";
+  // Wholly right of a narrowed window, and wholly left of it.
+  f.move(0, 0, f.frame_width() + 3000, f.height());
+  EXPECT_FALSE(app.set_focus(f.OptionB));
+  f.move(0, 0, f.frame_width() + 3001, f.height());
+  EXPECT_TRUE(app.set_focus(f.OptionB));
+  f.Check1.move(-500, 0, 500, 200);
+  EXPECT_FALSE(app.set_focus(f.Check1));
+  f.Check1.move(-500, 0, 501, 200);
+  EXPECT_TRUE(app.set_focus(f.Check1));
+}
+
+// Shift+Tab walks the same tab order back, wrapping round at its start.
+TEST_F(FormsRuntime, ShiftTabWalksTheTabOrderBack) {
+  Sample& f = app.load<Sample>();
+  app.show(f);
+  f.Check1.tab_index = 2;
+  f.Combo1.tab_index = 1;
+  f.Text1.tab_index = 1;  // before Combo1, as it comes first in the window
+  for (forms::Control* c : {static_cast<forms::Control*>(&f.Tabs), static_cast<forms::Control*>(&f.OptionA),
+                            static_cast<forms::Control*>(&f.OptionB), static_cast<forms::Control*>(&f.OptionC)})
+    c->tab_stop = false;
+  f.Grid1.tab_index = 3;
+  ASSERT_TRUE(app.set_focus(f.Check1));
+  std::vector<forms::Control*> walked;
+  for (int i = 0; i < 5; ++i) {
+    forms::UserInput(app).key(*app.focused(), forms::keys::kBackTab);
+    walked.push_back(app.focused());
+  }
+  // Text2 (hidden page) and Hidden are no stops.
+  EXPECT_EQ(walked, (std::vector<forms::Control*>{&f.Combo1, &f.Text1, &f.Grid1, &f.Check1, &f.Combo1}));
+  app.send_tab();
+  EXPECT_EQ(app.focused(), &f.Check1);
+}
+
 TEST_F(FormsRuntime, TypingRespectsTheLimitAndTheKeyPressHandler) {
   Sample& f = app.load<Sample>();
   app.show(f);
