@@ -19,6 +19,22 @@ void Busy_Pause(forms::Application& app) {
 
 bool Passes_All_But_Enter(int key_ascii) { return key_ascii != forms::keys::kEnter; }
 
+namespace {
+template <class Box>
+void wire_numeric(Box& box, std::function<void(int&)> key_press) {
+  box.on_key_press = std::move(key_press);
+  box.holds_number = true;
+}
+}  // namespace
+
+void Wire_Numeric_Box(forms::TextBox& box, std::function<void(int&)> key_press) {
+  wire_numeric(box, std::move(key_press));
+}
+
+void Wire_Numeric_Box(forms::ComboBox& box, std::function<void(int&)> key_press) {
+  wire_numeric(box, std::move(key_press));
+}
+
 int Numeric_Key_Filter(forms::TextBox& box, int key, core::Key_Filter filter, const std::string& reset_text,
                        const std::function<void()>& on_enter) {
   forms::Application& app = box.form().app();

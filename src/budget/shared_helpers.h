@@ -8,6 +8,7 @@
 
 namespace forms {
 class Application;
+class ComboBox;
 class Form;
 class TextBox;
 }  // namespace forms
@@ -23,6 +24,12 @@ void Busy_Pause(forms::Application& app);
 /// The answer (for Control::key_rule_passes) of a key rule that types every
 /// key and moves on at Enter.
 bool Passes_All_But_Enter(int key_ascii);
+
+/// Wires the key rule of a box that holds a number, and marks the box as one:
+/// a paste that does not fit its length limit whole is then refused, never
+/// cut. Every numeric box is wired here, so none can be left to cut a number.
+void Wire_Numeric_Box(forms::TextBox& box, std::function<void(int& key_ascii)> key_press);
+void Wire_Numeric_Box(forms::ComboBox& box, std::function<void(int& key_ascii)> key_press);
 
 /// Applies the numeric key rule to a key typed into box. Returns the key to
 /// type, or 0 when it was dropped or was Enter (whose action on_enter ran).

@@ -16,7 +16,7 @@ Span clamp_span(const std::string& text, int start, int length) {
 }  // namespace
 
 std::optional<Edited_Text> replace_selection(const std::string& text, int start, int length,
-                                             const std::string& insertion, int max_length) {
+                                             const std::string& insertion, int max_length, Overflow overflow) {
   const Span span = clamp_span(text, start, length);
   std::string next = text;
   next.erase(span.start, span.length);
@@ -25,7 +25,7 @@ std::optional<Edited_Text> replace_selection(const std::string& text, int start,
     const std::size_t room = next.size() >= static_cast<std::size_t>(max_length)
                                  ? 0
                                  : static_cast<std::size_t>(max_length) - next.size();
-    if (room == 0 && !piece.empty()) return std::nullopt;
+    if (piece.size() > room && (room == 0 || overflow == Overflow::Refuse)) return std::nullopt;
     piece.resize(std::min(piece.size(), room));
   }
   next.insert(span.start, piece);

@@ -7,6 +7,11 @@
 
 namespace core {
 
+/// What a limit does to an insertion that does not fit: text is cut to the
+/// room left; a number is refused whole, as its first characters would read
+/// as another number ("2.5820E-04" cut to "2.5820E-0" is 10 000 times larger).
+enum class Overflow { Cut, Refuse };
+
 struct Edited_Text {
   std::string text;
   int caret = 0;  // just after what went in
@@ -15,9 +20,11 @@ struct Edited_Text {
 /// `insertion` in place of the selection (start and length, clamped to the
 /// text). With a limit (max_length > 0) only as much of the insertion goes in
 /// as keeps the text within it; nothing changes (nullopt) when a non-empty
-/// insertion finds no room at all, as a key typed into a full box does nothing.
+/// insertion finds no room at all, as a key typed into a full box does nothing,
+/// or, under Overflow::Refuse, when it does not fit whole.
 std::optional<Edited_Text> replace_selection(const std::string& text, int start, int length,
-                                             const std::string& insertion, int max_length);
+                                             const std::string& insertion, int max_length,
+                                             Overflow overflow = Overflow::Cut);
 
 /// Backspace: the selection goes, or else the character before the caret;
 /// nullopt when there is nothing to remove.

@@ -162,10 +162,13 @@ void Form_Sen::wire() {
   for (int i = 0; i < 6; ++i)
     Pictures[static_cast<std::size_t>(i)]->on_click = [this, i] { Picture_Click(kFirstPartial + i); };
   const auto text_boxes = boxes();
+  // The boxes take every key and check their text on each change, so they
+  // hold numbers as the numeric boxes do.
   for (int i = 0; i < 4; ++i) {
-    text_boxes[static_cast<std::size_t>(i)]->on_change = [this, i] { Text_Change(i + 1); };
-    text_boxes[static_cast<std::size_t>(i)]->on_key_press = [this, i](int& key) { Text_KeyPress(i + 1, key); };
-    text_boxes[static_cast<std::size_t>(i)]->key_rule_passes = Passes_All_But_Enter;
+    forms::TextBox& box = *text_boxes[static_cast<std::size_t>(i)];
+    box.on_change = [this, i] { Text_Change(i + 1); };
+    Wire_Numeric_Box(box, [this, i](int& key) { Text_KeyPress(i + 1, key); });
+    box.key_rule_passes = Passes_All_But_Enter;
   }
   Command_Exit.on_click = [this] { Command_Exit_Click(); };
   Command_Cancel.on_click = [this] { Command_Cancel_Click(); };

@@ -182,9 +182,9 @@ void New_DistForm::wire() {
   Check_Sequence.on_click = [this] { Check_Sequence_Click(); };
   Command_Uncert_Compute.on_click = [this] { Command_Uncert_Compute_Click(); };
   Command_Uncert_Copy.on_click = [this] { Command_Uncert_Copy_Click(); };
-  Text_Result.on_key_press = [this](int& key) { Text_Result_KeyPress(key); };
-  Text_Std_Uncert.on_key_press = [this](int& key) { Text_Std_Uncert_KeyPress(key); };
-  Text_Sensitivity_Coeff.on_key_press = [this](int& key) { Text_Sensitivity_Coeff_KeyPress(key); };
+  Wire_Numeric_Box(Text_Result, [this](int& key) { Text_Result_KeyPress(key); });
+  Wire_Numeric_Box(Text_Std_Uncert, [this](int& key) { Text_Std_Uncert_KeyPress(key); });
+  Wire_Numeric_Box(Text_Sensitivity_Coeff, [this](int& key) { Text_Sensitivity_Coeff_KeyPress(key); });
 }
 
 New_DistForm::Mode New_DistForm::mode() const {

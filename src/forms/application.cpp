@@ -5,7 +5,6 @@
 #include "forms/control.h"
 #include "forms/list_controls.h"
 #include "forms/simple_controls.h"
-#include "forms/tab_strip.h"
 #include "forms/text_box.h"
 
 namespace forms {
@@ -164,7 +163,8 @@ void Application::end() {
 
 bool Application::can_take_focus(const Control& c) const {
   const Form& form = c.form();
-  return form.loaded_ && form.visible_ && c.can_focus() && c.enabled() && c.visible_on_form();
+  // What the user cannot see takes no focus, by Tab or from code.
+  return form.loaded_ && form.visible_ && c.can_focus() && c.enabled() && c.in_view();
 }
 
 bool Application::set_focus(Control& control) {
@@ -187,13 +187,6 @@ bool Application::set_focus(Control& control) {
 }
 
 namespace {
-// A control on a hidden tab page, or inside a frame that is, stands parked far left.
-bool parked(const Control& c) {
-  for (const Control* x = &c; x; x = x->container())
-    if (x->left() < -TabStrip::kParkOffset / 2) return true;
-  return false;
-}
-
 // Of an option group only the selected button is a tab stop.
 bool unselected_option(const Control& c) {
   if (c.kind() != ControlKind::OptionButton || static_cast<const OptionButton&>(c).value()) return false;
@@ -205,24 +198,35 @@ bool unselected_option(const Control& c) {
 }
 }  // namespace
 
-void Application::send_tab() {
+void Application::send_tab() { step_tab(true); }
+
+void Application::send_back_tab() { step_tab(false); }
+
+void Application::step_tab(bool forward) {
   Form* form = active_form();
   if (!form) return;
   std::vector<Control*> order;
   for (Control* c : form->controls_)
-    if (c->tab_stop && can_take_focus(*c) && !parked(*c) && !unselected_option(*c)) order.push_back(c);
+    if (c->tab_stop && can_take_focus(*c) && !unselected_option(*c)) order.push_back(c);
   if (order.empty()) return;
   std::stable_sort(order.begin(), order.end(), [](Control* a, Control* b) { return a->tab_index < b->tab_index; });
+  // Controls of one tab index follow each other in the window's order.
+  const auto place = [&](Control* c) { return std::find(form->controls_.begin(), form->controls_.end(), c); };
+  const auto precedes = [&](Control* a, Control* b) {
+    return a->tab_index < b->tab_index || (a->tab_index == b->tab_index && place(a) < place(b));
+  };
   Control* from = focused_ && &focused_->form() == form ? focused_ : nullptr;
-  Control* next = order.front();
+  Control* next = forward ? order.front() : order.back();
   if (from) {
-    // The first stop after the current control's place in the order, wrapping round.
-    auto after = std::find_if(order.begin(), order.end(), [&](Control* c) {
-      return c->tab_index > from->tab_index || (c->tab_index == from->tab_index && c != from &&
-                                                  std::find(form->controls_.begin(), form->controls_.end(), c) >
-                                                      std::find(form->controls_.begin(), form->controls_.end(), from));
-    });
-    next = after != order.end() ? *after : order.front();
+    // The first stop after the current control's place in the order (the
+    // last before it, going back), wrapping round.
+    if (forward) {
+      auto after = std::find_if(order.begin(), order.end(), [&](Control* c) { return precedes(from, c); });
+      if (after != order.end()) next = *after;
+    } else {
+      auto before = std::find_if(order.rbegin(), order.rend(), [&](Control* c) { return precedes(c, from); });
+      if (before != order.rend()) next = *before;
+    }
   }
   // Tabbing into a box selects its whole text, in an editable combo as in a text box.
   if (!set_focus(*next)) return;

@@ -70,8 +70,11 @@ class Application {
   Control* focused() const { return focused_; }
   /// Moves the focus; false (and nothing done) when the control cannot take it.
   bool set_focus(Control& control);
-  /// Moves the focus to the next tab stop of the active window.
+  /// Moves the focus to the next tab stop of the active window; a control the
+  /// user cannot see (Control::in_view) is no tab stop.
   void send_tab();
+  /// Shift+Tab: the focus to the previous tab stop, the same order walked back.
+  void send_back_tab();
   void do_events() { desktop_.do_events(); }
 
   // ---- shorthands for the desktop services ----
@@ -99,6 +102,7 @@ class Application {
   void adopt(std::unique_ptr<Form> form);
   void purge_unloaded();
   bool can_take_focus(const Control& control) const;
+  void step_tab(bool forward);
   void destroy_all();
 
   Desktop& desktop_;

@@ -1,5 +1,7 @@
 #include "forms/control.h"
 
+#include <algorithm>
+
 #include "forms/application.h"
 #include "forms/form.h"
 
@@ -61,6 +63,19 @@ bool Control::visible_on_form() const {
   for (const Control* c = this; c; c = c->container_)
     if (!c->visible_) return false;
   return true;
+}
+
+bool Control::in_view() const {
+  if (!visible_on_form()) return false;
+  // The place on the window: the containers' places added up.
+  int left = 0, top = 0;
+  for (const Control* c = this; c; c = c->container_) {
+    left += c->left_;
+    top += c->top_;
+  }
+  // A control without a size (not yet laid out) counts by its place.
+  const int right = left + std::max(width_, 1), bottom = top + std::max(height_, 1);
+  return left < form_.scale_width() && top < form_.scale_height() && right > 0 && bottom > 0;
 }
 
 void Control::notify(Change what) {

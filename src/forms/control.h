@@ -41,6 +41,9 @@ inline constexpr int kBackspace = 8;
 inline constexpr int kTab = 9;
 inline constexpr int kEnter = 13;
 inline constexpr int kEscape = 27;
+/// Shift+Tab, which moves the focus back in the tab order; it types nothing
+/// and raises no key event of a control.
+inline constexpr int kBackTab = 0x30000;
 /// Every Ctrl+letter reaches KeyPress as its control character, 1 for Ctrl+A
 /// to 26 for Ctrl+Z, so a box's key rule sees it first (Ctrl+H, Ctrl+I and
 /// Ctrl+M are the characters of Backspace, Tab and Enter, and act as those
@@ -158,6 +161,11 @@ class Control {
 
   /// Whether the control and every container up to the window are visible.
   bool visible_on_form() const;
+  /// Whether the user can see the control: it is visible on its window and
+  /// does not lie wholly outside the window's inner area, where a window made
+  /// shorter than its design leaves its lower controls and where a tab strip
+  /// parks the controls of its hidden pages. A control partly in view counts.
+  bool in_view() const;
 
  protected:
   void notify(Change what);

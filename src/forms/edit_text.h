@@ -41,6 +41,11 @@ class EditText {
   /// can be undone, unless the Change it raises made the program set the text.
   void edit_by_user(std::string text, int caret, bool typing = false);
 
+  /// The box holds a number: a paste that does not fit its length limit whole
+  /// is refused with a beep and changes nothing, since a number cut short
+  /// reads as another number. A box of text takes what fits of a paste.
+  bool holds_number = false;
+
  protected:
   virtual const std::string& edit_text() const = 0;
   /// Stores a new text with the caret at its end and raises Change when it differs.

@@ -49,6 +49,12 @@ std::string text_of(Control& c) {
   return {};
 }
 
+// A number cut short reads as another number: a box that holds one takes a
+// paste whole or not at all.
+core::Overflow overflow_of(const EditText& edit) {
+  return edit.holds_number ? core::Overflow::Refuse : core::Overflow::Cut;
+}
+
 bool menu_usable(const Menu& m) {
   for (const Menu* x = &m; x; x = x->parent())
     if (!x->enabled() || !x->visible()) return false;
@@ -199,6 +205,10 @@ void UserInput::press(Control& control, int key_code) {
     app_.send_tab();
     return;
   }
+  if (key_code == keys::kBackTab) {
+    app_.send_back_tab();
+    return;
+  }
   if (key_code == keys::kEnter && control.kind() != ControlKind::CommandButton) {
     if (CommandButton* def = form.default_button(); def && usable(*def)) {
       click(*def);
@@ -280,9 +290,13 @@ void UserInput::clipboard_key_action(Control& control, int key_code) {
     case keys::kCopy: edit->copy(); break;
     case keys::kCut: edit->cut(); break;
     case keys::kUndo: edit->undo(); break;
-    case keys::kPaste: paste_text(control, app_.desktop().clipboard_text()); break;
+    case keys::kPaste: paste_clipboard(control, *edit); break;
     default: break;
   }
+}
+
+void UserInput::paste_clipboard(Control& control, EditText& edit) {
+  paste_text(control, app_.desktop().clipboard_text(), edit.sel_start(), edit.sel_length());
 }
 
 void UserInput::paste_selection(Control& control, int position) {
@@ -296,31 +310,38 @@ void UserInput::paste_selection(Control& control, int position) {
   if (text.empty()) return;
   if (app_.focused() != &control && !app_.set_focus(control)) return;
   if (!app_.is_loaded(control.form())) return;
-  edit->set_selection(position, 0);
-  paste_text(control, text);
+  paste_text(control, text, position, 0);
 }
 
-// Pasted text goes in place of the selection, as far as the length limit
-// lets it, and then takes the road of every paste; the caret ends after what
-// went in. Nothing to paste changes nothing.
-void UserInput::paste_text(Control& control, const std::string& pasted) {
+// Pasted text goes in place of a span of the box's text (the selection, or
+// the caret where a middle click puts it), as far as the length limit lets it,
+// and then takes the road of every paste; the caret ends after what went in.
+// Nothing to paste changes nothing; neither does a number that does not fit.
+void UserInput::paste_text(Control& control, const std::string& pasted, int start, int length) {
   if (pasted.empty()) return;
+  EditText* edit = edit_text_of(control);
+  if (!edit) return;
   if (control.kind() == ControlKind::RichTextBox) {
+    edit->set_selection(start, length);
     static_cast<RichTextBox&>(control).replace_selection(pasted);
     return;
   }
-  EditText* edit = edit_text_of(control);
   const std::string text = text_of(control);
-  if (!edit || (control.kind() == ControlKind::TextBox && static_cast<TextBox&>(control).locked)) return;
+  if (control.kind() == ControlKind::TextBox && static_cast<TextBox&>(control).locked) return;
+  start = std::clamp(start, 0, static_cast<int>(text.size()));
+  length = std::clamp(length, 0, static_cast<int>(text.size()) - start);
   const bool text_box = control.kind() == ControlKind::TextBox;
   const int limit = text_box ? static_cast<TextBox&>(control).max_length : static_cast<ComboBox&>(control).max_length;
   // A one-line box takes each line break as one blank before the limit is
   // counted, so a CR LF takes one place of it, as the blank it becomes.
   const bool one_line = !text_box || !static_cast<TextBox&>(control).multi_line;
-  const auto edited = core::replace_selection(text, edit->sel_start(), edit->sel_length(),
-                                              one_line ? core::one_line_text(pasted) : pasted, limit);
-  if (!edited) return;
-  const std::size_t kept_after = text.size() - static_cast<std::size_t>(edit->sel_start() + edit->sel_length());
+  const auto edited = core::replace_selection(text, start, length, one_line ? core::one_line_text(pasted) : pasted,
+                                              limit, overflow_of(*edit));
+  if (!edited) {
+    if (edit->holds_number) app_.beep();
+    return;
+  }
+  const std::size_t kept_after = text.size() - static_cast<std::size_t>(start + length);
   paste(control, edited->text);
   if (!app_.is_loaded(control.form())) return;
   const int size = static_cast<int>(text_of(control).size());
@@ -334,21 +355,28 @@ void UserInput::paste(Control& control, const std::string& text) {
   if (control.can_focus()) app_.set_focus(control);
   if (control.kind() == ControlKind::TextBox || control.kind() == ControlKind::RichTextBox) {
     auto& box = static_cast<TextBox&>(control);
-    // A paste, like typing, stops at the box's length limit; a one-line box
-    // takes a line break as a blank (a rich text box keeps its lines).
+    if (box.locked) return;
+    // A one-line box takes a line break as a blank (a rich text box keeps its lines).
     const bool one_line = control.kind() == ControlKind::TextBox && !box.multi_line;
-    const std::string taken = one_line ? core::one_line_text(text) : text;
-    if (!box.locked)
-      box.edit_by_user(box.max_length > 0 && static_cast<int>(taken.size()) > box.max_length
-                           ? taken.substr(0, static_cast<std::size_t>(box.max_length))
-                           : taken,
-                       static_cast<int>(taken.size()));
+    replace_whole_text(box, box.text(), one_line ? core::one_line_text(text) : text, box.max_length);
   } else if (control.kind() == ControlKind::ComboBox) {
     auto& combo = static_cast<ComboBox&>(control);
     const std::string taken = core::one_line_text(text);
-    if (combo.style == ComboBox::Style::DropDownCombo) combo.edit_by_user(taken, static_cast<int>(taken.size()));
+    if (combo.style == ComboBox::Style::DropDownCombo) replace_whole_text(combo, combo.text(), taken, combo.max_length);
     else combo.set_text(taken);
   }
+}
+
+// A paste of a whole text, like typing, stops at the box's length limit; a
+// number goes in whole or not at all.
+void UserInput::replace_whole_text(EditText& edit, const std::string& text, const std::string& taken, int limit) {
+  const auto edited =
+      core::replace_selection(text, 0, static_cast<int>(text.size()), taken, limit, overflow_of(edit));
+  if (!edited) {
+    app_.beep();
+    return;
+  }
+  edit.edit_by_user(edited->text, static_cast<int>(taken.size()));
 }
 
 void UserInput::select_text(Control& control, int start, int length) {
@@ -366,7 +394,7 @@ void UserInput::edit(Control& control, Edit action) {
     case Edit::Undo: edit->undo(); break;
     case Edit::Copy: edit->copy(); break;
     case Edit::Cut: edit->cut(); break;
-    case Edit::Paste: paste_text(control, app_.desktop().clipboard_text()); break;
+    case Edit::Paste: paste_clipboard(control, *edit); break;
     case Edit::Delete: edit->delete_selection(); break;
   }
 }

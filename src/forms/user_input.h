@@ -8,6 +8,7 @@ namespace forms {
 
 class Application;
 class Control;
+class EditText;
 class Form;
 class Grid;
 
@@ -44,7 +45,8 @@ class UserInput {
   /// pastes, copies, cuts or undoes; so does every Ctrl+letter (Ctrl+A then
   /// selects the whole text). An Alt combination raises no event at all.
   void key(Control& control, int key_code);
-  /// Replaces the whole text as a paste does (no key filter; the length limit applies).
+  /// Replaces the whole text as a paste does (no key filter; the length limit
+  /// applies, and a box that holds a number refuses a text too long, with a beep).
   void paste(Control& control, const std::string& text);
   /// A middle click on a box at a position of its text: the desktop's
   /// selection goes in there as Ctrl+V's paste does (length limit, line
@@ -70,7 +72,10 @@ class UserInput {
   /// its first click, given the count of windows opened before that click.
   bool second_press_reaches(Control& control, int windows_opened_before);
   void clipboard_key_action(Control& control, int key_code);
-  void paste_text(Control& control, const std::string& text);
+  /// Ctrl+V's paste and the menu's: the clipboard in place of the selection.
+  void paste_clipboard(Control& control, EditText& edit);
+  void paste_text(Control& control, const std::string& text, int start, int length);
+  void replace_whole_text(EditText& edit, const std::string& text, const std::string& taken, int limit);
   Application& app_;
 };
 

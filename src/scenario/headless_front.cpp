@@ -9,6 +9,7 @@
 #include "forms/simple_controls.h"
 #include "forms/tab_strip.h"
 #include "forms/text_box.h"
+#include "scenario/page_in_front.h"
 #include "scenario/scenario_runner.h"
 
 namespace scenario {
@@ -31,24 +32,65 @@ bool Headless_Front::clipboard_has_picture() {
 
 // ---- what the user does ----
 
-void Headless_Front::click(forms::Control& control) { input().click(control); }
-void Headless_Front::dbl_click(forms::Control& control) { input().dbl_click(control); }
-void Headless_Front::click_cell(forms::Grid& grid, int row, int col) { input().click_cell(grid, row, col); }
-void Headless_Front::dbl_click_cell(forms::Grid& grid, int row, int col) { input().dbl_click_cell(grid, row, col); }
+// The user's hand reaches a control on a tab page only once the page is in
+// front; a menu item is on no page.
+void Headless_Front::bring_page_to_front(forms::Control& control) {
+  scenario::bring_page_to_front(control, [this](forms::TabStrip& tabs, int page) { input().choose(tabs, page); });
+}
+
+void Headless_Front::click(forms::Control& control) {
+  bring_page_to_front(control);
+  input().click(control);
+}
+void Headless_Front::dbl_click(forms::Control& control) {
+  bring_page_to_front(control);
+  input().dbl_click(control);
+}
+void Headless_Front::click_cell(forms::Grid& grid, int row, int col) {
+  bring_page_to_front(grid);
+  input().click_cell(grid, row, col);
+}
+void Headless_Front::dbl_click_cell(forms::Grid& grid, int row, int col) {
+  bring_page_to_front(grid);
+  input().dbl_click_cell(grid, row, col);
+}
 void Headless_Front::select_block(forms::Grid& grid, int row1, int col1, int row2, int col2) {
+  bring_page_to_front(grid);
   input().select_block(grid, row1, col1, row2, col2);
 }
 void Headless_Front::scroll(forms::Grid& grid, int top_row) { input().scroll(grid, top_row); }
-void Headless_Front::type(forms::Control& control, const std::string& text) { input().type(control, text); }
-void Headless_Front::key(forms::Control& control, int key_code) { input().key(control, key_code); }
-void Headless_Front::paste(forms::Control& control, const std::string& text) { input().paste(control, text); }
-void Headless_Front::choose(forms::Control& control, int index) { input().choose(control, index); }
-bool Headless_Front::choose(forms::Control& control, const std::string& item) { return input().choose(control, item); }
+void Headless_Front::type(forms::Control& control, const std::string& text) {
+  bring_page_to_front(control);
+  input().type(control, text);
+}
+void Headless_Front::key(forms::Control& control, int key_code) {
+  if (control.can_focus()) bring_page_to_front(control);
+  input().key(control, key_code);
+}
+void Headless_Front::paste(forms::Control& control, const std::string& text) {
+  bring_page_to_front(control);
+  input().paste(control, text);
+}
+void Headless_Front::choose(forms::Control& control, int index) {
+  bring_page_to_front(control);
+  input().choose(control, index);
+}
+bool Headless_Front::choose(forms::Control& control, const std::string& item) {
+  bring_page_to_front(control);
+  return input().choose(control, item);
+}
 void Headless_Front::select_text(forms::Control& control, int start, int length) {
+  bring_page_to_front(control);
   input().select_text(control, start, length);
 }
-void Headless_Front::edit(forms::Control& control, forms::UserInput::Edit action) { input().edit(control, action); }
-void Headless_Front::focus(forms::Control& control) { input().focus(control); }
+void Headless_Front::edit(forms::Control& control, forms::UserInput::Edit action) {
+  bring_page_to_front(control);
+  input().edit(control, action);
+}
+void Headless_Front::focus(forms::Control& control) {
+  bring_page_to_front(control);
+  input().focus(control);
+}
 void Headless_Front::close(forms::Form& form) { input().close(form); }
 
 void Headless_Front::resize(forms::Form& form, int width, int height) {

@@ -63,6 +63,7 @@ class Headless_Front : public Scenario_Front, public forms::HeadlessDriver {
 
  private:
   forms::UserInput input() const { return forms::UserInput(*app_); }
+  void bring_page_to_front(forms::Control& control);
 
   forms::HeadlessDesktop desktop_;
   Scenario_Runner* runner_ = nullptr;

@@ -51,6 +51,7 @@ int key_code(const std::string& name, bool quoted) {
   if (name == "ENTER") return forms::keys::kEnter;
   if (name == "ESC") return forms::keys::kEscape;
   if (name == "TAB") return forms::keys::kTab;
+  if (name == "SHIFT+TAB") return forms::keys::kBackTab;
   if (name == "BACKSPACE") return forms::keys::kBackspace;
   // CTRL+A .. CTRL+Z: the letter's control character; ALT+A .. ALT+Z: the
   // letter held with Alt, which is no typed key.

@@ -12,13 +12,14 @@ struct Replace_Case {
   int max_length;
   const char* result;  // nullptr: nothing changes
   int caret;
+  core::Overflow overflow = core::Overflow::Cut;
 };
 
 class ReplaceSelection : public testing::TestWithParam<Replace_Case> {};
 
 TEST_P(ReplaceSelection, TakesThePlaceOfTheSelectionWithinTheLimit) {
   const auto& c = GetParam();
-  const auto edited = core::replace_selection(c.text, c.start, c.length, c.insertion, c.max_length);
+  const auto edited = core::replace_selection(c.text, c.start, c.length, c.insertion, c.max_length, c.overflow);
   if (!c.result) {
     EXPECT_FALSE(edited.has_value());
     return;
@@ -39,7 +40,19 @@ INSTANTIATE_TEST_SUITE_P(
                     Replace_Case{"a full box takes no key", "123", 3, 0, "4", 3, nullptr, 0},
                     Replace_Case{"deleting needs no room", "123", 0, 1, "", 3, "23", 0},
                     Replace_Case{"a selection past the end is clamped", "12", 5, 9, "x", 0, "12x", 3},
-                    Replace_Case{"a negative start is the start", "12", -3, 1, "x", 0, "x2", 1}),
+                    Replace_Case{"a negative start is the start", "12", -3, 1, "x", 0, "x2", 1},
+                    // A number goes in whole or not at all.
+                    Replace_Case{"a number that fits", "12", 2, 0, "345", 5, "12345", 5, core::Overflow::Refuse},
+                    Replace_Case{"a number one too long", "", 0, 0, "2.5820E-04", 9, nullptr, 0,
+                                 core::Overflow::Refuse},
+                    Replace_Case{"a number one too long for the room left", "12", 0, 0, "3456", 5, nullptr, 0,
+                                 core::Overflow::Refuse},
+                    Replace_Case{"the selection makes room for a number", "123456", 1, 3, "987", 6, "198756", 4,
+                                 core::Overflow::Refuse},
+                    Replace_Case{"a number without a limit", "1", 1, 0, "2.5820E-04", 0, "12.5820E-04", 11,
+                                 core::Overflow::Refuse},
+                    Replace_Case{"deleting from a full number box", "123", 0, 1, "", 3, "23", 0,
+                                 core::Overflow::Refuse}),
     [](const testing::TestParamInfo<Replace_Case>& info) {
       std::string name = info.param.what;
       for (char& ch : name)

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <vector>
 
 #include "forms/forms.h"
 #include "forms/headless/headless_desktop.h"
@@ -119,6 +120,58 @@ TEST_F(FormsRuntime, FocusAndTabOrderSkipWhatCannotTakeTheFocus) {
   f.OptionA.set_value(true);
   app.send_tab();  // OptionB is of the same group and not selected
   EXPECT_EQ(app.focused(), &f.OptionC);
+}
+
+// What the user cannot see takes no focus, by Tab or from code: a control on
+// a hidden tab page, or one that lies wholly outside the window's inner area
+// (below a window made shorter than its design). Partly in view, it takes it.
+TEST_F(FormsRuntime, WhatTheUserCannotSeeTakesNoFocus) {
+  Sample& f = app.load<Sample>();
+  app.show(f);
+  EXPECT_FALSE(app.set_focus(f.Text2)) << "Text2 stands on the hidden page";
+  // The options' frame (top 3100) lies wholly below a window 3100 twips high inside.
+  f.move(0, 0, f.width(), f.frame_height() + 3100);
+  EXPECT_FALSE(app.set_focus(f.OptionA));
+  ASSERT_TRUE(app.set_focus(f.Check1));
+  for (int i = 0; i < 12; ++i) {
+    app.send_tab();
+    EXPECT_NE(app.focused(), &f.OptionA);
+    EXPECT_NE(app.focused(), &f.OptionB);
+  }
+  f.move(0, 0, f.width(), f.frame_height() + 3101);
+  EXPECT_TRUE(app.set_focus(f.OptionA)) << "one twip of the frame in view";
+  // Wholly right of a narrowed window, and wholly left of it.
+  f.move(0, 0, f.frame_width() + 3000, f.height());
+  EXPECT_FALSE(app.set_focus(f.OptionB));
+  f.move(0, 0, f.frame_width() + 3001, f.height());
+  EXPECT_TRUE(app.set_focus(f.OptionB));
+  f.Check1.move(-500, 0, 500, 200);
+  EXPECT_FALSE(app.set_focus(f.Check1));
+  f.Check1.move(-500, 0, 501, 200);
+  EXPECT_TRUE(app.set_focus(f.Check1));
+}
+
+// Shift+Tab walks the same tab order back, wrapping round at its start.
+TEST_F(FormsRuntime, ShiftTabWalksTheTabOrderBack) {
+  Sample& f = app.load<Sample>();
+  app.show(f);
+  f.Check1.tab_index = 2;
+  f.Combo1.tab_index = 1;
+  f.Text1.tab_index = 1;  // before Combo1, as it comes first in the window
+  for (forms::Control* c : {static_cast<forms::Control*>(&f.Tabs), static_cast<forms::Control*>(&f.OptionA),
+                            static_cast<forms::Control*>(&f.OptionB), static_cast<forms::Control*>(&f.OptionC)})
+    c->tab_stop = false;
+  f.Grid1.tab_index = 3;
+  ASSERT_TRUE(app.set_focus(f.Check1));
+  std::vector<forms::Control*> walked;
+  for (int i = 0; i < 5; ++i) {
+    forms::UserInput(app).key(*app.focused(), forms::keys::kBackTab);
+    walked.push_back(app.focused());
+  }
+  // Text2 (hidden page) and Hidden are no stops.
+  EXPECT_EQ(walked, (std::vector<forms::Control*>{&f.Combo1, &f.Text1, &f.Grid1, &f.Check1, &f.Combo1}));
+  app.send_tab();
+  EXPECT_EQ(app.focused(), &f.Check1);
 }
 
 TEST_F(FormsRuntime, TypingRespectsTheLimitAndTheKeyPressHandler) {
@@ -549,6 +602,64 @@ TEST_F(EditKeys, AMiddleClickAsksTheKeyRuleWithoutPressingAKey) {
   forms::UserInput(app).paste_selection(f.Text1, 0);
   EXPECT_EQ(f.Text1.text(), "21.5");
   EXPECT_EQ(key_presses, 0);
+}
+
+// A box that holds a number takes a paste whole or not at all, by every road
+// a paste comes: a number cut short reads as another number ("2.5820E-04"
+// cut to nine characters is 10 000 times larger). The refusal beeps and keeps
+// the text and the selection; a number that fits goes in as any paste does.
+TEST_F(EditKeys, ANumberIsPastedWholeOrNotAtAll) {
+  using Edit = forms::UserInput::Edit;
+  struct Road {
+    const char* name;
+    std::function<void(const std::string&)> paste;
+    const char* fitted;  // "1.5e3" with ".5" selected, after "2.58" pasted
+  };
+  const std::vector<Road> roads = {
+      {"Ctrl+V",
+       [&](const std::string& t) {
+         desktop.clipboard = t;
+         key(f.Text1, forms::keys::kPaste);
+       },
+       "12.58e3"},
+      {"the menu's Paste",
+       [&](const std::string& t) {
+         desktop.clipboard = t;
+         forms::UserInput(app).edit(f.Text1, Edit::Paste);
+       },
+       "12.58e3"},
+      {"a middle click before the text",
+       [&](const std::string& t) {
+         desktop.selection = t;
+         forms::UserInput(app).paste_selection(f.Text1, 0);
+       },
+       "2.581.5e3"},
+      {"a paste of the whole text", [&](const std::string& t) { forms::UserInput(app).paste(f.Text1, t); }, "2.58"},
+  };
+  f.Text1.holds_number = true;
+  f.Text1.max_length = 9;
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    f.Text1.set_text("1.5e3");
+    forms::UserInput(app).select_text(f.Text1, 1, 2);
+    desktop.beeps = 0;
+    // Ten characters, one line break (a blank) among them: too many for any road.
+    for (const char* too_long : {"2.5820E-04", "2.582\r\n0E-4"}) {
+      road.paste(too_long);
+      EXPECT_EQ(f.Text1.text(), "1.5e3");
+      EXPECT_EQ(f.Text1.sel_start(), 1);
+      EXPECT_EQ(f.Text1.sel_length(), 2);
+    }
+    EXPECT_EQ(desktop.beeps, 2);
+    road.paste("2.58");
+    EXPECT_EQ(f.Text1.text(), road.fitted);
+    EXPECT_EQ(desktop.beeps, 2);
+  }
+  // A box of text still takes what fits.
+  f.Text1.holds_number = false;
+  f.Text1.set_text("");
+  forms::UserInput(app).paste(f.Text1, "2.5820E-04");
+  EXPECT_EQ(f.Text1.text(), "2.5820E-0");
 }
 
 TEST_F(EditKeys, NothingToPasteChangesNothing) {

@@ -45,6 +45,8 @@ TEST(TextConvertTest, KeysBecomeTheProgramsKeyCodes) {
   EXPECT_EQ(code(Qt::Key_F4, ""), forms::keys::kF1 + 3);
   EXPECT_EQ(code(Qt::Key_unknown, QString::fromUtf8("\xC3\xA9")), 0xE9);
   EXPECT_EQ(code(Qt::Key_Tab, "\t"), -1);   // Tab moves the focus instead
+  EXPECT_EQ(code(Qt::Key_Backtab, "", Qt::ShiftModifier), forms::keys::kBackTab);  // in the program's order
+  EXPECT_EQ(code(Qt::Key_Backtab, "", Qt::ShiftModifier | Qt::ControlModifier), -1);
   EXPECT_EQ(code(Qt::Key_Left, ""), -1);    // caret keys stay with Qt
   // Ctrl+V reaches the key rule as the desktop's code 22 (the rest in qt_clipboard_keys_test).
   EXPECT_EQ(code(Qt::Key_V, "\x16", Qt::ControlModifier), forms::keys::kPaste);

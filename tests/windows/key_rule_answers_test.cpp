@@ -1,8 +1,6 @@
-// A middle click pastes only where the box's key rule would let Ctrl+V
-// through, and asks the rule without pressing a key. For every box of every
-// window that has a key rule, the rule's answer (Control::key_rule_passes)
-// must be what the rule does with Ctrl+V when it is pressed, in every state
-// the rule looks at ("Auto Sequence Entries" ticked or not).
+// Every box of every window that edits text, probed in the windows the user
+// opens: what its key rule answers about Ctrl+V, and what a paste does to the
+// number or the text it holds.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,8 +10,10 @@
 
 #include "app/new_mainform.h"
 #include "entry/form_eff_df.h"
+#include "entry/form_sen.h"
 #include "forms/headless/headless_desktop.h"
 #include "forms/list_controls.h"
+#include "forms/user_input.h"
 
 namespace {
 
@@ -38,60 +38,117 @@ class Probing_Driver : public forms::HeadlessDriver {
   }
 };
 
-class KeyRuleAnswers : public testing::Test {
+class EveryBox : public testing::Test {
  protected:
-  KeyRuleAnswers() : app(desktop, std::filesystem::temp_directory_path().string()) {
+  EveryBox() : app(desktop, std::filesystem::temp_directory_path().string()) {
     desktop.set_driver(&driver);
     driver.probe = [this](forms::Form& form) { probe(form); };
     main = &app.load<quandor::New_MainForm>();
     app.show(*main);
+    main->Check_Sequence.set_value(0);
+  }
+
+  // Opens every window with boxes from the main window (each is probed while it is open).
+  void open_every_window() {
+    main->Image_Header.raise_click();
+    main->Image_System_File.raise_click();
+    main->Open_Units_Screen();
+    main->Open_Correlation_Screen();
+    main->Open_Sen_Screen();
+    main->Image_Uncert_Find.raise_click();
+    app.show_modal(app.load<quandor::Form_Eff_DF>());
+    main->Image_dBCalculator.raise_click();
+    main->Image5.raise_click();
+    main->Image_Eff_Degrees.raise_click();
+    main->Image_Meas_Stats.raise_click();
+    main->Image_Remarks.raise_click();
+    main->Image_Equation_Writer.raise_click();
+    main->Image_Column_Changes.raise_click();
   }
 
   void probe(forms::Form& form) {
-    for (forms::Control* c : form.controls()) {
-      if (!edits_text(*c) || !c->on_key_press || !app.is_loaded(form)) continue;
-      const std::string name = form.name() + "." + c->display_name() + " (sequence " +
-                               std::to_string(main->Check_Sequence.value()) + ")";
-      const bool answer = c->key_rule_passes && c->key_rule_passes(forms::keys::kPaste);
-      int key = forms::keys::kPaste;
-      c->on_key_press(key);
-      EXPECT_EQ(answer, key == forms::keys::kPaste) << name;
-      probed.insert(form.name());
-      ++boxes;
-    }
+    for (forms::Control* c : form.controls())
+      if (edits_text(*c) && app.is_loaded(form)) probe_box(*c, form.name() + "." + c->display_name());
   }
 
+  std::function<void(forms::Control&, const std::string& name)> probe_box;
   Probing_Driver driver;
   forms::HeadlessDesktop desktop;
   forms::Application app;
   quandor::New_MainForm* main = nullptr;
-  std::set<std::string> probed;
-  int boxes = 0;
 };
 
-TEST_F(KeyRuleAnswers, AnswerAsTheRulesDoWithCtrlV) {
+// A middle click pastes only where the box's key rule would let Ctrl+V
+// through, and asks the rule without pressing a key: the rule's answer
+// (Control::key_rule_passes) must be what the rule does with Ctrl+V when it
+// is pressed, in every state the rule looks at ("Auto Sequence Entries"
+// ticked or not).
+TEST_F(EveryBox, KeyRulesAnswerAsTheyDoWithCtrlV) {
+  std::set<std::string> probed;
+  int boxes = 0;
+  probe_box = [&](forms::Control& c, const std::string& name) {
+    if (!c.on_key_press) return;
+    const std::string state = name + " (sequence " + std::to_string(main->Check_Sequence.value()) + ")";
+    const bool answer = c.key_rule_passes && c.key_rule_passes(forms::keys::kPaste);
+    int key = forms::keys::kPaste;
+    c.on_key_press(key);
+    EXPECT_EQ(answer, key == forms::keys::kPaste) << state;
+    probed.insert(c.form().name());
+    ++boxes;
+  };
   for (int sequence : {0, 1}) {
     main->Check_Sequence.set_value(sequence);
     probe(*main);
   }
   main->Check_Sequence.set_value(0);
-  main->Image_Header.raise_click();
-  main->Image_System_File.raise_click();
-  main->Open_Units_Screen();
-  main->Open_Correlation_Screen();
-  main->Open_Sen_Screen();
-  main->Image_Uncert_Find.raise_click();
-  app.show_modal(app.load<quandor::Form_Eff_DF>());
-  main->Image_dBCalculator.raise_click();
-  main->Image5.raise_click();
-  main->Image_Eff_Degrees.raise_click();
-  main->Image_Meas_Stats.raise_click();
-  main->Image_Remarks.raise_click();
-  main->Image_Equation_Writer.raise_click();
+  open_every_window();
   for (const char* window : {"New_MainForm", "Form_Header", "Form_Sys", "Form_Sen", "New_DistForm", "Form_percent",
                              "Form_Worksheet", "Form_Degree", "Form_Meas_Stats"})
     EXPECT_TRUE(probed.count(window)) << window << " had no box with a key rule probed";
   EXPECT_GT(boxes, 40);
+}
+
+// A number is never cut by a paste: every box with a length limit that holds
+// a number refuses a paste one character too long, whole, with a beep; every
+// other box with a limit takes what fits of it.
+TEST_F(EveryBox, APasteTooLongForANumberIsRefusedWholeAndTextIsCut) {
+  const std::set<std::string> numbers = {
+      "New_MainForm.Text_Uncert", "New_MainForm.Text_Sens", "New_MainForm.Text_Deg", "New_MainForm.Text_Div",
+      "Form_Sen.Text1",           "Form_Sen.Text2",         "Form_Sen.Text3",        "Form_Sen.Text4",
+      "New_DistForm.Text_Result", "Form_percent.Text_X",    "Form_percent.Text_Y",   "Form_Worksheet.Text_V1",
+      "Form_Worksheet.Text_V2",   "Form_Worksheet.Text_V3", "Form_Worksheet.Text_V4", "Form_Worksheet.Text_V5",
+      "Form_Worksheet.Text_V6",   "Form_Worksheet.Text_V7"};
+  std::set<std::string> probed;
+  int texts = 0;
+  probe_box = [&](forms::Control& c, const std::string& name) {
+    if (c.kind() != forms::ControlKind::TextBox) return;
+    auto& box = static_cast<forms::TextBox&>(c);
+    if (box.max_length <= 0 || !box.visible_on_form() || !box.enabled()) return;
+    std::string digits;
+    for (int i = 0; i <= box.max_length; ++i) digits += static_cast<char>('0' + (i + 1) % 10);
+    box.set_text("");
+    desktop.clipboard = digits;
+    const int beeps = desktop.beeps;
+    forms::UserInput(app).edit(box, forms::UserInput::Edit::Paste);
+    if (numbers.count(name)) {
+      EXPECT_EQ(box.text(), "") << name;
+      EXPECT_EQ(desktop.beeps, beeps + 1) << name;
+    } else {
+      EXPECT_EQ(box.text(), digits.substr(0, digits.size() - 1)) << name;
+      EXPECT_EQ(desktop.beeps, beeps) << name;
+      ++texts;
+    }
+    probed.insert(name);
+  };
+  probe(*main);
+  // The sensitivity screen shows all four boxes for its experimental method.
+  driver.probe = [this](forms::Form& form) {
+    if (auto* sen = dynamic_cast<quandor::Form_Sen*>(&form)) sen->Option_Sen[6]->set_value(true);
+    probe(form);
+  };
+  open_every_window();
+  for (const std::string& name : numbers) EXPECT_TRUE(probed.count(name)) << name << " was not probed";
+  EXPECT_GT(texts, 15) << "boxes of text with a limit";
 }
 
 }  // namespace

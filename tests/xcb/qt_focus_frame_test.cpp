@@ -128,7 +128,7 @@ class FocusFrameTest : public qtui_test::MainWindowFixture {
   std::vector<forms::Control*> stops_of(forms::Form& form) {
     std::vector<forms::Control*> stops;
     for (forms::Control* c : form.controls()) {
-      if (!c->tab_stop || !c->can_focus() || !c->enabled() || !c->visible_on_form() || qtui_test::parked(*c)) continue;
+      if (!c->tab_stop || !c->can_focus() || !c->enabled() || !c->in_view()) continue;
       qtui::ControlAdapter* adapter = window(form)->adapter_of(*c);
       if (adapter && adapter->widget() && adapter->widget()->isVisible()) stops.push_back(c);
     }

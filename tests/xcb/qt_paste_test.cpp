@@ -17,6 +17,7 @@
 
 #include "app/form_open.h"
 #include "app/new_mainform.h"
+#include "entry/form_sen.h"
 #include "help/form_info.h"
 #include "qt_modal_script.h"
 #include "qt_test_support.h"
@@ -230,6 +231,31 @@ TEST_F(PasteOnX, AMiddleClickInANumericBoxChangesNothing) {
   EXPECT_EQ(main->Text_Uncert.text(), "1.5");
   EXPECT_EQ(edit->text(), QStringLiteral("1.5"));
   EXPECT_TRUE(desktop().message_log.empty());
+}
+
+// A number is never cut by a paste. The sensitivity screen's boxes hold eight
+// characters and let the middle click through: a selection of ten, or one
+// that does not fit the room the text leaves, is refused whole (the program
+// beeps) and the box keeps its text; a number that fits goes in at the mouse.
+TEST_F(PasteOnX, AMiddleClickOfANumberTooLongIsRefusedWhole) {
+  in_window<quandor::Form_Sen>(main->Label_Header(7), [&](quandor::Form_Sen& sen) {
+    sen.Option_Sen[1]->set_value(true);  // "Enter a value": its one box shows
+    type_over(sen.Text1, QStringLiteral("1.5"));
+    auto* edit = widget<QLineEdit>(sen.Text1);
+    ASSERT_NE(edit, nullptr);
+    const QPoint at_end(edit->width() - 3, edit->height() / 2);
+    for (const QString& too_long : {QStringLiteral("2.5820E-04"), QStringLiteral("2.58E-4")}) {
+      set_selection(too_long);
+      middle_click(edit, at_end);
+      EXPECT_EQ(sen.Text1.text(), "1.5") << too_long.toStdString();
+      EXPECT_EQ(edit->text(), QStringLiteral("1.5"));
+    }
+    set_selection(QStringLiteral("2E-4"));
+    middle_click(edit, at_end);
+    EXPECT_EQ(sen.Text1.text(), "1.52E-4");
+    EXPECT_EQ(edit->text(), QStringLiteral("1.52E-4"));
+    EXPECT_TRUE(desktop().message_log.empty());
+  });
 }
 
 // In a box of many lines the selection keeps its line breaks and goes in at

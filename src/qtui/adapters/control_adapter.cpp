@@ -74,8 +74,12 @@ int model_key_code(const QKeyEvent& event) {
     case Qt::Key_Backspace:
       return forms::keys::kBackspace;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab:
       return -1;
+    // Shift+Tab walks the program's own tab order back, as Tab walks it on
+    // (through the window's focusNextPrevChild): Qt's own chain would reach
+    // controls that the program keeps out of it, those the user cannot see.
+    case Qt::Key_Backtab:
+      return (modifiers & ~Qt::ShiftModifier) == 0 ? forms::keys::kBackTab : -1;
     default:
       break;
   }

@@ -24,6 +24,7 @@
 #include "qtui/scenario/qt_scenario_front.h"
 #include "qtui/scenario/user_events.h"
 #include "qtui/text_convert.h"
+#include "scenario/page_in_front.h"
 #include "scenario/scenario_runner.h"
 
 namespace qtui {
@@ -63,6 +64,7 @@ Platform_Key platform_key(int code) {
     case keys::kEnter: return {Qt::Key_Return, QStringLiteral("\r")};
     case keys::kEscape: return {Qt::Key_Escape, QString(QChar(27))};
     case keys::kTab: return {Qt::Key_Tab, QStringLiteral("\t")};
+    case keys::kBackTab: return {Qt::Key_Backtab, QString(), Qt::ShiftModifier};
     case keys::kBackspace: return {Qt::Key_Backspace, QStringLiteral("\b")};
     default: break;
   }
@@ -114,13 +116,7 @@ QAction* menu_item(QMenu& menu, const QString& item) {
 // A control on a page of a tab strip that is not in front cannot be reached:
 // the user clicks the page's tab first.
 void QtScenarioFront::bring_page_to_front(forms::Control& control) {
-  for (forms::Control* c = &control; c && c->container(); c = c->container()) {
-    if (c->container()->kind() != forms::ControlKind::TabStrip || c->tab_page() < 0) continue;
-    auto& tabs = static_cast<forms::TabStrip&>(*c->container());
-    bring_page_to_front(tabs);
-    if (tabs.current_tab() != c->tab_page()) choose(tabs, c->tab_page());
-    return;
-  }
+  scenario::bring_page_to_front(control, [this](forms::TabStrip& tabs, int page) { choose(tabs, page); });
 }
 
 // A control is clicked at its centre; a list on its chosen item, which the
