@@ -1,12 +1,25 @@
 #include "files/outside_programs.h"
 
 #include "core/command_line.h"
+#include "core/line_text.h"
 #include "forms/application.h"
 
 namespace quandor {
 
 namespace {
 constexpr const char* kCheckSystemFile = "Check System File: Path \\ Application = ";
+
+// A program named behind its folder ("" for a name in the working folder):
+// the folder by its name on disk where the program has it, the name looked
+// up in it as typed.
+forms::FilePath In_Program_Folder(const forms::LineFiles& files, const forms::FilePath& folder,
+                                  const std::string& name) {
+  if (folder.empty()) return forms::FilePath(name);
+  forms::FilePath program;
+  program.shown = core::join_path(folder.shown, name);
+  program.disk = files.names.in_folder(files.disk_path(folder), name);
+  return program;
+}
 
 // The program and its arguments as the file system names them. A whole
 // command that names a file ("a b.sh") is that program, started without
@@ -16,14 +29,14 @@ constexpr const char* kCheckSystemFile = "Check System File: Path \\ Application
 forms::LaunchRequest Request_For(const forms::LineFiles& files, const Launch_Settings& settings) {
   forms::LaunchRequest request;
   request.working_dir = files.disk_path(files.current_folder());
-  const std::string whole = Command_Line_Text(settings);
+  const forms::FilePath whole = In_Program_Folder(files, settings.program_folder, settings.command);
   if (!settings.command.empty() && settings.command.back() != ' ' && files.exists(whole)) {
     request.program = files.disk_path(whole);
     return request;
   }
-  const core::Command_Parts parts = core::Split_Command_Line(settings.program_folder, settings.command);
+  const core::Command_Parts parts = core::Split_Command_Line("", settings.command);
   if (parts.program.empty()) return request;
-  request.program = files.disk_path(parts.program);
+  request.program = files.disk_path(In_Program_Folder(files, settings.program_folder, parts.program));
   const std::string folder = request.working_dir == "/" ? "" : request.working_dir;
   for (const std::string& arg : parts.args) {
     const std::string disk = files.disk_path(arg);
@@ -35,7 +48,9 @@ forms::LaunchRequest Request_For(const forms::LineFiles& files, const Launch_Set
 }
 }  // namespace
 
-std::string Command_Line_Text(const Launch_Settings& settings) { return settings.program_folder + settings.command; }
+std::string Command_Line_Text(const Launch_Settings& settings) {
+  return settings.program_folder.shown + settings.command;
+}
 
 Launch_Outcome Launch_Program(forms::Application& app, const Launch_Settings& settings) {
   forms::LineFiles& files = app.files;

@@ -71,10 +71,10 @@ TEST_F(DiskNamesTest, ATypedPathIsLookedUpPartByPart) {
   // "Ж" and "Щ" show alike, so "?/..." names neither.
   EXPECT_EQ(names.ambiguous_part(dir + "/?/?/a.unc"), "?");
   EXPECT_EQ(names.to_disk(dir + "/?/?/a.unc"), dir + "/?/?/a.unc");
-  // A folder the program was given goes by its own name.
-  names.remember(dir + "/?", dir + "/\xD0\x96");
-  EXPECT_EQ(names.ambiguous_part(dir + "/?/?/a.unc"), std::nullopt);
-  EXPECT_EQ(names.to_disk(dir + "/?/?/a.unc"), dir + "/\xD0\x96/\xCE\xA9/a.unc");
+  // From a folder known by its name on disk, the rest is looked up in it;
+  // a full path starts from the root whatever the folder.
+  EXPECT_EQ(names.in_folder(dir + "/\xD0\x96", "?/a.unc"), dir + "/\xD0\x96/\xCE\xA9/a.unc");
+  EXPECT_EQ(names.in_folder(dir + "/\xD0\x96", dir + "/?/x"), dir + "/?/x");
   EXPECT_EQ(names.to_disk(dir + "/b/plain"), dir + "/b/plain");
 }
 

@@ -100,7 +100,7 @@ class Probe : public forms::Form {
       auto out = this->app().files.open("out.txt", forms::FileMode::Output);
       this->app().files.write_line(out.file_number, "a\xB0");
       this->app().files.close_all();
-      forms::LaunchRequest launch{"/bin/sh", {"-c", "true"}, this->app().app_dir()};
+      forms::LaunchRequest launch{"/bin/sh", {"-c", "true"}, this->app().app_dir().disk};
       d.launch(launch);
     };
     Check1.on_click = [this] { Label1.set_caption("check " + std::to_string(Check1.value())); };
