@@ -1,5 +1,6 @@
 #include "core/settings_files.h"
 
+#include "core/codepage.h"
 #include "core/number_text.h"
 
 namespace core {
@@ -25,6 +26,14 @@ System_Read Read_System_Lines(const std::vector<std::string>& lines) {
     r.values.push_back(lines[i]);
   return r;
 }
+
+System_Line Read_System_Line(int n, std::string_view bytes) {
+  System_Line line{name_from_disk(bytes), ""};
+  if (n <= System_Folder_Count && is_valid_utf8(bytes)) line.disk = std::string(bytes);
+  return line;
+}
+
+std::string System_Line_Bytes(const System_Line& line) { return line.disk.empty() ? line.shown : line.disk; }
 
 std::string Default_Report_Header_1() { return std::string(44, ' ') + "Your Company"; }
 std::string Default_Report_Header_2() { return std::string(42, ' ') + "Your Department"; }

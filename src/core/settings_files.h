@@ -3,12 +3,14 @@
 // (twelve check-box values) and the system file (22 values, one a line).
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace core {
 
 inline constexpr int Options_Count = 12;
 inline constexpr int System_Value_Count = 22;
+inline constexpr int System_Folder_Count = 18;  // lines 1 to 18: drives and folders
 
 /// What the options file says, as far as it goes: a line ticks its box when
 /// its leading number is not 0. Lines after the twelfth are never read.
@@ -29,6 +31,25 @@ struct System_Read {
   bool complete() const { return values.size() == static_cast<std::size_t>(System_Value_Count); }
 };
 System_Read Read_System_Lines(const std::vector<std::string>& lines);
+
+/// Line n of the system file as the program takes it, from the line's bytes
+/// as the file holds them. A drive or folder line (1 to 18) names its folder
+/// as the file system does: bytes that are valid UTF-8 are that name on disk
+/// (`disk`), shown in the code page; other bytes (an older file, written in
+/// the code page) are the shown text alone, a folder looked up as a typed
+/// name is. Lines 19 to 22 are texts: UTF-8 converted, other bytes as they
+/// are. Each line is judged alone, so headings in the code page beside
+/// folders in UTF-8 keep both.
+struct System_Line {
+  std::string shown;
+  std::string disk;  // empty for a text, and for a folder known by its shown text alone
+};
+System_Line Read_System_Line(int n, std::string_view bytes);
+
+/// The bytes a value is written as: a folder by its name on disk when that is
+/// known, anything else as shown. A value read and written back unchanged
+/// keeps its bytes.
+std::string System_Line_Bytes(const System_Line& line);
 
 /// The report headings used when there is no system file.
 std::string Default_Report_Header_1();  // 44 blanks, "Your Company"

@@ -119,8 +119,7 @@ Form_files::Form_files(forms::Application& app)
   Place(File1, Frame_File_List, 120, 360, 4215, 5355);
 
   // The lists start on the folder that is current when the screen is created.
-  const std::string folder = app.files.current_folder();
-  Dir1.set_path(folder);
+  Dir1.set_path(app.files.current_folder());
   File1.set_pattern("*.unc");
   File1.set_path(Dir1.folder());
   File2.set_pattern("*.sum");
@@ -155,10 +154,10 @@ void Form_files::Form_Load() {
   a.set_pointer(forms::Pointer::Hourglass);
   Option_file_uncert.set_value(true);
   if (s.System_File_Found == "YES") {
-    Drive1.set_drive(a.files.resolve(s.System.Data_Drive));
-    if (Dir1.set_path(a.files.resolve(s.System.Data_Path)) != forms::FileError::None) {
+    Drive1.set_drive(a.files.full_path(s.System.Data_Drive));
+    if (Dir1.set_path(a.files.full_path(s.System.Data_Path)) != forms::FileError::None) {
       a.beep();
-      a.message("System File Not Found: Data File Path = " + s.System.Data_Path);
+      a.message("System File Not Found: Data File Path = " + s.System.Data_Path.shown);
       Drive1.set_drive(s.App_Dir);
       Dir1.set_path(s.App_Dir);
       a.set_pointer(forms::Pointer::Arrow);
@@ -167,7 +166,7 @@ void Form_files::Form_Load() {
     a.set_pointer(forms::Pointer::Arrow);
   } else if (s.System_File_Found == "NO") {
     a.beep();
-    a.message("System File Not Found: Data File Path = " + s.System.Data_Path);
+    a.message("System File Not Found: Data File Path = " + s.System.Data_Path.shown);
     a.set_pointer(forms::Pointer::Arrow);
     return;
   }

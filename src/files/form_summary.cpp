@@ -101,8 +101,8 @@ void Form_Summary::Form_Load() {
   a.files.change_folder(s.App_Dir);
   if (s.System_File_Found != "YES") return;
   // A data drive the list cannot take is passed over; the folder decides.
-  Drive1.set_drive(a.files.resolve(s.System.Data_Drive));
-  if (const forms::FileError moved = Dir1.set_path(a.files.resolve(s.System.Data_Path));
+  Drive1.set_drive(a.files.full_path(s.System.Data_Drive));
+  if (const forms::FileError moved = Dir1.set_path(a.files.full_path(s.System.Data_Path));
       moved != forms::FileError::None) {
     a.beep();
     a.message("Check System File (" + forms::file_error_text(moved) + ").");

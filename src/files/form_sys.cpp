@@ -6,6 +6,7 @@
 #include "budget/resize_forms.h"
 #include "budget/shared_helpers.h"
 #include "core/help_topics.h"
+#include "files/system_file.h"
 #include "help/form_help.h"
 #include "help/show_help_topic.h"
 #include "tools/form_remarks.h"
@@ -79,6 +80,16 @@ std::string Ending_In_Slash(std::string folder) {
   if (folder.empty() || folder.back() != '/') folder += '/';
   return folder;
 }
+
+forms::FilePath Ending_In_Slash(const forms::FilePath& folder) {
+  forms::FilePath out;
+  out.shown = Ending_In_Slash(folder.shown);
+  if (folder.known()) out.disk = Ending_In_Slash(folder.disk);
+  return out;
+}
+
+// The member of a drive (column 2) or path (column 3) cell, in system-file order.
+int Folder_Member(int row, int col) { return 2 * row - (col == 2 ? 1 : 0); }
 }  // namespace
 
 Form_Sys::Form_Sys(forms::Application& app)
@@ -275,7 +286,7 @@ void Form_Sys::Form_Load() {
   Dir1.set_path(a.files.current_folder());
   File1.set_path(Dir1.folder());
 
-  const forms::OpenResult test = a.files.open("QD3_System.txt", forms::FileMode::Input);
+  const forms::OpenResult test = a.files.open(kSystemFile, forms::FileMode::Input);
   if (test.ok()) a.files.close(test.file_number);
   s.System_File_Found = test.error == forms::FileError::FileNotFound ? "NO" : "YES";
 
@@ -313,15 +324,24 @@ void Form_Sys::Show_Settings() {
   Text_Header_1.set_text(sys.Report_Header_1);
   Text_Header_2.set_text(sys.Report_Header_2);
   for (int row = 1; row <= kRows; ++row) {
-    Grid_Paths.set_text(row, 2, sys.member(2 * row - 1));
-    Grid_Paths.set_text(row, 3, sys.member(2 * row));
-    Grid_Paths.set_alignment(row, 2, forms::Alignment::Left);
-    Grid_Paths.set_alignment(row, 3, forms::Alignment::Left);
+    Set_Folder_Cell(row, 2, sys.folder(Folder_Member(row, 2)));
+    Set_Folder_Cell(row, 3, sys.folder(Folder_Member(row, 3)));
   }
   Grid_Paths.set_text(kUser1Row, 1, sys.User_1_App);
   Grid_Paths.set_text(kUser2Row, 1, sys.User_2_App);
   Text_User_1.set_text(sys.User_1_App);
   Text_User_2.set_text(sys.User_2_App);
+}
+
+void Form_Sys::Set_Folder_Cell(int row, int col, const forms::FilePath& folder) {
+  Cell_Folders[static_cast<std::size_t>(Folder_Member(row, col) - 1)] = folder;
+  Grid_Paths.set_text(row, col, folder.shown);
+  Grid_Paths.set_alignment(row, col, forms::Alignment::Left);
+}
+
+forms::FilePath Form_Sys::Folder_Cell(int row, int col) const {
+  return forms::kept_unless_edited(Cell_Folders[static_cast<std::size_t>(Folder_Member(row, col) - 1)],
+                                   Grid_Paths.text(row, col));
 }
 
 // ---- the two pages ----
@@ -347,8 +367,10 @@ void Form_Sys::Show_Page(bool applications) {
 void Form_Sys::Command_Copy_Path_Click() {
   // The folder takes a trailing "/" where the desktop shows none; the root
   // folder keeps its single one.
-  Text_App_Drive.set_caption(Ending_In_Slash(Drive1.drive()));
-  Text_App_Path.set_caption(Ending_In_Slash(Dir1.path()));
+  Copied_Drive = Ending_In_Slash(forms::FilePath(Drive1.drive()));
+  Copied_Path = Ending_In_Slash(Dir1.folder());
+  Text_App_Drive.set_caption(Copied_Drive.shown);
+  Text_App_Path.set_caption(Copied_Path.shown);
 }
 
 void Form_Sys::Command_Update_Sys_Click() {
@@ -366,10 +388,8 @@ void Form_Sys::Command_Update_Sys_Click() {
     a.message("User Defined Application #2 Filename and Extension not found.");
     if (user_page) a.set_focus(Text_User_2);
   }
-  Grid_Paths.set_text(row, 2, Text_App_Drive.caption());
-  Grid_Paths.set_text(row, 3, Text_App_Path.caption());
-  Grid_Paths.set_alignment(row, 2, forms::Alignment::Left);
-  Grid_Paths.set_alignment(row, 3, forms::Alignment::Left);
+  Set_Folder_Cell(row, 2, forms::kept_unless_edited(Copied_Drive, Text_App_Drive.caption()));
+  Set_Folder_Cell(row, 3, forms::kept_unless_edited(Copied_Path, Text_App_Path.caption()));
   if (row == kUser1Row) Grid_Paths.set_text(row, 1, Text_User_1.text());
   if (row == kUser2Row) Grid_Paths.set_text(row, 1, Text_User_2.text());
 }
@@ -396,8 +416,10 @@ void Form_Sys::Grid_Paths_DblClick() {
   if (row >= 1 && row <= kRows) {
     if (row == kUser1Row) Text_User_1.set_text(Grid_Paths.text(row, 1));
     if (row == kUser2Row) Text_User_2.set_text(Grid_Paths.text(row, 1));
-    Text_App_Drive.set_caption(Grid_Paths.text(row, 2));
-    Text_App_Path.set_caption(Grid_Paths.text(row, 3));
+    Copied_Drive = Folder_Cell(row, 2);
+    Copied_Path = Folder_Cell(row, 3);
+    Text_App_Drive.set_caption(Copied_Drive.shown);
+    Text_App_Path.set_caption(Copied_Path.shown);
     Grid_Paths.set_current(row, 3);
   }
   if (row > 0 && row <= kRows) Combo_Apps.set_list_index(row - 1);

@@ -3,6 +3,9 @@
 // data files, the manual and the tutorial, the names of the two user tools
 // and the two report headings are set up, saved into the system file and
 // loaded back from one.
+#include <array>
+
+#include "forms/app_state.h"
 #include "forms/forms.h"
 
 namespace quandor {
@@ -105,10 +108,21 @@ class Form_Sys : public forms::Form {
  private:
   /// Shows the Applications page (true) or the User page.
   void Show_Page(bool applications);
-  /// The 22 values as the screen shows them, in system-file order.
-  std::vector<std::string> Screen_Values() const;
+  /// The 22 values as the screen shows them.
+  forms::System_File_Settings Screen_Settings() const;
   /// Fills the grid's drive, path and tool-name cells and the four boxes from the settings.
   void Show_Settings();
+  /// A drive or path cell (column 2 or 3 of rows 1 to 9), and the folder
+  /// it shows: the one kept behind it while it shows that one.
+  void Set_Folder_Cell(int row, int col, const forms::FilePath& folder);
+  forms::FilePath Folder_Cell(int row, int col) const;
+
+  // The folders behind the drive and path cells, in system-file order, and
+  // behind the two copied labels: each by its name on disk where the screen
+  // got it from the settings or the folder list, so that a folder whose name
+  // the code page cannot show is saved as itself.
+  std::array<forms::FilePath, forms::System_File_Settings::kFolderCount> Cell_Folders;
+  forms::FilePath Copied_Drive, Copied_Path;
 };
 
 }  // namespace quandor

@@ -9,6 +9,18 @@ namespace quandor {
 namespace {
 constexpr const char* kCheckSystemFile = "Check System File: Path \\ Application = ";
 
+// A program named behind its folder ("" for a name in the working folder):
+// the folder by its name on disk where the program has it, the name looked
+// up in it as typed.
+forms::FilePath In_Program_Folder(const forms::LineFiles& files, const forms::FilePath& folder,
+                                  const std::string& name) {
+  if (folder.empty()) return forms::FilePath(name);
+  forms::FilePath program;
+  program.shown = core::join_path(folder.shown, name);
+  program.disk = files.names.in_folder(files.disk_path(folder), name);
+  return program;
+}
+
 // The program and its arguments as the file system names them. A whole
 // command that names a file ("a b.sh") is that program, started without
 // arguments; otherwise the first word is the program. An argument is a file
@@ -18,14 +30,14 @@ constexpr const char* kCheckSystemFile = "Check System File: Path \\ Application
 forms::LaunchRequest Request_For(const forms::LineFiles& files, const Launch_Settings& settings) {
   forms::LaunchRequest request;
   request.working_dir = files.disk_path(files.current_folder());
-  const std::string whole = Command_Line_Text(settings);
+  const forms::FilePath whole = In_Program_Folder(files, settings.program_folder, settings.command);
   if (!settings.command.empty() && settings.command.back() != ' ' && files.exists(whole)) {
     request.program = files.disk_path(whole);
     return request;
   }
-  const core::Command_Parts parts = core::Split_Command_Line(settings.program_folder, settings.command);
+  const core::Command_Parts parts = core::Split_Command_Line("", settings.command);
   if (parts.program.empty()) return request;
-  request.program = files.disk_path(parts.program);
+  request.program = files.disk_path(In_Program_Folder(files, settings.program_folder, parts.program));
   for (const std::string& arg : parts.args) request.args.push_back(files.disk_path(arg));
   if (!settings.file_on_disk.empty() && !request.args.empty())
     request.args.back() = core::join_path(request.working_dir, settings.file_on_disk);
@@ -33,7 +45,9 @@ forms::LaunchRequest Request_For(const forms::LineFiles& files, const Launch_Set
 }
 }  // namespace
 
-std::string Command_Line_Text(const Launch_Settings& settings) { return settings.program_folder + settings.command; }
+std::string Command_Line_Text(const Launch_Settings& settings) {
+  return settings.program_folder.shown + settings.command;
+}
 
 Launch_Outcome Launch_Program(forms::Application& app, const Launch_Settings& settings) {
   forms::LineFiles& files = app.files;

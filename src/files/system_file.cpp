@@ -1,12 +1,55 @@
 #include "files/system_file.h"
 
-#include "core/settings_files.h"
 #include "forms/application.h"
 
 namespace quandor {
 
-namespace {
-constexpr const char* kSystemFile = "QD3_System.txt";
+System_File_Lines Read_System_File_Lines(forms::LineFiles& files, const forms::FilePath& name) {
+  System_File_Lines read;
+  files.close_all();
+  const forms::OpenResult opened = files.open(name, forms::FileMode::Input);
+  read.error = opened.error;
+  for (int n = 1; opened.ok() && n <= core::System_Value_Count; ++n) {
+    // A line's own bytes: its folder's name on disk may be UTF-8 where the
+    // headings are in the code page.
+    const forms::ReadResult line = files.read_line(opened.file_number, forms::LineFiles::LineBytes::AsStored);
+    if (!line.ok()) {
+      if (line.error != forms::FileError::InputPastEnd) read.error = line.error;
+      break;
+    }
+    read.lines.push_back(core::Read_System_Line(n, line.line));
+  }
+  files.close_all();
+  return read;
+}
+
+void Take_System_Lines(const forms::LineFiles& files, forms::System_File_Settings& sys,
+                       const std::vector<core::System_Line>& lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const int n = static_cast<int>(i) + 1;
+    const core::System_Line& line = lines[i];
+    if (n > core::System_Folder_Count) {
+      sys.text(n) = line.shown;
+      continue;
+    }
+    forms::FilePath folder;
+    folder.shown = line.shown;
+    folder.disk = line.disk;
+    const forms::FilePath exact = forms::FilePath::on_disk(line.shown);
+    if (!folder.known() && !line.shown.empty() && files.folder_exists(exact)) folder = exact;
+    sys.folder(n) = folder;
+  }
+}
+
+std::vector<std::string> System_File_Text(const forms::System_File_Settings& sys) {
+  std::vector<std::string> lines;
+  for (int n = 1; n <= core::System_Value_Count; ++n) {
+    const core::System_Line line = n <= core::System_Folder_Count
+                                       ? core::System_Line{sys.folder(n).shown, sys.folder(n).disk}
+                                       : core::System_Line{sys.text(n), ""};
+    lines.push_back(core::System_Line_Bytes(line));
+  }
+  return lines;
 }
 
 void Read_System_File(forms::Application& app) {
@@ -14,15 +57,15 @@ void Read_System_File(forms::Application& app) {
   forms::LineFiles& files = app.files;
   files.change_drive(s.App_Drive);
   files.change_folder(s.App_Dir);
-  forms::OpenResult opened = files.open(kSystemFile, forms::FileMode::Input);
-  if (!opened.ok()) {
-    files.close_all();
-    if (opened.error != forms::FileError::FileNotFound) return;  // any other failure: quietly as far as it got
+  const System_File_Lines read = Read_System_File_Lines(files, kSystemFile);
+  if (read.error == forms::FileError::FileNotFound) {
     s.System_File_Found = "NO";
     app.message(
         "Quandor has not found System file (QD3_System.txt), in its application directory.\r\n\r\n"
         "Please see File -> System File menu for creating and loading this System file.");
-    for (int n = 1; n <= 20; ++n) s.System.member(n) = "Not Entered";
+    for (int n = 1; n <= core::System_Folder_Count; ++n) s.System.folder(n) = forms::FilePath("Not Entered");
+    s.System.User_1_App = "Not Entered";
+    s.System.User_2_App = "Not Entered";
     s.Report_Writer = "Wordpad";
     s.Manual_Writer = "Wordpad";
     s.System.Report_Header_1 = core::Default_Report_Header_1();
@@ -31,16 +74,9 @@ void Read_System_File(forms::Application& app) {
   }
   // The values read before a failure keep what was read; a short file leaves
   // the rest as they were and the file counts as not found.
-  for (int n = 1; n <= core::System_Value_Count; ++n) {
-    forms::ReadResult line = files.read_line(opened.file_number);
-    if (!line.ok()) {
-      files.close_all();
-      return;
-    }
-    s.System.member(n) = line.line;
-  }
-  files.close_all();
-  s.System_File_Found = "YES";
+  Take_System_Lines(files, s.System, read.lines);
+  if (read.error == forms::FileError::None && read.lines.size() == static_cast<std::size_t>(core::System_Value_Count))
+    s.System_File_Found = "YES";
 }
 
 }  // namespace quandor

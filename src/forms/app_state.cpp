@@ -26,17 +26,29 @@ int indexed(std::string_view name, std::string_view prefix) {
 }
 }  // namespace
 
-std::string& System_File_Settings::member(int n) {
-  std::string* members[kCount] = {
+FilePath& System_File_Settings::folder(int n) {
+  FilePath* members[kFolderCount] = {
       &Write_Drive, &Write_Path, &Word_Drive, &Word_Path, &Excel_Drive, &Excel_Path,
       &Data_Drive, &Data_Path, &Calc_Drive, &Calc_Path, &User_1_Drive, &User_1_Path,
-      &User_2_Drive, &User_2_Path, &Manual_Drive, &Manual_Path, &Tutorial_Drive,
-      &Tutorial_Path, &User_1_App, &User_2_App, &Report_Header_1, &Report_Header_2};
+      &User_2_Drive, &User_2_Path, &Manual_Drive, &Manual_Path, &Tutorial_Drive, &Tutorial_Path};
   return *members[n - 1];
 }
 
-const std::string& System_File_Settings::member(int n) const {
-  return const_cast<System_File_Settings*>(this)->member(n);
+const FilePath& System_File_Settings::folder(int n) const {
+  return const_cast<System_File_Settings*>(this)->folder(n);
+}
+
+std::string& System_File_Settings::text(int n) {
+  std::string* members[kCount - kFolderCount] = {&User_1_App, &User_2_App, &Report_Header_1, &Report_Header_2};
+  return *members[n - kFolderCount - 1];
+}
+
+const std::string& System_File_Settings::text(int n) const {
+  return const_cast<System_File_Settings*>(this)->text(n);
+}
+
+const std::string& System_File_Settings::shown(int n) const {
+  return n <= kFolderCount ? folder(n).shown : text(n);
 }
 
 const char* System_File_Settings::member_name(int n) { return kSystemNames[n - 1]; }
@@ -47,7 +59,7 @@ std::optional<std::string> AppState::get(std::string_view name) const {
     const std::string* value;
   };
   const Named texts[] = {
-      {"App_Dir", &App_Dir}, {"App_Drive", &App_Drive}, {"Report_Writer", &Report_Writer},
+      {"App_Dir", &App_Dir.shown}, {"App_Drive", &App_Drive.shown}, {"Report_Writer", &Report_Writer},
       {"Manual_Writer", &Manual_Writer}, {"Rerun_Active", &Rerun_Active},
       {"Header_Name", &Header_Name}, {"Header_Parameter", &Header_Parameter},
       {"Header_Nominal", &Header_Nominal}, {"Header_Primary_Equip", &Header_Primary_Equip},
@@ -63,7 +75,7 @@ std::optional<std::string> AppState::get(std::string_view name) const {
   for (const auto& t : texts)
     if (name == t.name) return *t.value;
   for (int n = 1; n <= System_File_Settings::kCount; ++n)
-    if (name == System_File_Settings::member_name(n)) return System.member(n);
+    if (name == System_File_Settings::member_name(n)) return System.shown(n);
   if (name == "Resolution_Index") return std::to_string(Resolution_Index);
   if (name == "Rel_Uncert_Row_Sel")
     return Rel_Uncert_Row_Sel == 0 ? std::string() : std::to_string(Rel_Uncert_Row_Sel);

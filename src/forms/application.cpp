@@ -9,12 +9,11 @@
 
 namespace forms {
 
-// The folder comes as the file system names it and is held as the program
-// holds names (a home folder "/home/josé" stays the same folder).
+// The folder comes as the file system names it and keeps that name beside
+// the shown one (a home folder "/home/josé" stays the same folder, and so
+// does "/opt/日" beside a folder "/opt/本" that shows alike).
 Application::Application(Desktop& desktop, std::string app_dir)
-    : files(DiskNames::from_disk(app_dir)), desktop_(desktop), app_dir_(DiskNames::from_disk(app_dir)) {
-  files.names.remember(app_dir_, app_dir);
-}
+    : files(app_dir), desktop_(desktop), app_dir_(FilePath::on_disk(std::move(app_dir))) {}
 
 Application::~Application() { destroy_all(); }
 

@@ -24,9 +24,9 @@ class Application {
   AppState state;
   LineFiles files;
   core::Layout_Tables layout;
-  /// The program's own folder (where the executable and its settings files are).
-  /// The program's folder, as the program holds names (in its code page).
-  const std::string& app_dir() const { return app_dir_; }
+  /// The program's own folder (where the executable and its settings files
+  /// are), shown in the code page and kept by its name on disk.
+  const FilePath& app_dir() const { return app_dir_; }
 
   // ---- windows ----
   /// The loaded window of type T, loading it (Form_Load runs) when it is not.
@@ -106,7 +106,7 @@ class Application {
   void destroy_all();
 
   Desktop& desktop_;
-  std::string app_dir_;
+  FilePath app_dir_;
   std::vector<std::unique_ptr<Form>> forms_;
   std::vector<std::unique_ptr<Form>> unloaded_;
   std::vector<Form*> modal_stack_;

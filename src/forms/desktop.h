@@ -20,7 +20,7 @@ struct FileDialogRequest {
   std::string title;
   std::string filter;        // "Text (*.txt)|*.txt|All Files (*.*)|*.*"
   int filter_index = 1;
-  std::string initial_dir;
+  FilePath initial_dir;
   std::string file_name;
   /// The default name as the file system holds it, when it is that of a file
   /// the window saved or opened: the dialog offers the file itself, not a

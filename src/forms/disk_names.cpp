@@ -24,7 +24,7 @@ bool on_disk(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
-std::string in_folder(const std::string& disk_folder, const std::string& name) {
+std::string joined(const std::string& disk_folder, const std::string& name) {
   if (disk_folder.empty()) return name;
   return disk_folder.back() == '/' ? disk_folder + name : disk_folder + "/" + name;
 }
@@ -43,16 +43,12 @@ std::string FilePath::disk_name() const { return core::file_name_of(disk); }
 
 std::string DiskNames::from_disk(const std::string& disk_path) { return core::name_from_disk(disk_path); }
 
-void DiskNames::remember(const std::string& shown, const std::string& disk_path) {
-  if (core::cp1252_to_utf8(shown) == disk_path) {
-    shown_to_disk_.erase(shown);
-    return;
-  }
-  shown_to_disk_[shown] = disk_path;
+FilePath kept_unless_edited(const FilePath& kept, const std::string& text) {
+  return kept.shown == text ? kept : FilePath(text);
 }
 
 DiskNames::Typed DiskNames::find_typed(const std::string& disk_folder, const std::string& part) {
-  if (plain(part)) return {part, on_disk(in_folder(disk_folder, part)) ? 1 : 0};
+  if (plain(part)) return {part, on_disk(joined(disk_folder, part)) ? 1 : 0};
   const std::string utf8 = core::cp1252_to_utf8(part);
   Typed found{utf8, 0};
   auto take = [&](const std::string& name) {
@@ -61,8 +57,8 @@ DiskNames::Typed DiskNames::find_typed(const std::string& disk_folder, const std
   if (part.find('?') == std::string::npos) {
     // Without "?" only two names show as the part: its UTF-8 form, and its
     // own bytes when they are no UTF-8 (such a name passes byte for byte).
-    if (on_disk(in_folder(disk_folder, utf8))) take(utf8);
-    if (!core::is_valid_utf8(part) && on_disk(in_folder(disk_folder, part))) take(part);
+    if (on_disk(joined(disk_folder, utf8))) take(utf8);
+    if (!core::is_valid_utf8(part) && on_disk(joined(disk_folder, part))) take(part);
   } else {
     // A "?" stands for itself or for any character the code page lacks.
     std::error_code ec;
@@ -76,66 +72,47 @@ DiskNames::Typed DiskNames::find_typed(const std::string& disk_folder, const std
   return found;
 }
 
-DiskNames::Walk DiskNames::walk(const std::string& path) const {
-  if (plain(path)) return {path, std::nullopt};
-  // The longest front part of the path that names a folder the program was given.
-  std::size_t known = 0;
-  Walk w;
-  for (std::size_t end = path.size(); end > 0 && !shown_to_disk_.empty();) {
-    const auto it = shown_to_disk_.find(path.substr(0, end));
-    if (it != shown_to_disk_.end()) {
-      known = end;
-      w.disk = it->second;
-      break;
-    }
-    const std::size_t slash = path.rfind('/', end - 1);
-    if (slash == std::string::npos || slash == 0) break;
-    end = slash;
-  }
-  std::size_t start = known;
-  while (start < path.size()) {
-    if (path[start] == '/') {
+// Every slash of the name is kept; a full path starts from the root, any
+// other name from the folder.
+DiskNames::Walk DiskNames::walk(const std::string& disk_folder, const std::string& name) {
+  const bool full = !name.empty() && name.front() == '/';
+  Walk w{full ? std::string() : disk_folder, std::nullopt};
+  bool slash_needed = !w.disk.empty() && w.disk.back() != '/';
+  std::size_t start = 0;
+  while (start < name.size()) {
+    if (name[start] == '/') {
       w.disk += '/';
+      slash_needed = false;
       ++start;
       continue;
     }
-    std::size_t end = path.find('/', start);
-    if (end == std::string::npos) end = path.size();
-    const std::string part = path.substr(start, end - start);
-    const Typed typed = find_typed(w.disk, part);
+    std::size_t end = name.find('/', start);
+    if (end == std::string::npos) end = name.size();
+    const std::string part = name.substr(start, end - start);
+    if (slash_needed) w.disk += '/';
+    const Typed typed = plain(part) ? Typed{part, 1} : find_typed(w.disk, part);
     if (typed.matches > 1 && !w.ambiguous) w.ambiguous = part;
     w.disk += typed.disk_name;
+    slash_needed = true;
     start = end;
   }
   return w;
 }
 
-std::string DiskNames::to_disk(const std::string& path) const { return walk(path).disk; }
+std::string DiskNames::to_disk(const std::string& path) const { return walk("", path).disk; }
 
-std::optional<std::string> DiskNames::ambiguous_part(const std::string& path) const { return walk(path).ambiguous; }
+std::optional<std::string> DiskNames::ambiguous_part(const std::string& path) const { return walk("", path).ambiguous; }
+
+std::string DiskNames::in_folder(const std::string& disk_folder, const std::string& name) const {
+  return walk(disk_folder, name).disk;
+}
 
 std::optional<FilePath> DiskNames::typed_in(const FilePath& folder, const std::string& name) const {
+  const Walk w = walk(folder.known() ? folder.disk : to_disk(folder.shown), name);
+  if (w.ambiguous) return std::nullopt;
   FilePath file;
   file.shown = core::join_path(folder.shown, name);
-  if (!name.empty() && name.front() == '/') {
-    const Walk w = walk(name);
-    if (w.ambiguous) return std::nullopt;
-    file.disk = w.disk;
-    return file;
-  }
-  file.disk = folder.known() ? folder.disk : to_disk(folder.shown);
-  std::size_t start = 0;
-  while (start < name.size()) {
-    std::size_t end = name.find('/', start);
-    if (end == std::string::npos) end = name.size();
-    if (end > start) {
-      const Typed typed = find_typed(file.disk, name.substr(start, end - start));
-      if (typed.matches > 1) return std::nullopt;
-      file.disk = in_folder(file.disk, typed.disk_name);
-    }
-    start = end + 1;
-  }
-  if (name.empty() || name.back() == '/') file.disk = in_folder(file.disk, "");
+  file.disk = name.empty() ? joined(w.disk, "") : w.disk;
   return file;
 }
 

@@ -147,7 +147,7 @@ DriveListBox::DriveListBox(Form& form, std::string name, int index) : FileSystem
   set_items({drive_}, 0);
 }
 
-FileError DriveListBox::set_drive(const std::string& drive) {
+FileError DriveListBox::set_drive(const FilePath& drive) {
   if (!is_folder(normal_folder(names_of(*this), drive))) return FileError::PathNotFound;
   // Every folder lies on the one drive, so the drive shown stays what it was.
   return FileError::None;

@@ -53,7 +53,7 @@ class DriveListBox : public FileSystemList {
   /// (as "Not Entered" does) fails as a missing folder does and changes
   /// nothing. Change is raised only when the drive changes, which with one
   /// drive it never does.
-  FileError set_drive(const std::string& drive);
+  FileError set_drive(const FilePath& drive);
   /// Choosing an item takes its drive, then raises Click.
   void set_list_index(int index) override;
 

@@ -272,7 +272,7 @@ std::string file_error_text(FileError e) {
   return "File access error";
 }
 
-LineFiles::LineFiles(std::string start_folder) : current_(std::move(start_folder)) {}
+LineFiles::LineFiles(const std::string& start_folder) : current_(FilePath::on_disk(start_folder)) {}
 
 LineFiles::~LineFiles() { close_all(); }
 
@@ -280,7 +280,7 @@ bool LineFiles::folder_exists(const FilePath& folder) const {
   return !folder.empty() && is_folder(disk_path(folder));
 }
 
-FileError LineFiles::change_drive(const std::string& drive) {
+FileError LineFiles::change_drive(const FilePath& drive) {
   if (!folder_exists(drive)) return FileError::PathNotFound;
   // One drive: the current folder stays where it is when the drive exists.
   return FileError::None;
@@ -290,16 +290,18 @@ FileError LineFiles::change_folder(const FilePath& folder) {
   if (!folder_exists(folder)) return FileError::PathNotFound;
   std::error_code ec;
   const fs::path p = fs::weakly_canonical(fs::path(disk_path(folder)), ec);
-  if (ec) {
-    current_ = resolve(folder.shown);
-    return FileError::None;
-  }
-  current_ = DiskNames::from_disk(p.string());
-  names.remember(current_, p.string());
+  current_ = ec ? full_path(folder) : FilePath::on_disk(p.string());
   return FileError::None;
 }
 
-std::string LineFiles::resolve(const std::string& name) const { return core::join_path(current_, name); }
+std::string LineFiles::resolve(const std::string& name) const { return core::join_path(current_.shown, name); }
+
+FilePath LineFiles::full_path(const FilePath& name) const {
+  FilePath full;
+  full.shown = resolve(name.shown);
+  full.disk = disk_path(name);
+  return full;
+}
 
 bool LineFiles::exists(const FilePath& name) const {
   struct stat st;
@@ -361,7 +363,7 @@ OpenResult LineFiles::open(const FilePath& name, FileMode mode) {
   return {number, FileError::None};
 }
 
-ReadResult LineFiles::read_line(int file_number) {
+ReadResult LineFiles::read_line(int file_number, LineBytes bytes) {
   auto it = files_.find(file_number);
   if (it == files_.end() || it->second->mode != FileMode::Input) return {"", FileError::BadFileNumber};
   OpenFile& f = *it->second;
@@ -394,7 +396,8 @@ ReadResult LineFiles::read_line(int file_number) {
   }
   if (f.read_failed) return {"", FileError::Other};
   bool substituted = false;
-  if (f.encoding == OpenFile::Encoding::Utf8 || f.encoding == OpenFile::Encoding::Utf16)
+  if (bytes == LineBytes::CodePage &&
+      (f.encoding == OpenFile::Encoding::Utf8 || f.encoding == OpenFile::Encoding::Utf16))
     line = core::utf8_to_cp1252(line, substituted);
   return {std::move(line), FileError::None, substituted};
 }

@@ -37,6 +37,7 @@
 #include <string>
 #include <vector>
 
+#include "core/line_text.h"
 #include "forms/disk_names.h"
 
 namespace forms {
@@ -92,30 +93,39 @@ inline constexpr std::size_t Encoding_Look_Ahead = std::size_t{1} << 20;
 
 class LineFiles {
  public:
-  explicit LineFiles(std::string start_folder);
+  /// Starts in a folder given as the file system names it.
+  explicit LineFiles(const std::string& start_folder);
   ~LineFiles();
   LineFiles(const LineFiles&) = delete;
   LineFiles& operator=(const LineFiles&) = delete;
 
-  const std::string& current_folder() const { return current_; }
+  /// The current folder, with its name on disk.
+  const FilePath& current_folder() const { return current_; }
   /// Changes the current drive. Linux has one drive, "/": a drive text names a
   /// folder, and one that names no existing folder fails as a missing folder.
-  FileError change_drive(const std::string& drive);
+  FileError change_drive(const FilePath& drive);
   /// Changes the current folder; a missing folder gives PathNotFound.
   FileError change_folder(const FilePath& folder);
   /// A name resolved against the current folder (a full path stays as it is).
   std::string resolve(const std::string& name) const;
   /// The file system's name of a file or folder named by the program: its
   /// name on disk when the program got it from the file system, else the
-  /// name as typed, looked up against the current folder.
+  /// name as typed, looked up; either in the current folder unless it is a
+  /// full path.
   std::string disk_path(const FilePath& name) const {
-    return name.known() ? name.disk : names.to_disk(resolve(name.shown));
+    if (!name.known()) return names.in_folder(current_.disk, name.shown);
+    return name.disk.front() == '/' ? name.disk : core::join_path(current_.disk, name.disk);
   }
+  /// A name as a full path, shown and on disk (a typed one looked up now).
+  FilePath full_path(const FilePath& name) const;
 
   OpenResult open(const FilePath& name, FileMode mode);
   /// The next line; InputPastEnd at the end, LineTooLong (from then on) at a
   /// line longer than Max_Line_Length, Other when the disk fails.
-  ReadResult read_line(int file_number);
+  /// The bytes of a line as the file holds them (AsStored), for a file
+  /// whose lines are judged one by one, not as a whole.
+  enum class LineBytes { CodePage, AsStored };
+  ReadResult read_line(int file_number, LineBytes bytes = LineBytes::CodePage);
   bool eof(int file_number) const;
   /// Writes one line ended by CR LF; a CR or LF inside it becomes a blank. A
   /// line longer than Max_Line_Length fails as LineTooLong, and so does the
@@ -153,7 +163,7 @@ class LineFiles {
 
  private:
   struct OpenFile;
-  std::string current_;
+  FilePath current_;
   std::map<int, std::unique_ptr<OpenFile>> files_;
   int next_number_ = 1;
   std::optional<std::size_t> write_budget_;

@@ -182,8 +182,8 @@ forms::FileDialogResult QtDesktop::show_file_dialog(const forms::FileDialogReque
   // a folder whose name the code page cannot show still opens.
   QString start_folder;
   if (!request.initial_dir.empty())
-    start_folder = app_ ? QFile::decodeName(QByteArray::fromStdString(app_->files.names.to_disk(request.initial_dir)))
-                        : to_qt(request.initial_dir);
+    start_folder = app_ ? QFile::decodeName(QByteArray::fromStdString(app_->files.disk_path(request.initial_dir)))
+                        : to_qt(request.initial_dir.shown);
   return run_file_dialog(request, start_folder, window_below(nullptr));
 }
 

@@ -53,7 +53,7 @@ void Report_Not_Written(forms::Application& a, const std::string& name) {
 }
 
 // Write or Word on "UNCERT.TXT", found by its bare name in the working folder.
-void Open_In_Word_Processor(forms::Application& a, const char* title, const std::string& folder) {
+void Open_In_Word_Processor(forms::Application& a, const char* title, const forms::FilePath& folder) {
   Launch_Settings writer;
   writer.window_title = title;
   writer.program_folder = folder;

@@ -22,16 +22,42 @@ namespace scenario {
 
 namespace {
 
+// How a script writes a character inside a quoted text; nullptr for itself.
+const char* escape_of(char c) {
+  switch (c) {
+    case '\t': return "\\t";
+    case '\r': return "\\r";
+    case '\n': return "\\n";
+    case '"': return "\\\"";
+    case '\\': return "\\\\";
+    default: return nullptr;
+  }
+}
+
 std::string quoted_utf8(const std::string& cp1252) {
   std::string out = "\"";
   for (char c : core::cp1252_to_utf8(cp1252)) {
-    switch (c) {
-      case '\t': out += "\\t"; break;
-      case '\r': out += "\\r"; break;
-      case '\n': out += "\\n"; break;
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      default: out += c;
+    if (const char* escape = escape_of(c)) out += escape;
+    else out += c;
+  }
+  return out + "\"";
+}
+
+// A file's bytes as a script would write them: a byte outside ASCII as \xHH,
+// so that a "?" and the UTF-8 of a character it stands for never look alike.
+std::string quoted_bytes(const std::string& bytes) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string out = "\"";
+  for (char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (const char* escape = escape_of(c)) {
+      out += escape;
+    } else if (byte >= 0x80 || byte < 0x20) {
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+    } else {
+      out += c;
     }
   }
   return out + "\"";
@@ -210,10 +236,11 @@ std::string Scenario_Runner::relative_to_app_dir(const std::string& path) const 
   return path;
 }
 
-std::string Scenario_Runner::with_app_dir(std::string text) const {
+std::string Scenario_Runner::with_app_dir(std::string text, App_Dir_As as) const {
   const std::string token = "<APPDIR>";
-  for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + app_dir_.size()))
-    text.replace(at, token.size(), app_dir_);
+  const std::string dir = as == App_Dir_As::On_Disk ? app_dir_ : core::name_from_disk(app_dir_);
+  for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + dir.size()))
+    text.replace(at, token.size(), dir);
   return text;
 }
 
@@ -287,6 +314,11 @@ std::string Scenario_Runner::arg_text(const Script_Line& line, std::size_t i) {
   return code_page_text(line.words[i]);
 }
 
+std::string Scenario_Runner::arg_file_bytes(const Script_Line& line, std::size_t i) {
+  if (i >= line.words.size() || !line.words[i].quoted) fail(line, "a quoted text is needed");
+  return file_bytes(line.words[i]);
+}
+
 // A control's place on its window as the front shows it: its containers'
 // places added, a control parked left of a tab strip's hidden page counted on
 // its page.
@@ -346,7 +378,7 @@ void Scenario_Runner::act(const Script_Line& line) {
     std::error_code ec;
     fs::create_directories(fs::path(path).parent_path(), ec);
     std::ofstream out(path, std::ios::binary);
-    const std::string content = arg_text(line, 2);
+    const std::string content = arg_file_bytes(line, 2);
     out.write(content.data(), static_cast<std::streamsize>(content.size()));
     if (!out) fail(line, "cannot write " + path);
   } else if (cmd == "bigfile") {
@@ -354,13 +386,29 @@ void Scenario_Runner::act(const Script_Line& line) {
     // over, for files too large to spell out.
     if (w.size() != 5) need(4);
     const std::string path = disk_path_arg(line, 1);
-    const std::string head = w.size() == 5 ? arg_text(line, 2) : std::string();
-    const std::string piece = arg_text(line, w.size() - 2);
+    const std::string head = w.size() == 5 ? arg_file_bytes(line, 2) : std::string();
+    const std::string piece = arg_file_bytes(line, w.size() - 2);
     const int times = arg_number(line, w.size() - 1);
     std::ofstream out(path, std::ios::binary);
     out.write(head.data(), static_cast<std::streamsize>(head.size()));
     for (int i = 0; i < times && out; ++i) out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
     if (!out) fail(line, "cannot write " + path);
+  } else if (cmd == "appdir") {
+    // appdir "NAME": the application directory becomes the folder NAME in the
+    // run's temporary folder, for a program whose own folder has a name of
+    // its own; files named afterwards are named from there.
+    need(2);
+    if (app_) fail(line, "the application directory is set before start");
+    if (app_dir_moved_) fail(line, "the application directory is set once");
+    if (!w[1].quoted || w[1].text.empty() || w[1].text.find('/') != std::string::npos || w[1].text == "." ||
+        w[1].text == "..")
+      fail(line, "a folder name is needed");
+    const std::string dir = app_dir_ + "/" + w[1].text;
+    std::error_code ec;
+    fs::create_directory(dir, ec);
+    if (ec) fail(line, "cannot create " + dir);
+    app_dir_ = dir;
+    app_dir_moved_ = true;
   } else if (cmd == "folder") {
     need(2);
     std::error_code ec;
@@ -540,7 +588,8 @@ void Scenario_Runner::expect(const Script_Line& line) {
     need(4);
     forms::Control* control = nullptr;
     if (w[2].text.find('.') != std::string::npos) control = &control_named(line, w[2].text);
-    same(text_of(line, w[2].text), front_.as_shown(control, with_app_dir(arg_text(line, 3))), "the text of " + w[2].text);
+    same(text_of(line, w[2].text), front_.as_shown(control, with_app_dir(arg_text(line, 3), App_Dir_As::Shown)),
+         "the text of " + w[2].text);
   } else if (what == "value") {
     need(4);
     const int actual = front_.value(control_named(line, w[2].text));
@@ -687,7 +736,7 @@ void Scenario_Runner::expect_log(const Script_Line& line) {
     if (actual != arg_yes_no(line, 2)) fail(line, actual ? "the clipboard holds a picture" : "the clipboard holds no picture");
   } else if (what == "printed") {
     need(3);
-    same(lines_of(log.printed), with_app_dir(arg_text(line, 2)), "the printout");
+    same(lines_of(log.printed), with_app_dir(arg_text(line, 2), App_Dir_As::Shown), "the printout");
   } else if (what == "documents") {
     need(3);
     same(std::to_string(log.documents), w[2].text, "the number of printed documents");
@@ -697,7 +746,9 @@ void Scenario_Runner::expect_log(const Script_Line& line) {
     if (!in) fail(line, "there is no file " + w[2].text);
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    same(bytes.str(), with_app_dir(arg_text(line, 3)), "the file " + w[2].text);
+    const std::string expected = with_app_dir(arg_file_bytes(line, 3), App_Dir_As::On_Disk);
+    if (bytes.str() != expected)
+      fail(line, "the file " + w[2].text + " is " + quoted_bytes(bytes.str()) + ", not " + quoted_bytes(expected));
   } else if (what == "folder") {
     // expect folder "NAME" "LIST": every entry of the folder, hidden ones too,
     // sorted and joined by \n; names as the file system holds them (UTF-8).

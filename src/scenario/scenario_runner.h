@@ -88,6 +88,8 @@ class Scenario_Runner {
   // program's code page), yes or no, a grid.
   int arg_number(const Script_Line& line, std::size_t i);
   std::string arg_text(const Script_Line& line, std::size_t i);
+  /// A quoted text as the bytes of a file (file_bytes).
+  std::string arg_file_bytes(const Script_Line& line, std::size_t i);
   bool arg_yes_no(const Script_Line& line, std::size_t i);
   forms::Grid& grid_named(const Script_Line& line, const std::string& ref);
   struct Window_Rect {
@@ -98,11 +100,14 @@ class Scenario_Runner {
   std::string disk_path_arg(const Script_Line& line, std::size_t i);
   std::string relative_to_app_dir(const std::string& path) const;
   /// An expected text with every "<APPDIR>" replaced by the run's application
-  /// directory, for texts that hold a full path the program built.
-  std::string with_app_dir(std::string text) const;
+  /// directory, for texts that hold a full path the program built: as the
+  /// program shows it, or as the file system names it (in a file's bytes).
+  enum class App_Dir_As { Shown, On_Disk };
+  std::string with_app_dir(std::string text, App_Dir_As as) const;
 
   std::string name_;
   std::string app_dir_;
+  bool app_dir_moved_ = false;  // by an appdir line
   Starter start_;
   Scenario_Front& front_;
   std::unique_ptr<forms::Application> app_;

@@ -11,20 +11,43 @@ int hex_digit(char c) {
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
 }
-}  // namespace
 
-std::string code_page_text(const Word& word) {
-  if (word.raw.empty()) return core::utf8_to_cp1252(word.text);
+// The word's text with each run of script text converted, the bytes of \xHH
+// escapes as they are.
+template <class Convert>
+std::string converted(const Word& word, Convert convert) {
+  if (word.raw.empty()) return convert(word.text);
   std::string out;
   for (std::size_t start = 0; start < word.text.size();) {
     std::size_t end = start;
     while (end < word.text.size() && word.raw[end] == word.raw[start]) ++end;
     const std::string_view run(word.text.data() + start, end - start);
-    out += word.raw[start] ? std::string(run) : core::utf8_to_cp1252(run);
+    out += word.raw[start] ? std::string(run) : convert(run);
     start = end;
   }
   return out;
 }
+
+// Script text as a file holds it: a character of the code page as its byte,
+// any other as its UTF-8 bytes.
+std::string file_text(std::string_view utf8) {
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const std::string_view one = utf8.substr(i, lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4);
+    const std::string byte = core::utf8_to_cp1252(one);
+    out += byte == "?" && one != "?" ? std::string(one) : byte;
+    i += one.size();
+  }
+  return out;
+}
+}  // namespace
+
+std::string code_page_text(const Word& word) {
+  return converted(word, [](std::string_view run) { return core::utf8_to_cp1252(run); });
+}
+
+std::string file_bytes(const Word& word) { return converted(word, file_text); }
 
 Parsed_Line parse_script_line(const std::string& line) {
   Parsed_Line out;

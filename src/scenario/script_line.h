@@ -24,6 +24,12 @@ struct Script_Line {
 /// the bytes of \xHH escapes as they are.
 std::string code_page_text(const Word& word);
 
+/// A word's text as the bytes of a file: a character the code page has as
+/// its byte (as the program writes it), a character it lacks as its UTF-8
+/// bytes (the only way a file can hold it), the bytes of \xHH escapes as they
+/// are. So "本" never stands for the "?" that the code page makes of it.
+std::string file_bytes(const Word& word);
+
 /// Cuts a line into words; an unterminated string or a bad escape gives an error text.
 struct Parsed_Line {
   std::vector<Word> words;

@@ -40,6 +40,51 @@ TEST(SystemFile, TakesAtMostTwentyTwoLines) {
   EXPECT_EQ(thirty.values.size(), 22u);
 }
 
+struct System_Line_Case {
+  const char* what;
+  int line;              // 1 to 22
+  std::string bytes;     // as the file holds them
+  std::string shown;     // in the code page
+  std::string disk;      // the folder's name on disk, "" when found as typed
+  std::string written;   // what a save with no edits writes
+};
+
+class SystemLineTest : public testing::TestWithParam<System_Line_Case> {};
+
+TEST_P(SystemLineTest, AFolderLineKeepsItsNameOnDisk) {
+  const System_Line_Case& c = GetParam();
+  const core::System_Line read = core::Read_System_Line(c.line, c.bytes);
+  EXPECT_EQ(read.shown, c.shown);
+  EXPECT_EQ(read.disk, c.disk);
+  EXPECT_EQ(core::System_Line_Bytes(read), c.written);
+}
+
+const std::string kHon = "\xE6\x9C\xAC";                                                   // 本
+const std::string kIzm = "\xD0\x98\xD0\xB7\xD0\xBC\xD0\xB5\xD1\x80\xD0\xB5\xD0\xBD\xD0\xB8\xD1\x8F";  // Измерения
+const std::string kLexi = "\xCE\x9B\xCE\xAD\xCE\xBE\xCE\xB7";                                  // Λέξη
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, SystemLineTest,
+    testing::Values(
+        System_Line_Case{"ascii", 8, "data/", "data/", "data/", "data/"},
+        System_Line_Case{"cjk", 8, "/home/user/" + kHon + "/", "/home/user/?/", "/home/user/" + kHon + "/",
+                         "/home/user/" + kHon + "/"},
+        System_Line_Case{"cyrillic", 8, kIzm + "/", std::string(9, '?') + "/", kIzm + "/", kIzm + "/"},
+        System_Line_Case{"greek_drive", 7, "/" + kLexi + "/", "/" + std::string(4, '?') + "/", "/" + kLexi + "/",
+                         "/" + kLexi + "/"},
+        // A character of the code page, in UTF-8: shown as itself, kept in UTF-8.
+        System_Line_Case{"latin_utf8", 2, "/opt/M\xC3\xBCller/", "/opt/M\xFCller/", "/opt/M\xC3\xBCller/",
+                         "/opt/M\xC3\xBCller/"},
+        // An older file in the code page: the folder that shows as it.
+        System_Line_Case{"code_page", 18, "/opt/M\xFCller/", "/opt/M\xFCller/", "", "/opt/M\xFCller/"},
+        System_Line_Case{"invalid", 4, "/x\xFF\xFE\xC3/", "/x\xFF\xFE\xC3/", "", "/x\xFF\xFE\xC3/"},
+        System_Line_Case{"empty", 8, "", "", "", ""},
+        // The other lines are texts: UTF-8 read into the code page, written in it.
+        System_Line_Case{"heading_utf8", 21, "  M\xC3\xBCller GmbH", "  M\xFCller GmbH", "", "  M\xFCller GmbH"},
+        System_Line_Case{"heading_code_page", 22, "  M\xFCller GmbH", "  M\xFCller GmbH", "", "  M\xFCller GmbH"},
+        System_Line_Case{"tool_name", 19, kHon + ".sh", "?.sh", "", "?.sh"}),
+    [](const testing::TestParamInfo<System_Line_Case>& info) { return std::string(info.param.what); });
+
 TEST(SystemFile, DefaultHeadingsAreCentredByTheirBlanks) {
   EXPECT_EQ(core::Default_Report_Header_1(), std::string(44, ' ') + "Your Company");
   EXPECT_EQ(core::Default_Report_Header_1().size(), 56u);

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "forms/line_files.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -71,10 +73,10 @@ TEST_F(DiskNamesTest, ATypedPathIsLookedUpPartByPart) {
   // "Ж" and "Щ" show alike, so "?/..." names neither.
   EXPECT_EQ(names.ambiguous_part(dir + "/?/?/a.unc"), "?");
   EXPECT_EQ(names.to_disk(dir + "/?/?/a.unc"), dir + "/?/?/a.unc");
-  // A folder the program was given goes by its own name.
-  names.remember(dir + "/?", dir + "/\xD0\x96");
-  EXPECT_EQ(names.ambiguous_part(dir + "/?/?/a.unc"), std::nullopt);
-  EXPECT_EQ(names.to_disk(dir + "/?/?/a.unc"), dir + "/\xD0\x96/\xCE\xA9/a.unc");
+  // From a folder known by its name on disk, the rest is looked up in it;
+  // a full path starts from the root whatever the folder.
+  EXPECT_EQ(names.in_folder(dir + "/\xD0\x96", "?/a.unc"), dir + "/\xD0\x96/\xCE\xA9/a.unc");
+  EXPECT_EQ(names.in_folder(dir + "/\xD0\x96", dir + "/?/x"), dir + "/?/x");
   EXPECT_EQ(names.to_disk(dir + "/b/plain"), dir + "/b/plain");
 }
 
@@ -103,6 +105,36 @@ TEST_F(DiskNamesTest, ANameTypedInAKnownFolder) {
   EXPECT_EQ(names.typed_in(forms::FilePath(dir + "/?"), "x.unc")->disk, dir + "/?/x.unc");
   // A full path typed in the box is taken as a full path.
   EXPECT_EQ(names.typed_in(folder, "/tmp/x.unc")->disk, "/tmp/x.unc");
+}
+
+// Two folders shown alike, "dir/?": the program's own folder "日" and the data
+// folder "本". Each folder the program got from the file system goes by its
+// own name; a folder typed as it shows is looked up, and means neither.
+TEST_F(DiskNamesTest, FoldersShownAlikeGoByTheirNamesOnDisk) {
+  const std::string own = dir + "/\xE6\x97\xA5", data = dir + "/\xE6\x9C\xAC";
+  fs::create_directories(own);
+  fs::create_directories(data);
+  forms::LineFiles files(own);
+  ASSERT_EQ(files.change_folder(forms::FilePath::on_disk(data)), forms::FileError::None);
+  EXPECT_EQ(files.current_folder().shown, dir + "/?");
+  EXPECT_EQ(files.disk_path("x.unc"), data + "/x.unc");
+  // The folder current a moment ago is not what its shown name means.
+  EXPECT_EQ(files.change_folder(dir + "/?"), forms::FileError::PathNotFound);
+  EXPECT_EQ(files.names.ambiguous_part(dir + "/?/x.unc"), "?");
+  EXPECT_EQ(names.typed_in(files.current_folder(), "../?/x.unc"), std::nullopt);
+  ASSERT_EQ(files.change_folder(forms::FilePath::on_disk(own)), forms::FileError::None);
+  EXPECT_EQ(files.disk_path("x.unc"), own + "/x.unc");
+  // A name on disk that is relative lies in the current folder.
+  EXPECT_EQ(files.disk_path(forms::FilePath::on_disk("../\xE6\x9C\xAC/x.unc")), own + "/../\xE6\x9C\xAC/x.unc");
+  EXPECT_EQ(files.full_path(forms::FilePath::on_disk("../\xE6\x9C\xAC")).shown, dir + "/?/../?");
+}
+
+TEST(FilePathTest, ABoxKeepsItsFolderUntilItIsEdited) {
+  const forms::FilePath kept = forms::FilePath::on_disk("/d/\xE6\x97\xA5/");
+  EXPECT_EQ(forms::kept_unless_edited(kept, "/d/?/").disk, "/d/\xE6\x97\xA5/");
+  const forms::FilePath typed = forms::kept_unless_edited(kept, "/d/?/x/");
+  EXPECT_EQ(typed.shown, "/d/?/x/");
+  EXPECT_FALSE(typed.known());
 }
 
 TEST(FilePathTest, KnownOnlyWithItsNameOnDisk) {

@@ -372,7 +372,8 @@ TEST(ApplicationFolder, AFolderOutsideAsciiIsHeldInTheCodePage) {
     forms::HeadlessDesktop desktop;
     desktop.set_driver(&driver);
     forms::Application app(desktop, dir.string());
-    EXPECT_EQ(app.app_dir(), std::filesystem::temp_directory_path().string() + "/caf\xE9-" + std::to_string(::getpid()));
+    EXPECT_EQ(app.app_dir().shown, std::filesystem::temp_directory_path().string() + "/caf\xE9-" + std::to_string(::getpid()));
+    EXPECT_EQ(app.app_dir().disk, dir.string());
     EXPECT_TRUE(app.files.exists("x.txt"));
     EXPECT_EQ(app.files.read_lines("x.txt", 0, 1), std::vector<std::string>{"x"});
   }

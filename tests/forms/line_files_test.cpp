@@ -404,7 +404,7 @@ TEST_F(LineFilesOnDisk, NamesCrossToTheDiskInUtf8) {
   // A folder of such a name becomes the current folder under its own name.
   fs::create_directory(dir / "M\xC3\xBCller");
   ASSERT_EQ(files->change_folder("M\xFCller"), forms::FileError::None);
-  EXPECT_EQ(files->current_folder(), dir.string() + "/M\xFCller");
+  EXPECT_EQ(files->current_folder().shown, dir.string() + "/M\xFCller");
   ASSERT_EQ(save("in.unc", {"c"}), forms::FileError::None);
   EXPECT_TRUE(fs::exists(dir / "M\xC3\xBCller" / "in.unc"));
   EXPECT_EQ(files->remove("in.unc"), forms::FileError::None);

@@ -100,7 +100,7 @@ class Probe : public forms::Form {
       auto out = this->app().files.open("out.txt", forms::FileMode::Output);
       this->app().files.write_line(out.file_number, "a\xB0");
       this->app().files.close_all();
-      forms::LaunchRequest launch{"/bin/sh", {"-c", "true"}, this->app().app_dir()};
+      forms::LaunchRequest launch{"/bin/sh", {"-c", "true"}, this->app().app_dir().disk};
       d.launch(launch);
     };
     Check1.on_click = [this] { Label1.set_caption("check " + std::to_string(Check1.value())); };
@@ -130,7 +130,11 @@ inline void start(forms::Application& app) { app.show(app.load<Probe>()); }
 
 /// Every command once, each shown to hold.
 inline const char* const kEveryCommand = R"(# each command once
+appdir "日"
 file "data/in.txt" "hello\r\n"
+file "../beside.txt" "本é?"
+expect file "../beside.txt" "\xE6\x9C\xAC\xE9?"
+expect file "../beside.txt" "本é?"
 start
 expect shown Probe yes
 expect text Probe "Probe window"
@@ -224,6 +228,10 @@ inline std::vector<Failing_Case> failing_cases() {
         Failing_Case{"clipboard", "start\nexpect clipboard \"x\"\n", "probe:2: the clipboard is \"\", not \"x\""},
         Failing_Case{"printed", "start\nexpect printed \"x\"\n", "probe:2: the printout is \"\", not \"x\""},
         Failing_Case{"file", "start\nexpect file \"none.txt\" \"\"\n", "probe:2: there is no file none.txt"},
+        // A character the code page lacks is its UTF-8 in a file, never the "?" it shows as.
+        Failing_Case{"file not shown", "file \"q.txt\" \"?\"\nexpect file \"q.txt\" \"\u672C\"\n",
+                     "probe:2: the file q.txt is \"?\", not \"\\xE6\\x9C\\xAC\""},
+        Failing_Case{"appdir late", "start\nappdir \"x\"\n", "probe:2: the application directory is set before start"},
         Failing_Case{"launched", "start\nexpect launched \"x\"\n", "probe:2: no program was started"},
         Failing_Case{"state", "start\nexpect state Remarks_Text \"x\"\n", "probe:2: Remarks_Text is \"\", not \"x\""},
         Failing_Case{"unknown state", "start\nexpect state Nothing \"x\"\n", "probe:2: no state member Nothing"},

@@ -69,21 +69,35 @@ int main(int argc, char** argv) { return qtui_test::run_all_tests(argc, argv); }
 
 // A file dialog starts in the folder the program names, also when the code
 // page cannot show that folder's name ("Ω" is held as "?").
-class FileDialogStart : public qtui_test::ProgramFixture {};
+class FileDialogStart : public qtui_test::ProgramFixture {
+ protected:
+  // The folder the dialog shows when it opens; the dialog is cancelled.
+  QString Start_Folder(const forms::FilePath& initial_dir) {
+    QString shown_folder;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      shown_folder = dialog->directory().absolutePath();
+      dialog->reject();
+    });
+    forms::FileDialogRequest request;
+    request.initial_dir = initial_dir;
+    EXPECT_TRUE(desktop().file_dialog(request).cancelled);
+    return shown_folder;
+  }
+};
 
 TEST_F(FileDialogStart, FindsAFolderWhoseNameTheCodePageLacks) {
   const std::string folder = dir_.path() + "/\xCE\xA9 data";  // "Ω data" on disk
   std::filesystem::create_directories(folder);
-  QString shown_folder;
-  QTimer::singleShot(0, [&] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    shown_folder = dialog->directory().absolutePath();
-    dialog->reject();
-  });
-  forms::FileDialogRequest request;
-  request.initial_dir = dir_.path() + "/? data";
-  const forms::FileDialogResult result = desktop().file_dialog(request);
-  EXPECT_TRUE(result.cancelled);
-  EXPECT_EQ(shown_folder, QString::fromStdString(folder));
+  EXPECT_EQ(Start_Folder(dir_.path() + "/? data"), QString::fromStdString(folder));
+}
+
+// "Ψ data" beside "Ω data": both show as "? data", and the data folder of the
+// system file, known by its name on disk, is the one the dialog opens on.
+TEST_F(FileDialogStart, AFolderKnownOnDiskIsNotTakenForOneShownAlike) {
+  const std::string folder = dir_.path() + "/\xCE\xA8 data";
+  std::filesystem::create_directories(dir_.path() + "/\xCE\xA9 data");
+  std::filesystem::create_directories(folder);
+  EXPECT_EQ(Start_Folder(forms::FilePath::on_disk(folder)), QString::fromStdString(folder));
 }

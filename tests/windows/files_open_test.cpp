@@ -71,7 +71,7 @@ TEST_F(Open_Test, SaveClearOpenGivesBackTheWholeBudget) {
   EXPECT_EQ(main->Text_Sens.text(), "");
   EXPECT_EQ(main->SSTab1.current_tab(), 0);
   EXPECT_EQ(main->Grid_Type_A.top_row(), 1);
-  EXPECT_EQ(app->files.current_folder(), data);
+  EXPECT_EQ(app->files.current_folder().disk, data);
   EXPECT_EQ(app->files.open_count(), 0);
   // Written back unchanged.
   const std::string saved = Read_File(data + "/round.unc");

@@ -42,7 +42,7 @@ TEST_F(MeasStats, DialogsOfferTextListsAndAskBeforeReplacing) {
       EXPECT_EQ(r.filter, "WorkSheet Files (*.txt)|*.txt|");
       EXPECT_EQ(r.filter_index, 2);
       EXPECT_TRUE(r.overwrite_prompt);
-      EXPECT_EQ(r.initial_dir, row.expected_dir) << row.found;
+      EXPECT_EQ(r.initial_dir.shown, row.expected_dir) << row.found;
     }
     EXPECT_TRUE(desktop.dialogs[0].save);
     EXPECT_FALSE(desktop.dialogs[1].save);
