@@ -190,7 +190,9 @@ class ASaveKeepsTheFile : public SaveFolder, public testing::WithParamInterface<
 
 TEST_P(ASaveKeepsTheFile, WhatItWasBesidesItsBytes) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to give files to others and to act as another user";
-  const auto& [c, saver, room] = GetParam();
+  const File_Case& c = std::get<0>(GetParam());
+  const Saver saver = std::get<1>(GetParam());
+  const std::optional<std::size_t> room = std::get<2>(GetParam());
   const fs::path folder = root / "folder";
   fs::create_directory(folder);
   const fs::path file = folder / c.name;
