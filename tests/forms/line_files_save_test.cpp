@@ -81,13 +81,15 @@ void PrintTo(const What_It_Is& w, std::ostream* os) {
       << " name(s)\n" << w.access_list << w.attributes;
 }
 
+const std::string kToolFailed = "<the tool failed>\n";
+
 What_It_Is what_it_is(const fs::path& file) {
   struct stat st {};
   ::stat(file.c_str(), &st);
   return {st.st_uid, st.st_gid, st.st_mode & 07777, st.st_nlink,
-          tool_output({"getfacl", "--omit-header", "--numeric", file}).value_or("<getfacl failed>\n"),
+          tool_output({"getfacl", "--omit-header", "--numeric", file}).value_or(kToolFailed),
           tool_output({"getfattr", "--dump", "--match=-", "--encoding=hex", "--absolute-names", file})
-              .value_or("<getfattr failed>\n")};
+              .value_or(kToolFailed)};
 }
 
 std::string bytes_of(const fs::path& file) {
@@ -213,6 +215,8 @@ TEST_P(ASaveKeepsTheFile, WhatItWasBesidesItsBytes) {
   ASSERT_EQ(::chown(folder.c_str(), 0, c.folder_group), 0);
   ASSERT_EQ(::chmod(folder.c_str(), c.folder_mode), 0);
   const What_It_Is before = what_it_is(file);
+  ASSERT_NE(before.access_list, kToolFailed) << "getfacl (package acl) is needed";
+  ASSERT_NE(before.attributes, kToolFailed) << "getfattr (package attr) is needed";
   if (c.access_list) {
     ASSERT_NE(before.access_list.find("user:4321:rw-\n"), std::string::npos) << before.access_list;
   }
