@@ -88,6 +88,23 @@ void BM_Save_Active_File(benchmark::State& state) {
 }
 BENCHMARK(BM_Save_Active_File);
 
+// The same save into a file of two names (a hard link), which is written in
+// place, its old bytes kept aside meanwhile.
+void BM_Save_Active_File_In_Place(benchmark::State& state) {
+  Running_Program& p = Program();
+  const std::string other_name = p.dir + "/bench-link.unc";
+  std::error_code ec;
+  fs::create_hard_link(p.dir + "/bench.unc", other_name, ec);
+  if (ec) {
+    state.SkipWithError("this file system takes no hard link");
+    return;
+  }
+  for (auto _ : state) p.main->Command_Save_File_Click();
+  fs::remove(other_name, ec);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * p.file_bytes.size()));
+}
+BENCHMARK(BM_Save_Active_File_In_Place);
+
 void BM_Open_Through_Data_Files_Screen(benchmark::State& state) {
   Running_Program& p = Program();
   for (auto _ : state) {

@@ -15,7 +15,8 @@ packages=(build-essential cmake ninja-build pkg-config
           xdg-utils x11-utils
           xdotool           # the desktop tests act as the X server's own mouse and keyboard
           x11-xkb-utils     # and type on another keyboard layout (setxkbmap)
-          libxcb1-dev)      # and read its events and the window manager's word on the program's connection
+          libxcb1-dev       # and read its events and the window manager's word on the program's connection
+          acl attr)         # the save tests set and read a file's access-control list and attributes
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -17,6 +17,8 @@
 #include "core/codepage.h"
 #include "core/field_buffer.h"
 #include "core/line_text.h"
+#include "forms/file_save.h"
+#include "forms/plain_file.h"
 
 namespace fs = std::filesystem;
 
@@ -27,22 +29,6 @@ namespace {
 constexpr std::size_t kChunk = 65536;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-FileError from_errno(int err) {
-  switch (err) {
-    case ENOENT: return FileError::FileNotFound;
-    case ENOTDIR: return FileError::PathNotFound;
-    case EACCES:
-    case EPERM:
-    case EROFS: return FileError::AccessDenied;
-    case EISDIR: return FileError::IsFolder;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-    case EIO: return FileError::WriteFailed;
-    default: return FileError::Other;
-  }
-}
-
 bool is_folder(const std::string& disk_path) {
   struct stat st;
   return ::stat(disk_path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -52,13 +38,6 @@ bool is_folder(const std::string& disk_path) {
 bool folder_of_path_exists(const std::string& disk_path) {
   const std::string folder = core::folder_of(disk_path);
   return folder.empty() || is_folder(folder);
-}
-
-// The permissions a newly created file gets, as the process's umask gives them.
-mode_t new_file_mode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
 }
 
 // The name of the file a path stands for: each symbolic link on the way is
@@ -85,19 +64,6 @@ FileError follow_links(std::string path, std::string& file) {
   }
 }
 
-// The new file that replaces an old one keeps its owner and group where the
-// process may give them (root may; an owner may give a group it belongs to);
-// where it may not, the file is the process's own, as any file it creates.
-// EINVAL is an id this system cannot give (a file of another user
-// namespace): no more to be had than under EPERM.
-FileError keep_owner(int fd, const struct stat& old) {
-  auto refused = [] { return errno == EPERM || errno == EINVAL; };
-  if (::fchown(fd, old.st_uid, old.st_gid) == 0) return FileError::None;
-  if (!refused()) return from_errno(errno);
-  if (::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0 || refused()) return FileError::None;
-  return from_errno(errno);
-}
-
 }  // namespace
 
 struct LineFiles::OpenFile {
@@ -117,9 +83,8 @@ struct LineFiles::OpenFile {
   std::uint64_t raw_read = 0;  // bytes of the file read into pieces so far
   bool read_failed = false;
   bool damaged = false;  // a line too long was met: nothing more is read
-  // Output: the file to replace and the new file written beside it (empty
-  // when the target is no plain file, a device say, and is written directly).
-  std::string target, temp;
+  // Output: the save under way, which owns the stream written to.
+  std::unique_ptr<FileSave> save;
   bool write_failed = false;
   FileError write_error = FileError::None;
 
@@ -319,44 +284,32 @@ OpenResult LineFiles::open(const FilePath& name, FileMode mode) {
   if (there && S_ISDIR(st.st_mode)) return {0, FileError::IsFolder};
   if (mode == FileMode::Input) {
     if (!there) return {0, FileError::FileNotFound};
-    // A device or pipe (/dev/zero, a FIFO) may never end: it is no file to read.
-    if (!S_ISREG(st.st_mode)) return {0, FileError::AccessDenied};
-    errno = 0;
-    file->file = std::fopen(path.c_str(), "rb");
-    if (!file->file) return {0, from_errno(errno)};
+    FileError error = FileError::None;
+    const int fd = open_plain_file(path, O_RDONLY, error, st);
+    if (fd < 0) return {0, error};
+    file->file = ::fdopen(fd, "rb");
+    if (!file->file) {
+      ::close(fd);
+      return {0, FileError::Other};
+    }
     // Nothing is read yet: the encoding is judged as the lines are taken.
     file->size = static_cast<std::uint64_t>(st.st_size);
   } else if (there && !S_ISREG(st.st_mode)) {
-    // A device or pipe has nothing to replace: it is written directly.
-    errno = 0;
-    file->file = std::fopen(path.c_str(), "wb");
-    if (!file->file) return {0, from_errno(errno)};
+    // A pipe, socket or device is no file to save: writing to it could wait
+    // for ever, or lose the bytes.
+    return {0, FileError::AccessDenied};
   } else {
     // A read-only file is refused as writing over it would be.
     if (there && ::access(path.c_str(), W_OK) != 0) return {0, from_errno(errno)};
     // A link keeps pointing at the file, which is the one replaced, or
     // created beside it when it is not there yet.
-    if (const FileError e = follow_links(path, file->target); e != FileError::None) return {0, e};
-    if (!folder_of_path_exists(file->target)) return {0, FileError::PathNotFound};
-    const std::string folder = core::folder_of(file->target);
-    std::string temp = core::join_path(folder.empty() ? "." : folder, "." + core::file_name_of(file->target) + ".XXXXXX");
-    errno = 0;
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return {0, from_errno(errno)};
-    // The owner first: giving a file away may clear its set-id bits.
-    if (const FileError e = there ? keep_owner(fd, st) : FileError::None; e != FileError::None) {
-      ::close(fd);
-      ::unlink(temp.c_str());
-      return {0, e};
-    }
-    ::fchmod(fd, there ? (st.st_mode & 07777) : new_file_mode());
-    file->temp = temp;
-    file->file = ::fdopen(fd, "wb");
-    if (!file->file) {
-      ::close(fd);
-      ::unlink(temp.c_str());
-      return {0, FileError::Other};
-    }
+    std::string target;
+    if (const FileError e = follow_links(path, target); e != FileError::None) return {0, e};
+    if (!folder_of_path_exists(target)) return {0, FileError::PathNotFound};
+    FileError error = FileError::None;
+    file->save = FileSave::begin(target, error);
+    if (!file->save) return {0, error};
+    file->file = file->save->stream();
   }
   const int number = next_number_++;
   files_[number] = std::move(file);
@@ -450,19 +403,8 @@ FileError LineFiles::close(int file_number) {
     std::fclose(f->file);
     return FileError::None;
   }
-  if (std::fflush(f->file) != 0 || std::ferror(f->file)) f->write_failed = true;
-  if (!f->temp.empty() && ::fsync(::fileno(f->file)) != 0) f->write_failed = true;
-  if (std::fclose(f->file) != 0) f->write_failed = true;
-  if (f->write_failed) {
-    if (!f->temp.empty()) ::unlink(f->temp.c_str());
-    return f->write_error != FileError::None ? f->write_error : FileError::WriteFailed;
-  }
-  if (!f->temp.empty() && std::rename(f->temp.c_str(), f->target.c_str()) != 0) {
-    const FileError error = from_errno(errno);
-    ::unlink(f->temp.c_str());
-    return error;
-  }
-  return FileError::None;
+  if (!f->write_failed) return f->save->finish(FileError::None);
+  return f->save->finish(f->write_error != FileError::None ? f->write_error : FileError::WriteFailed);
 }
 
 FileError LineFiles::close_all() {

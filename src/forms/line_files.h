@@ -22,11 +22,13 @@
 //   its UTF-8. Every reader is told of a character that became "?";
 // - names: the program holds names in its code page, the file system in UTF-8
 //   (disk_names.h converts at every crossing);
-// - saving: a file is written to a new file beside it, which replaces the old
-//   one only when every byte is written and closed, so a failed save leaves
-//   the old file as it was; the new file keeps the old one's permissions, and
-//   its owner and group where the process may give them; a symbolic link is
-//   followed to the file it names, there or not yet, so it stays a link;
+// - saving: a save leaves the file what it was besides its bytes, and a
+//   failed save leaves it as it was (file_save.h: a new file beside it given
+//   all the old one is, or the old file written into with its old bytes kept
+//   aside); a symbolic link is followed to the file it names, there or not
+//   yet, so it stays a link;
+// - kinds: only a plain file is read or written; a pipe, socket, device or
+//   folder is refused at once (plain_file.h);
 // - size: a file is read a piece at a time, so a reader holds only the
 //   lines it takes; a line longer than Max_Line_Length is damage: the reader
 //   gets LineTooLong from there on, and such a line is never written.

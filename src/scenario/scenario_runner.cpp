@@ -1,5 +1,9 @@
 #include "scenario/scenario_runner.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -172,6 +176,7 @@ Scenario_Runner::Scenario_Runner(std::string name, std::string app_dir, Starter 
 Scenario_Runner::~Scenario_Runner() {
   front_.finish();
   app_.reset();
+  for (const int ends : pipe_ends_) ::close(ends);
 }
 
 Scenario_Result Scenario_Runner::run(const std::vector<Script_Line>& lines) {
@@ -413,6 +418,18 @@ void Scenario_Runner::act(const Script_Line& line) {
     need(2);
     std::error_code ec;
     fs::create_directories(disk_path_arg(line, 1), ec);
+  } else if (cmd == "fifo") {
+    // fifo "NAME": a named pipe in place of any file of that name, held open
+    // at both ends by the runner, so that an open of it can never wait.
+    need(2);
+    const std::string path = disk_path_arg(line, 1);
+    std::error_code ec;
+    fs::create_directories(fs::path(path).parent_path(), ec);
+    fs::remove(path, ec);
+    if (::mkfifo(path.c_str(), 0666) != 0) fail(line, "cannot make the pipe " + path);
+    const int ends = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (ends < 0) fail(line, "cannot open the pipe " + path);
+    pipe_ends_.push_back(ends);
   } else if (cmd == "relined") {
     // relined "FROM" "TO" LF|CR: a copy of a file whose CR LF line ends are
     // LF or CR alone, as other programs write them.

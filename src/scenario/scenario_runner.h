@@ -115,6 +115,8 @@ class Scenario_Runner {
   std::size_t next_ = 0;
   int beeps_seen_ = 0;
   std::optional<std::string> failure_;
+  // The pipes the script made, held open until the run ends.
+  std::vector<int> pipe_ends_;
 };
 
 }  // namespace scenario

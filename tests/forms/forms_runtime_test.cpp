@@ -352,14 +352,6 @@ TEST_F(LineFilesTest, BareNamesResolveAgainstTheProgramsOwnCurrentFolder) {
   EXPECT_EQ(files->remove("b.txt"), forms::FileError::FileNotFound);
 }
 
-TEST_F(LineFilesTest, AFullDiskIsReportedNotPassedOffAsSaved) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-  auto out = files->open("/dev/full", forms::FileMode::Output);
-  ASSERT_TRUE(out.ok());
-  files->write_line(out.file_number, std::string(100000, 'x'));
-  EXPECT_EQ(files->close(out.file_number), forms::FileError::WriteFailed);
-}
-
 // The program's folder arrives as the file system names it (UTF-8) and is
 // held in the code page, and its files are found there.
 TEST(ApplicationFolder, AFolderOutsideAsciiIsHeldInTheCodePage) {

@@ -3,10 +3,8 @@
 // and names outside ASCII.
 #include "forms/line_files.h"
 
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -347,37 +345,6 @@ TEST_F(LineFilesOnDisk, ASaveKeepsTheOwnerAndGroup) {
   ASSERT_EQ(save("theirs.unc", {"new"}), forms::FileError::None);
   EXPECT_EQ(owner_of(dir / "theirs.unc"), (Owner{4321, 5432}));
   EXPECT_EQ(bytes_of("theirs.unc"), "new\r\n");
-}
-
-// A user who may write another's file but not give it away saves it as his
-// own, keeping its group when he belongs to it: the save does not fail.
-TEST_F(LineFilesOnDisk, ASaveByAUserWhoMayNotGiveTheFileAwayStillSaves) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as two users";
-  fs::permissions(dir, fs::perms::all);
-  put("shared.unc", "old\r\n");
-  put("group.unc", "old\r\n");
-  for (const char* name : {"shared.unc", "group.unc"}) {
-    ASSERT_EQ(::chown((dir / name).c_str(), 1111, 2222), 0);
-    fs::permissions(dir / name, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                                    fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
-  }
-  // Saved by user 4444 of group 3333, who also belongs to group 2222 for the second file.
-  auto save_as_user = [&](const char* name, std::vector<gid_t> groups) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-      const bool became = ::setgroups(groups.size(), groups.data()) == 0 && ::setgid(3333) == 0 && ::setuid(4444) == 0;
-      _exit(became && save(name, {"by another user"}) == forms::FileError::None ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  };
-  EXPECT_TRUE(save_as_user("shared.unc", {3333}));
-  EXPECT_EQ(owner_of(dir / "shared.unc"), (Owner{4444, 3333}));
-  EXPECT_EQ(bytes_of("shared.unc"), "by another user\r\n");
-  EXPECT_TRUE(save_as_user("group.unc", {3333, 2222}));
-  EXPECT_EQ(owner_of(dir / "group.unc"), (Owner{4444, 2222}));
-  EXPECT_EQ(bytes_of("group.unc"), "by another user\r\n");
 }
 
 TEST_F(LineFilesOnDisk, AFolderInTheWayIsSaidToBeAFolder) {

@@ -79,8 +79,8 @@ TEST_F(Save_Test, SaveActiveFileWithoutAnActiveFileWritesNothing) {
   EXPECT_TRUE(fs::is_empty(data));
 }
 
-// A name that is a folder cannot be created; a disk that is full takes the
-// lines but not their flush. Either is reported, and nothing becomes the
+// A name that is a folder cannot be created, and a device (a link to
+// /dev/full) is no file to save. Either is reported, and nothing becomes the
 // Active File; the screen stays open for another try.
 TEST_F(Save_Test, AFileThatCannotBeWrittenIsReported) {
   fs::create_directory(data + "/folder.unc");

@@ -1,0 +1,20 @@
+#pragma once
+// What a file is besides its bytes: owner, group, mode and extended
+// attributes. The access-control list is the extended attribute
+// "system.posix_acl_access", so copying the attributes copies it.
+#include <map>
+#include <optional>
+#include <string>
+
+namespace forms {
+
+/// Every extended attribute of an open file, name to value; empty where the
+/// file system keeps none. nullopt when they cannot be read.
+std::optional<std::map<std::string, std::string>> extended_attributes(int fd);
+
+/// Makes the file `to` what the file `from` is: its owner, group, extended
+/// attributes (no more, no fewer) and mode. False when the process may not
+/// give `to` all of that, or when `to` is not exactly that afterwards.
+bool give_what_it_is(int from, int to);
+
+}  // namespace forms

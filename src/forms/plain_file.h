@@ -1,0 +1,25 @@
+#pragma once
+// Opening a file of the program: only a plain (regular) file is ever read or
+// written. A pipe, socket or device may wait for ever in open or read, or
+// never end, and a folder is no file, so each is refused before it is
+// opened; and since a name may be swapped for a pipe between that look and
+// the open, the open itself never waits and what it opened is looked at
+// again.
+#include <sys/stat.h>
+
+#include <string>
+
+#include "forms/line_files.h"
+
+namespace forms {
+
+/// The error value of a failed system call's errno.
+FileError from_errno(int err);
+
+/// A plain file opened with `flags` (O_RDONLY or O_RDWR, never O_CREAT;
+/// close-on-exec added) and its status, or -1 with the reason: FileNotFound
+/// when there is none, IsFolder for a folder, AccessDenied for anything else
+/// that is no plain file. A symbolic link is followed and its target judged.
+int open_plain_file(const std::string& disk_path, int flags, FileError& error, struct stat& status);
+
+}  // namespace forms

@@ -1,0 +1,356 @@
+// Saving files on a shared system: a save leaves a file what it was besides
+// its bytes (owner, group, mode, access-control list, extended attributes,
+// other names), whether root or an ordinary user saves it, and a save that
+// fails leaves its bytes too; only plain files are read or written.
+#include <fcntl.h>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <ostream>
+#include <tuple>
+
+#include "forms/line_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using forms::FileError;
+
+// The ordinary user who saves: of his own group and of the shared one.
+constexpr uid_t kUser = 2001;
+constexpr gid_t kUserGroup = 2001;
+constexpr gid_t kSharedGroup = 3001;
+// Another user, and a group the user is not in.
+constexpr uid_t kOther = 1234;
+constexpr gid_t kForeignGroup = 5678;
+
+// What a tool prints, started from an argument list; nullopt when it fails.
+std::optional<std::string> tool_output(std::vector<std::string> args) {
+  int out[2];
+  if (::pipe(out) != 0) return std::nullopt;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::dup2(out[1], STDOUT_FILENO);
+    ::close(out[0]);
+    ::close(out[1]);
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    ::execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  ::close(out[1]);
+  std::string text;
+  char piece[4096];
+  for (ssize_t got; (got = ::read(out[0], piece, sizeof piece)) > 0;) text.append(piece, static_cast<std::size_t>(got));
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+  return text;
+}
+
+// A file as `ls -l`, getfacl and getfattr show it, its bytes aside.
+struct What_It_Is {
+  uid_t owner;
+  gid_t group;
+  mode_t mode;
+  nlink_t names;
+  std::string access_list;
+  std::string attributes;
+  bool operator==(const What_It_Is&) const = default;
+};
+
+void PrintTo(const What_It_Is& w, std::ostream* os) {
+  *os << w.owner << ":" << w.group << " mode " << std::oct << w.mode << std::dec << ", " << w.names
+      << " name(s)\n" << w.access_list << w.attributes;
+}
+
+const std::string kToolFailed = "<the tool failed>\n";
+
+What_It_Is what_it_is(const fs::path& file) {
+  struct stat st {};
+  ::stat(file.c_str(), &st);
+  return {st.st_uid, st.st_gid, st.st_mode & 07777, st.st_nlink,
+          tool_output({"getfacl", "--omit-header", "--numeric", file}).value_or(kToolFailed),
+          tool_output({"getfattr", "--dump", "--match=-", "--encoding=hex", "--absolute-names", file})
+              .value_or(kToolFailed)};
+}
+
+std::string bytes_of(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> entries(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+FileError save(forms::LineFiles& files, const forms::FilePath& name, const std::vector<std::string>& lines) {
+  const forms::OpenResult out = files.open(name, forms::FileMode::Output);
+  if (!out.ok()) return out.error;
+  FileError first = FileError::None;
+  for (const std::string& line : lines) {
+    const FileError e = files.write_line(out.file_number, line);
+    if (first == FileError::None) first = e;
+  }
+  const FileError closed = files.close(out.file_number);
+  return first != FileError::None ? first : closed;
+}
+
+// Saves in a child process, which `become` first makes another user or a
+// process of other limits, so that the test keeps its own; with room for
+// that many bytes on the disk.
+FileError save_in_child(const std::function<bool()>& become, const fs::path& file,
+                        const std::vector<std::string>& lines, std::optional<std::size_t> room = std::nullopt) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (!become()) _exit(100);
+    forms::LineFiles files(file.parent_path().string());
+    files.fail_writes_after(room);
+    _exit(static_cast<int>(save(files, forms::FilePath::on_disk(file.string()), lines)));
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) >= 100) {
+    ADD_FAILURE() << "the save did not run to its end in the child";
+    return FileError::Other;
+  }
+  return static_cast<FileError>(WEXITSTATUS(status));
+}
+
+enum class Saver { Root, User };
+
+bool become(Saver saver) {
+  const gid_t groups[] = {kUserGroup, kSharedGroup};
+  return saver == Saver::Root || (::setgroups(2, groups) == 0 && ::setgid(kUserGroup) == 0 && ::setuid(kUser) == 0);
+}
+
+class SaveFolder : public testing::Test {
+ protected:
+  SaveFolder() {
+    static int made = 0;
+    root = fs::temp_directory_path() / ("line-files-save-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
+    fs::create_directories(root);
+    fs::permissions(root, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+  }
+  ~SaveFolder() override {
+    std::error_code ec;
+    fs::remove_all(root, ec);
+  }
+  static void put(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+  }
+  fs::path root;
+};
+
+struct File_Case {
+  const char* tag;
+  mode_t folder_mode;
+  gid_t folder_group;
+  std::string name;
+  uid_t owner;
+  gid_t group;
+  mode_t mode;
+  bool access_list = false;  // an entry user:4321:rw
+  bool attribute = false;    // user.comment
+  bool other_name = false;   // a hard link in another folder
+};
+
+const std::string kOld = "old budget, longer than the new one\r\n";
+const std::vector<std::string> kNew = {"new", "budget", std::string(20, 'x')};
+const std::string kNewBytes = "new\r\nbudget\r\n" + std::string(20, 'x') + "\r\n";
+const std::string kLongestName = std::string(251, 'a') + ".unc";
+std::string cjk_name() {
+  std::string name;
+  for (int i = 0; i < 83; ++i) name += "\xE6\x9C\xAC";  // 本
+  return name + ".unc";
+}
+
+using Save_Run = std::tuple<File_Case, Saver, std::optional<std::size_t>>;
+
+class ASaveKeepsTheFile : public SaveFolder, public testing::WithParamInterface<Save_Run> {};
+
+TEST_P(ASaveKeepsTheFile, WhatItWasBesidesItsBytes) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give files to others and to act as another user";
+  const File_Case& c = std::get<0>(GetParam());
+  const Saver saver = std::get<1>(GetParam());
+  const std::optional<std::size_t> room = std::get<2>(GetParam());
+  const fs::path folder = root / "folder";
+  fs::create_directory(folder);
+  const fs::path file = folder / c.name;
+  put(file, kOld);
+  // The owner before the mode: giving a file away clears its set-id bits.
+  ASSERT_EQ(::chown(file.c_str(), c.owner, c.group), 0);
+  ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+  if (c.access_list && !tool_output({"setfacl", "--modify=user:4321:rw", file}))
+    GTEST_SKIP() << "this file system refuses access-control lists";
+  const char comment[] = "checked by 4321";
+  if (c.attribute && ::setxattr(file.c_str(), "user.comment", comment, std::strlen(comment), 0) != 0)
+    GTEST_SKIP() << "this file system refuses user attributes";
+  const fs::path other_name = root / "other" / "hard2.unc";
+  if (c.other_name) {
+    fs::create_directory(root / "other");
+    fs::create_hard_link(file, other_name);
+  }
+  ASSERT_EQ(::chown(folder.c_str(), 0, c.folder_group), 0);
+  ASSERT_EQ(::chmod(folder.c_str(), c.folder_mode), 0);
+  const What_It_Is before = what_it_is(file);
+  ASSERT_NE(before.access_list, kToolFailed) << "getfacl (package acl) is needed";
+  ASSERT_NE(before.attributes, kToolFailed) << "getfattr (package attr) is needed";
+  if (c.access_list) {
+    ASSERT_NE(before.access_list.find("user:4321:rw-\n"), std::string::npos) << before.access_list;
+  }
+  const std::vector<std::string> listed = entries(folder);
+
+  EXPECT_EQ(save_in_child([&] { return become(saver); }, file, kNew, room),
+            room ? FileError::WriteFailed : FileError::None);
+  EXPECT_EQ(what_it_is(file), before);
+  const std::string expected = room ? kOld : kNewBytes;
+  EXPECT_EQ(bytes_of(file), expected);
+  if (c.other_name) {
+    EXPECT_EQ(bytes_of(other_name), expected);
+  }
+  EXPECT_EQ(entries(folder), listed);
+}
+
+// Each file may be written by the user; root may write them all.
+const File_Case kFiles[] = {
+    {"AccessList", 0777, 0, "acl.unc", kUser, kForeignGroup, 0600, true},
+    {"Attribute", 0777, 0, "comment.unc", kUser, kUserGroup, 0644, false, true},
+    {"OtherName", 0777, 0, "hard.unc", kUser, kUserGroup, 0644, false, false, true},
+    {"SharedGroupFolder", 02775, kSharedGroup, "shared.unc", kOther, kSharedGroup, 0664},
+    {"GroupNotTheUsers", 0777, 0, "admin.unc", kUser, kForeignGroup, 0644},
+    {"OthersFileOpenToAll", 0777, 0, "open.unc", kOther, kForeignGroup, 0666},
+    {"FolderNotWritable", 0555, 0, "mine.unc", kUser, kUserGroup, 0644},
+    {"StickyFolder", 01777, 0, "theirs.unc", kOther, kOther, 0666},
+    {"FolderNotReadable", 0733, 0, "drop.unc", kUser, kUserGroup, 0644},
+    {"SetIdBits", 0777, 0, "setid.unc", kUser, kSharedGroup, 06755},
+    {"LongestName", 0777, 0, kLongestName, kUser, kUserGroup, 0644},
+    {"CjkName", 0777, 0, cjk_name(), kUser, kUserGroup, 0644},
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ASaveKeepsTheFile,
+    testing::Combine(testing::ValuesIn(kFiles), testing::Values(Saver::Root, Saver::User),
+                     testing::Values(std::nullopt, std::optional<std::size_t>(30))),
+    [](const testing::TestParamInfo<Save_Run>& info) {
+      return std::string(std::get<0>(info.param).tag) + (std::get<1>(info.param) == Saver::Root ? "_ByRoot" : "_ByUser") +
+             (std::get<2>(info.param) ? "_DiskFull" : "");
+    });
+
+// Written into in place, the file gets its old bytes back when the disk
+// fills, however far the new bytes went, past the old end too.
+TEST_F(SaveFolder, AFullDiskWhileWritingInPlaceLeavesTheOldBytes) {
+  put(root / "hard.unc", "old\r\n");
+  fs::create_hard_link(root / "hard.unc", root / "hard2.unc");
+  forms::LineFiles files(root.string());
+  for (std::size_t room : {std::size_t{0}, std::size_t{3}, std::size_t{7}, std::size_t{11}}) {
+    files.fail_writes_after(room);
+    EXPECT_EQ(save(files, "hard.unc", {"new line", "more"}), FileError::WriteFailed) << room;
+    EXPECT_EQ(bytes_of(root / "hard2.unc"), "old\r\n") << room;
+    EXPECT_EQ(entries(root), (std::vector<std::string>{"hard.unc", "hard2.unc"})) << room;
+  }
+  files.fail_writes_after(std::nullopt);
+  EXPECT_EQ(save(files, "hard.unc", {"new line", "more"}), FileError::None);
+  EXPECT_EQ(bytes_of(root / "hard2.unc"), "new line\r\nmore\r\n");
+  EXPECT_EQ(fs::hard_link_count(root / "hard.unc"), 2u);
+}
+
+// A disk that refuses bytes for real (the process may write no file past
+// 1000 bytes): the save is reported failed and the file keeps its old
+// bytes, replaced or written in place.
+TEST_F(SaveFolder, BytesTheSystemRefusesFailTheSave) {
+  put(root / "alone.unc", "old\r\n");
+  put(root / "linked.unc", "old\r\n");
+  fs::create_hard_link(root / "linked.unc", root / "linked2.unc");
+  auto with_a_file_size_limit = [] {
+    const rlimit limit{1000, 1000};
+    return std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR && ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+  };
+  for (const char* name : {"alone.unc", "linked.unc"}) {
+    EXPECT_EQ(save_in_child(with_a_file_size_limit, root / name, {std::string(5000, 'x')}), FileError::WriteFailed)
+        << name;
+    EXPECT_EQ(bytes_of(root / name), "old\r\n") << name;
+  }
+  EXPECT_EQ(bytes_of(root / "linked2.unc"), "old\r\n");
+  EXPECT_EQ(entries(root), (std::vector<std::string>{"alone.unc", "linked.unc", "linked2.unc"}));
+}
+
+struct Not_A_File {
+  const char* tag;
+  const char* name;
+  fs::file_type type;
+};
+
+// A pipe (held open at both ends, so that an open that waited would show
+// as a wrong answer rather than hang the test), a link to it, a socket and
+// a device: each is refused at once, for reading and for writing, and
+// stays what it is.
+class NoPlainFile : public SaveFolder, public testing::WithParamInterface<std::tuple<Not_A_File, forms::FileMode>> {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(::mkfifo((root / "pipe.unc").c_str(), 0666), 0);
+    pipe_ends = ::open((root / "pipe.unc").c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(pipe_ends, 0);
+    fs::create_symlink("pipe.unc", root / "link.unc");
+    socket_fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socket_path = (root / "socket.unc").string();
+    ASSERT_LT(socket_path.size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, socket_path.c_str());
+    ASSERT_EQ(::bind(socket_fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  }
+  void TearDown() override {
+    ::close(pipe_ends);
+    ::close(socket_fd);
+  }
+  int pipe_ends = -1;
+  int socket_fd = -1;
+};
+
+TEST_P(NoPlainFile, IsRefusedAtOnce) {
+  const auto& [node, mode] = GetParam();
+  const fs::path path = fs::path(node.name).is_absolute() ? fs::path(node.name) : root / node.name;
+  if (!fs::exists(fs::symlink_status(path))) GTEST_SKIP() << path << " is not on this system";
+  forms::LineFiles files(root.string());
+  const std::vector<std::string> listed = entries(root);
+  EXPECT_EQ(files.open(forms::FilePath::on_disk(path.string()), mode).error, FileError::AccessDenied);
+  EXPECT_EQ(files.open_count(), 0);
+  EXPECT_EQ(fs::status(path).type(), node.type);
+  EXPECT_EQ(entries(root), listed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Nodes, NoPlainFile,
+    testing::Combine(testing::Values(Not_A_File{"Pipe", "pipe.unc", fs::file_type::fifo},
+                                     Not_A_File{"LinkToAPipe", "link.unc", fs::file_type::fifo},
+                                     Not_A_File{"Socket", "socket.unc", fs::file_type::socket},
+                                     Not_A_File{"Device", "/dev/null", fs::file_type::character}),
+                     testing::Values(forms::FileMode::Input, forms::FileMode::Output)),
+    [](const testing::TestParamInfo<std::tuple<Not_A_File, forms::FileMode>>& info) {
+      return std::string(std::get<0>(info.param).tag) +
+             (std::get<1>(info.param) == forms::FileMode::Input ? "_Read" : "_Written");
+    });
+
+}  // namespace
