@@ -28,8 +28,12 @@ System_Read Read_System_Lines(const std::vector<std::string>& lines) {
 }
 
 System_Line Read_System_Line(int n, std::string_view bytes) {
-  System_Line line{name_from_disk(bytes), ""};
-  if (n <= System_Folder_Count && is_valid_utf8(bytes)) line.disk = std::string(bytes);
+  System_Line line{name_from_disk(bytes), "", false};
+  if (!is_valid_utf8(bytes)) return line;
+  // A folder keeps its name on disk, so nothing of it is lost; a text keeps
+  // only what the code page can show.
+  if (n <= System_Folder_Count) line.disk = std::string(bytes);
+  else line.shown = utf8_to_cp1252(bytes, line.lost);
   return line;
 }
 

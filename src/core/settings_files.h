@@ -43,6 +43,7 @@ System_Read Read_System_Lines(const std::vector<std::string>& lines);
 struct System_Line {
   std::string shown;
   std::string disk;  // empty for a text, and for a folder known by its shown text alone
+  bool lost = false;  // a text's character the code page lacks became "?" in `shown`
 };
 System_Line Read_System_Line(int n, std::string_view bytes);
 

@@ -79,6 +79,7 @@ void Form_Sys::Command_Load_Click() {
   Text_Header_1.set_text("");
   Text_Header_2.set_text("");
   Show_Settings();
+  if (read.lost()) Report_Characters_Lost(a, kSystemFile);
 }
 
 }  // namespace quandor

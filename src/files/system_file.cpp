@@ -1,8 +1,15 @@
 #include "files/system_file.h"
 
+#include <algorithm>
+
+#include "files/uncert_file_io.h"
 #include "forms/application.h"
 
 namespace quandor {
+
+bool System_File_Lines::lost() const {
+  return std::any_of(lines.begin(), lines.end(), [](const core::System_Line& line) { return line.lost; });
+}
 
 System_File_Lines Read_System_File_Lines(forms::LineFiles& files, const forms::FilePath& name) {
   System_File_Lines read;
@@ -77,6 +84,8 @@ void Read_System_File(forms::Application& app) {
   Take_System_Lines(files, s.System, read.lines);
   if (read.error == forms::FileError::None && read.lines.size() == static_cast<std::size_t>(core::System_Value_Count))
     s.System_File_Found = "YES";
+  // The screen would write the "?" back on its next save: said now.
+  if (read.lost()) Report_Characters_Lost(app, kSystemFile);
 }
 
 }  // namespace quandor

@@ -17,7 +17,8 @@ namespace quandor {
 inline constexpr const char* kSystemFile = "QD3_System.txt";
 
 /// Reads "QD3_System.txt" from the application directory into the system
-/// settings at start-up; a missing file is reported and the defaults set.
+/// settings at start-up; a missing file is reported and the defaults set, and
+/// a text that lost characters to the code page is said after the reading.
 void Read_System_File(forms::Application& app);
 
 /// The file's lines as far as it goes (at most 22), each judged alone
@@ -26,6 +27,8 @@ void Read_System_File(forms::Application& app);
 struct System_File_Lines {
   forms::FileError error = forms::FileError::None;
   std::vector<core::System_Line> lines;
+  /// Whether a text of the lines read lost a character to the code page.
+  bool lost() const;
 };
 System_File_Lines Read_System_File_Lines(forms::LineFiles& files, const forms::FilePath& name);
 

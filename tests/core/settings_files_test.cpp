@@ -47,6 +47,7 @@ struct System_Line_Case {
   std::string shown;     // in the code page
   std::string disk;      // the folder's name on disk, "" when found as typed
   std::string written;   // what a save with no edits writes
+  bool lost = false;     // a character became "?", which the reading command says
 };
 
 class SystemLineTest : public testing::TestWithParam<System_Line_Case> {};
@@ -57,6 +58,7 @@ TEST_P(SystemLineTest, AFolderLineKeepsItsNameOnDisk) {
   EXPECT_EQ(read.shown, c.shown);
   EXPECT_EQ(read.disk, c.disk);
   EXPECT_EQ(core::System_Line_Bytes(read), c.written);
+  EXPECT_EQ(read.lost, c.lost);
 }
 
 const std::string kHon = "\xE6\x9C\xAC";                                                   // 本
@@ -82,7 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The other lines are texts: UTF-8 read into the code page, written in it.
         System_Line_Case{"heading_utf8", 21, "  M\xC3\xBCller GmbH", "  M\xFCller GmbH", "", "  M\xFCller GmbH"},
         System_Line_Case{"heading_code_page", 22, "  M\xFCller GmbH", "  M\xFCller GmbH", "", "  M\xFCller GmbH"},
-        System_Line_Case{"tool_name", 19, kHon + ".sh", "?.sh", "", "?.sh"}),
+        System_Line_Case{"heading_lost", 22, "Lab \xCE\xA9", "Lab ?", "", "Lab ?", true},
+        // A "?" of the file's own is no character lost.
+        System_Line_Case{"heading_question", 21, "Why?", "Why?", "", "Why?"},
+        System_Line_Case{"tool_name", 19, kHon + ".sh", "?.sh", "", "?.sh", true}),
     [](const testing::TestParamInfo<System_Line_Case>& info) { return std::string(info.param.what); });
 
 TEST(SystemFile, DefaultHeadingsAreCentredByTheirBlanks) {
