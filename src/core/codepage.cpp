@@ -157,19 +157,17 @@ bool is_valid_utf8(std::string_view bytes) {
 }
 
 void Utf16_To_Utf8::feed(std::string_view bytes, std::string& out) {
+  auto pair = [&](unsigned first, char second) {
+    const unsigned other = static_cast<unsigned char>(second);
+    unit(static_cast<char16_t>(big_endian_ ? first << 8 | other : other << 8 | first), out);
+  };
   std::size_t i = 0;
   if (odd_byte_ >= 0 && !bytes.empty()) {
-    const auto first = static_cast<unsigned char>(odd_byte_);
-    const auto second = static_cast<unsigned char>(bytes[0]);
+    pair(static_cast<unsigned>(odd_byte_), bytes[0]);
     odd_byte_ = -1;
-    unit(static_cast<char16_t>(big_endian_ ? first << 8 | second : second << 8 | first), out);
     i = 1;
   }
-  for (; i + 1 < bytes.size(); i += 2) {
-    const auto first = static_cast<unsigned char>(bytes[i]);
-    const auto second = static_cast<unsigned char>(bytes[i + 1]);
-    unit(static_cast<char16_t>(big_endian_ ? first << 8 | second : second << 8 | first), out);
-  }
+  for (; i + 1 < bytes.size(); i += 2) pair(static_cast<unsigned char>(bytes[i]), bytes[i + 1]);
   if (i < bytes.size()) odd_byte_ = static_cast<unsigned char>(bytes[i]);
 }
 
