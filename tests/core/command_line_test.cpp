@@ -1,4 +1,5 @@
 #include "core/command_line.h"
+#include "../test_case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,11 @@ struct Command_Case {
   std::string program;
   std::vector<std::string> args;
 };
+
+void PrintTo(const Command_Case& c, std::ostream* os) {
+  *os << test_names::quoted(c.command) << " in folder " << test_names::quoted(c.folder) << " starts "
+      << test_names::quoted(c.program) << " with " << test_names::quoted_list(c.args);
+}
 
 class SplitCommandLine : public testing::TestWithParam<Command_Case> {};
 
@@ -41,6 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         Command_Case{"/p/", "/usr/bin/tool x", "/usr/bin/tool", {"x"}},
         // Nothing to start.
         Command_Case{"/p/", "", "", {}},
-        Command_Case{"", "   ", "", {}}));
+        Command_Case{"", "   ", "", {}}),
+    test_names::named_by(&Command_Case::command));
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "core/filter_file.h"
+#include "../test_case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,10 @@ struct Index_Case {
   std::optional<int> index;
 };
 
+void PrintTo(const Index_Case& c, std::ostream* os) {
+  *os << test_names::quoted(c.line) << " reads " << (c.index ? std::to_string(*c.index) : std::string("nothing"));
+}
+
 class FilterLineIndex : public testing::TestWithParam<Index_Case> {};
 
 TEST_P(FilterLineIndex, ReadsAWholeNumberOrNothing) {
@@ -33,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, FilterLineIndex,
                                          Index_Case{"3.6", 4}, Index_Case{"2.5", 2}, Index_Case{"3.5", 4},
                                          Index_Case{"abc", std::nullopt}, Index_Case{"", std::nullopt},
                                          Index_Case{"7 rows", std::nullopt}, Index_Case{"1e300", std::nullopt},
-                                         Index_Case{std::string("1\0", 2), std::nullopt}));
+                                         Index_Case{std::string("1\0", 2), std::nullopt}),
+                         test_names::named_by(&Index_Case::line));
 
 TEST(ReadFilterLines, TakesFourteenLinesAndIgnoresTheRest) {
   std::vector<std::string> lines = core::Filter_File_Lines({7, 10, 11, 10, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});

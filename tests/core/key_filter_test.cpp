@@ -1,4 +1,5 @@
 #include "core/key_filter.h"
+#include "../test_case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,23 @@ struct Key_Case {
   int key;
   Key_Verdict plain, range, digits;
 };
+
+const char* verdict_name(Key_Verdict verdict) {
+  switch (verdict) {
+    case Key_Verdict::Accept: return "Accept";
+    case Key_Verdict::Enter: return "Enter";
+    case Key_Verdict::Refuse: return "Refuse";
+  }
+  return "?";
+}
+
+void PrintTo(const Key_Case& c, std::ostream* os) {
+  *os << "key " << c.key << " " << test_names::quoted(std::string(1, static_cast<char>(c.key))) << ": plain "
+      << verdict_name(c.plain) << ", range " << verdict_name(c.range) << ", digits " << verdict_name(c.digits);
+}
+
+// Named by the key's character, or by its name where it is no letter or digit.
+std::string key_text(const Key_Case& c) { return std::string(1, static_cast<char>(c.key)); }
 
 class NumericKeys : public testing::TestWithParam<Key_Case> {};
 
@@ -30,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, NumericKeys,
                                          Key_Case{'*', A, A, R}, Key_Case{'-', A, A, R}, Key_Case{'.', A, A, R},
                                          Key_Case{'E', A, R, R}, Key_Case{'e', A, R, R}, Key_Case{13, E, E, R},
                                          Key_Case{',', R, R, R}, Key_Case{'x', R, R, R}, Key_Case{' ', R, R, R},
-                                         Key_Case{'+', R, R, R}, Key_Case{'>', R, R, R}));
+                                         Key_Case{'+', R, R, R}, Key_Case{'>', R, R, R}),
+                         test_names::named_by(key_text));
 
 TEST(NumericKeys, TheRefusalNamesTheKeyBetweenFourBlanks) {
   EXPECT_EQ(core::refused_key_message(','), "Valid # required:    ,    key was pressed.");

@@ -1,4 +1,5 @@
 #include "core/line_text.h"
+#include "../test_case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,10 @@ struct Split_Case {
   std::string bytes;
   std::vector<std::string> lines;
 };
+
+void PrintTo(const Split_Case& c, std::ostream* os) {
+  *os << test_names::quoted(c.bytes) << " splits into " << test_names::quoted_list(c.lines);
+}
 
 class SplitLines : public testing::TestWithParam<Split_Case> {};
 
@@ -22,7 +27,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // Linux programs end lines with LF alone.
                     Split_Case{"a\nb\nc\n", {"a", "b", "c"}}, Split_Case{"a\n\r\nb", {"a", "", "b"}},
                     Split_Case{"a\n\nb", {"a", "", "b"}}, Split_Case{std::string("a\0b\r\nc", 6), {std::string("a\0b", 3), "c"}},
-                    Split_Case{"a\r\r\nb", {"a", "", "b"}}));
+                    Split_Case{"a\r\r\nb", {"a", "", "b"}}),
+    test_names::named_by(&Split_Case::bytes));
 
 TEST(JoinLines, EndsEveryLineWithCrLf) {
   EXPECT_EQ(core::join_lines({"a", "", "b"}), "a\r\n\r\nb\r\n");
@@ -43,6 +49,10 @@ struct One_Line_Case {
   std::string pasted, kept;
 };
 
+void PrintTo(const One_Line_Case& c, std::ostream* os) {
+  *os << test_names::quoted(c.pasted) << " becomes " << test_names::quoted(c.kept);
+}
+
 class OneLineText : public testing::TestWithParam<One_Line_Case> {};
 
 TEST_P(OneLineText, EachLineBreakBecomesOneBlank) { EXPECT_EQ(core::one_line_text(GetParam().pasted), GetParam().kept); }
@@ -51,6 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, OneLineText,
                          testing::Values(One_Line_Case{"a\r\nb", "a b"}, One_Line_Case{"a\nb", "a b"},
                                          One_Line_Case{"a\rb", "a b"}, One_Line_Case{"a\n\rb", "a  b"},
                                          One_Line_Case{"a\r\n\r\nb", "a  b"}, One_Line_Case{"\r\n", " "},
-                                         One_Line_Case{"a\tb", "a\tb"}, One_Line_Case{"", ""}));
+                                         One_Line_Case{"a\tb", "a\tb"}, One_Line_Case{"", ""}),
+                         test_names::named_by(&One_Line_Case::pasted));
 
 }  // namespace

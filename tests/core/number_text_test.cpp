@@ -1,4 +1,5 @@
 #include "core/number_text.h"
+#include "../test_case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,10 @@ struct LeadingRow {
   const char* text;
   double expected;
 };
+
+void PrintTo(const LeadingRow& row, std::ostream* os) {
+  *os << test_names::quoted(row.text) << " reads " << test_names::number(row.expected);
+}
 
 class LeadingNumberTest : public testing::TestWithParam<LeadingRow> {};
 
@@ -56,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         LeadingRow{"1.7976931348623157e308", DBL_MAX},
         LeadingRow{"4.9406564584124654e-324", 4.9406564584124654e-324},
         // Correct rounding: 2^53 + 1 is a tie and goes to even.
-        LeadingRow{"9007199254740993", 9007199254740992.0}));
+        LeadingRow{"9007199254740993", 9007199254740992.0}),
+    test_names::named_by(&LeadingRow::text));
 
 // A nonzero digit far beyond the kept digits still decides a tie.
 TEST(LeadingNumber, DigitsFarBeyondTheDoublePrecisionBreakATie) {
@@ -70,6 +76,10 @@ struct LongRow {
   std::string text;
   double expected;
 };
+
+void PrintTo(const LongRow& row, std::ostream* os) {
+  *os << row.name << ": " << test_names::quoted(row.text) << " reads " << test_names::number(row.expected);
+}
 
 class LeadingNumberLongTest : public testing::TestWithParam<LongRow> {};
 
@@ -95,11 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         LongRow{"points", std::string(100000, '.'), 0},
         LongRow{"zeros", std::string(100000, '0') + "42", 42},
         LongRow{"repeated exponent letters", "2" + std::string(100000, 'e'), 2}),
-    [](const testing::TestParamInfo<LongRow>& info) {
-      std::string name = info.param.name;
-      for (char& c : name) if (c == ' ') c = '_';
-      return name;
-    });
+    test_names::named_by(&LongRow::name));
 
 // ---- Whole_Number -----------------------------------------------------------
 
@@ -108,6 +114,14 @@ struct WholeRow {
   bool is_number;
   double expected;
 };
+
+void PrintTo(const WholeRow& row, std::ostream* os) {
+  *os << test_names::quoted(row.text);
+  if (row.is_number)
+    *os << " is " << test_names::number(row.expected);
+  else
+    *os << " is no number";
+}
 
 class WholeNumberTest : public testing::TestWithParam<WholeRow> {};
 
@@ -139,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
         WholeRow{"1 000", false, 0}, WholeRow{"- 5", false, 0}, WholeRow{"12.5 mm", false, 0},
         WholeRow{"5\n", false, 0}, WholeRow{"--5", false, 0},
         // Out of the double range: too large is no number, too small is 0.
-        WholeRow{"1e999", false, 0}, WholeRow{"-1e999", false, 0}, WholeRow{"1e-999", true, 0}));
+        WholeRow{"1e999", false, 0}, WholeRow{"-1e999", false, 0}, WholeRow{"1e-999", true, 0}),
+    test_names::named_by(&WholeRow::text));
 
 // ---- Number_Text ------------------------------------------------------------
 
@@ -147,6 +162,10 @@ struct TextRow {
   double value;
   const char* expected;
 };
+
+void PrintTo(const TextRow& row, std::ostream* os) {
+  *os << test_names::number(row.value) << " writes " << test_names::quoted(row.expected);
+}
 
 class NumberTextTest : public testing::TestWithParam<TextRow> {};
 
@@ -173,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Non-finite values never become text.
         TextRow{std::numeric_limits<double>::infinity(), ""},
         TextRow{-std::numeric_limits<double>::infinity(), ""},
-        TextRow{std::numeric_limits<double>::quiet_NaN(), ""}));
+        TextRow{std::numeric_limits<double>::quiet_NaN(), ""}),
+    test_names::named_by([](const TextRow& row) { return test_names::number(row.value); }));
 
 // The text reads back to the same text: nothing is lost between a cell and
 // the next computation beyond the fifteen digits.

@@ -1,4 +1,5 @@
 #include "core/remarks_text.h"
+#include "../test_case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,10 @@ struct Row {
   std::string in;
   std::string out;
 };
+
+void PrintTo(const Row& row, std::ostream* os) {
+  *os << test_names::quoted(row.in) << " becomes " << test_names::quoted(row.out);
+}
 
 class RemarksTrimmedTest : public testing::TestWithParam<Row> {};
 TEST_P(RemarksTrimmedTest, CleansTheStoredRemarks) { EXPECT_EQ(core::Remarks_Trimmed(GetParam().in), GetParam().out); }
@@ -35,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // 40 lines from a budget file, three of them real: the blank tail goes.
                     Row{budget_file_remarks(3), "line 1\nline 2\nline 3"},
                     // At most 60 line ends are dropped from the end.
-                    Row{"x" + repeated(" \n", 60), "x"}, Row{"x" + repeated("\n", 61), "x\n"}));
+                    Row{"x" + repeated(" \n", 60), "x"}, Row{"x" + repeated("\n", 61), "x\n"}),
+    test_names::named_by(&Row::in));
 
 TEST(RemarksForSaving, TrimsTurnsCrsIntoBlanksAndEndsWithOneLf) {
   EXPECT_EQ(core::Remarks_For_Saving(""), "\n");
