@@ -1,4 +1,5 @@
 #include "core/field_buffer.h"
+#include "../test_case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,9 @@ struct Split_Case {
   std::vector<std::string> fields;  // slots from 1 on; the rest must be empty
 };
 
-void PrintTo(const Split_Case& c, std::ostream* os) { *os << testing::PrintToString(c.line); }
+void PrintTo(const Split_Case& c, std::ostream* os) {
+  *os << test_names::quoted(c.line) << " fills " << test_names::quoted_list(c.fields);
+}
 
 class Split_Fields_Test : public testing::TestWithParam<Split_Case> {};
 
@@ -36,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, Split_Fields_Test,
                                          Split_Case{std::string("n\0l\tz", 5), {std::string("n\0l", 3), "z"}},
                                          Split_Case{"1\t2\t3\t4\t5\t6\t7\t8\t9\t10",
                                                     {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}},
-                                         Split_Case{std::string(9, '\t'), std::vector<std::string>(10, "")}));
+                                         Split_Case{std::string(9, '\t'), std::vector<std::string>(10, "")}),
+                         test_names::named_by(&Split_Case::line));
 
 TEST(Split_Fields, MoreThanTenFieldsDoNotFit) {
   EXPECT_FALSE(core::Split_Fields("1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11").has_value());

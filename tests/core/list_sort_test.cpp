@@ -1,4 +1,5 @@
 #include "core/list_sort.h"
+#include "../test_case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,9 @@ struct Pair {
     std::string second;
 };
 
-void PrintTo(const Pair& pair, std::ostream* os) { *os << '"' << pair.first << "\" before \"" << pair.second << '"'; }
+void PrintTo(const Pair& pair, std::ostream* os) {
+    *os << test_names::quoted(pair.first) << " before " << test_names::quoted(pair.second);
+}
 
 class SortedListOrder : public testing::TestWithParam<Pair> {};
 
@@ -44,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
         Pair{"\xE9" "clair", "Zebra"}, Pair{"\xC9" "CLAIR", "ecluse"}, Pair{"Stra\xDF" "e", "Strast"},
         Pair{"\xC6" "on", "Af"}, Pair{"\xB2", "3"}, Pair{"\xD8", "P"},
         // Texts equal but for case, accent or the passed-over characters still have an order.
-        Pair{"eclair", "\xE9" "clair"}, Pair{"abc", "ABC"}, Pair{"coop", "co-op"}));
+        Pair{"eclair", "\xE9" "clair"}, Pair{"abc", "ABC"}, Pair{"coop", "co-op"}),
+    test_names::named_by([](const Pair& pair) { return pair.first + " before " + pair.second; }));
 
 TEST(SortedList, NoTextComesBeforeItself) {
     for (const std::string text : {"", "ABOUT", "co-op", "'", "\xE9"}) {

@@ -1,4 +1,5 @@
 #include "core/percent_db.h"
+#include "../test_case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,28 @@ struct Row {
   const char* answer;
 };
 
-void PrintTo(const Row& r, std::ostream* os) { *os << "mode " << r.mode << " X=\"" << r.x << "\" Y=\"" << r.y << "\""; }
+const char* error_name(Percent_Error error) {
+  switch (error) {
+    case Percent_Error::None: return "None";
+    case Percent_Error::X_Required: return "X_Required";
+    case Percent_Error::X_Zero: return "X_Zero";
+    case Percent_Error::Y_Required: return "Y_Required";
+    case Percent_Error::Y_Zero: return "Y_Zero";
+    case Percent_Error::Negative_Magnitude: return "Negative_Magnitude";
+    case Percent_Error::Out_Of_Range: return "Out_Of_Range";
+  }
+  return "?";
+}
+
+void PrintTo(const Row& r, std::ostream* os) {
+  *os << "mode " << r.mode << " X=" << test_names::quoted(r.x) << " Y=" << test_names::quoted(r.y) << ": "
+      << error_name(r.error) << " " << test_names::quoted(r.answer);
+}
+
+// "mode_1_X_200_Y_15"; Y only where it holds something.
+std::string row_text(const Row& r) {
+  return "mode " + std::to_string(r.mode) + " X " + r.x + (*r.y ? std::string(" Y ") + r.y : std::string());
+}
 
 class PercentComputeTest : public testing::TestWithParam<Row> {};
 
@@ -46,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Row{10, "3", "", kOk, "6.0205999"}, Row{11, "1", "", kOk, "6.0205999"},
                     Row{12, "-6", "", kOk, ".4988128"},
                     // Y is not read outside modes 1 to 3, whatever it holds.
-                    Row{8, "6", "abc", kOk, "1.9952623"}));
+                    Row{8, "6", "abc", kOk, "1.9952623"}),
+    test_names::named_by(row_text));
 
 // The checks, in the order they run.
 INSTANTIATE_TEST_SUITE_P(
@@ -60,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Row{10, "-0.5", "", Percent_Error::Negative_Magnitude, ""},
                     Row{11, "-1", "", Percent_Error::Negative_Magnitude, ""},
                     // The "-" rule is only for the linear magnitudes.
-                    Row{12, "-1", "", kOk, ".1087491"}));
+                    Row{12, "-1", "", kOk, ".1087491"}),
+    test_names::named_by(row_text));
 
 // Where a logarithm meets 0 or a value leaves the double's range there is no answer.
 INSTANTIATE_TEST_SUITE_P(
@@ -75,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Row{4, "4000", "", Percent_Error::Out_Of_Range, ""},
                     Row{6, "7000", "", Percent_Error::Out_Of_Range, ""},
                     Row{8, "7000", "", Percent_Error::Out_Of_Range, ""},
-                    Row{12, "7000", "", Percent_Error::Out_Of_Range, ""}));
+                    Row{12, "7000", "", Percent_Error::Out_Of_Range, ""}),
+    test_names::named_by(row_text));
 
 TEST(PercentModes, OnlyThePercentageRelationsUseY) {
   for (int mode = 1; mode <= core::kPercent_Modes; ++mode) EXPECT_EQ(core::Percent_Mode_Uses_Y(mode), mode <= 3) << mode;

@@ -1,4 +1,5 @@
 #include "core/settings_files.h"
+#include "../test_case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,12 @@ struct System_Line_Case {
   std::string written;   // what a save with no edits writes
   bool lost = false;     // a character became "?", which the reading command says
 };
+
+void PrintTo(const System_Line_Case& c, std::ostream* os) {
+  *os << c.what << ": line " << c.line << " " << test_names::quoted(c.bytes) << " shows " << test_names::quoted(c.shown)
+      << ", on disk " << test_names::quoted(c.disk) << ", written " << test_names::quoted(c.written)
+      << (c.lost ? ", characters lost" : "");
+}
 
 class SystemLineTest : public testing::TestWithParam<System_Line_Case> {};
 

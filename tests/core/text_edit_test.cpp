@@ -1,4 +1,5 @@
 #include "core/text_edit.h"
+#include "../test_case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,16 @@ struct Replace_Case {
   int caret;
   core::Overflow overflow = core::Overflow::Cut;
 };
+
+void PrintTo(const Replace_Case& c, std::ostream* os) {
+  *os << c.what << ": " << test_names::quoted(c.insertion) << " over " << c.length << " from " << c.start << " of "
+      << test_names::quoted(c.text) << ", at most " << c.max_length
+      << (c.overflow == core::Overflow::Refuse ? " or refused" : " or cut");
+  if (c.result)
+    *os << ", gives " << test_names::quoted(c.result) << " with the caret at " << c.caret;
+  else
+    *os << ", changes nothing";
+}
 
 class ReplaceSelection : public testing::TestWithParam<Replace_Case> {};
 
@@ -53,12 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  core::Overflow::Refuse},
                     Replace_Case{"deleting from a full number box", "123", 0, 1, "", 3, "23", 0,
                                  core::Overflow::Refuse}),
-    [](const testing::TestParamInfo<Replace_Case>& info) {
-      std::string name = info.param.what;
-      for (char& ch : name)
-        if (ch == ' ') ch = '_';
-      return name;
-    });
+    test_names::named_by(&Replace_Case::what));
 
 TEST(BackspaceAt, RemovesTheSelectionOrTheCharacterBeforeTheCaret) {
   EXPECT_EQ(core::backspace_at("12345", 1, 2)->text, "145");
