@@ -1,4 +1,5 @@
 #include "core/chart_data.h"
+#include "../test_case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,13 @@ struct Row {
   std::string failure;
 };
 
-void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
+void PrintTo(const Row& r, std::ostream* os) {
+  *os << r.name << ": type " << r.type << ' ' << test_names::quoted_list(r.own) << (r.combined ? " with " : " without ")
+      << test_names::quoted_list(r.other) << ", " << r.count << " slots, shares {";
+  for (std::size_t i = 0; i < r.slots.size(); ++i)
+    *os << (i ? ", " : "") << (r.slots[i] ? test_names::number(*r.slots[i]) : std::string("none"));
+  *os << "}, labels " << test_names::quoted_list(r.labels) << ", failure " << test_names::quoted(r.failure);
+}
 
 class ChartBarsTest : public testing::TestWithParam<Row> {};
 

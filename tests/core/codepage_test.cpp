@@ -1,4 +1,5 @@
 #include "core/codepage.h"
+#include "../test_case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,10 @@ struct PairRow {
   std::string cp1252;
   std::string utf8;
 };
+
+void PrintTo(const PairRow& row, std::ostream* os) {
+  *os << test_names::quoted(row.cp1252) << " is " << test_names::quoted(row.utf8) << " in UTF-8";
+}
 
 class CodePagePairTest : public testing::TestWithParam<PairRow> {};
 
@@ -38,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The five undefined bytes keep their C1 code points.
         PairRow{"\x81", "\xC2\x81"}, PairRow{"\x8D", "\xC2\x8D"}, PairRow{"\x8F", "\xC2\x8F"},
         PairRow{"\x90", "\xC2\x90"}, PairRow{"\x9D", "\xC2\x9D"},
-        PairRow{"25 \xB0" "C \xB1 0.5", "25 \u00B0C \u00B1 0.5"}));
+        PairRow{"25 \xB0" "C \xB1 0.5", "25 \u00B0C \u00B1 0.5"}),
+    test_names::named_by(&PairRow::cp1252));
 
 TEST(CodePage, EveryByteSurvivesTheRoundTrip) {
   std::string all;
@@ -52,6 +58,10 @@ struct OutsideRow {
   std::string utf8;
   std::string cp1252;
 };
+
+void PrintTo(const OutsideRow& row, std::ostream* os) {
+  *os << row.name << ": " << test_names::quoted(row.utf8) << " becomes " << test_names::quoted(row.cp1252);
+}
 
 class CodePageOutsideTest : public testing::TestWithParam<OutsideRow> {};
 
@@ -76,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         OutsideRow{"surrogate", "\xED\xA0\x80", "???"},
         OutsideRow{"above U+10FFFF", "\xF4\x90\x80\x80", "????"},
         OutsideRow{"invalid lead", "\xFF\xFE", "??"},
-        OutsideRow{"lead then lead", "\xC3\xC3\xA9", "?\xE9"}));
+        OutsideRow{"lead then lead", "\xC3\xC3\xA9", "?\xE9"}),
+    test_names::named_by(&OutsideRow::name));
 
 // Judged a piece at a time, as a file is read: wherever the pieces are cut,
 // the verdict is the one on the whole text.
@@ -85,6 +96,11 @@ struct Utf8Row {
   std::string bytes;
   bool valid, non_ascii;
 };
+
+void PrintTo(const Utf8Row& row, std::ostream* os) {
+  *os << row.what << ": " << test_names::quoted(row.bytes) << (row.valid ? " is" : " is not") << " UTF-8, "
+      << (row.non_ascii ? "with" : "without") << " bytes beyond ASCII";
+}
 
 class Utf8CheckTest : public testing::TestWithParam<Utf8Row> {};
 
@@ -121,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Utf8Row{"Latin-1 byte", "\xB5m", false, true}, Utf8Row{"cut off at the end", "a\xE2\x82", false, true},
                     Utf8Row{"overlong", "\xC0\xAF", false, true}, Utf8Row{"surrogate", "\xED\xA0\x80", false, true},
                     Utf8Row{"above U+10FFFF", "\xF4\x90\x80\x80", false, true},
-                    Utf8Row{"stray continuation", "a\x80", false, true}));
+                    Utf8Row{"stray continuation", "a\x80", false, true}),
+    test_names::named_by(&Utf8Row::what));
 
 // UTF-16 as a spreadsheet program saves "Unicode text", converted a piece at
 // a time: wherever the pieces are cut, the text is the one of the whole.
@@ -130,6 +147,10 @@ struct Utf16Row {
   std::string little_endian;  // the big-endian bytes are the same units swapped
   std::string utf8;
 };
+
+void PrintTo(const Utf16Row& row, std::ostream* os) {
+  *os << row.what << ": " << test_names::quoted(row.little_endian) << " is " << test_names::quoted(row.utf8);
+}
 
 class Utf16Test : public testing::TestWithParam<Utf16Row> {};
 
@@ -164,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Utf16Row{"a lone high surrogate", std::string("\x3D\xD8" "A\0", 4), "\uFFFDA"},
                     Utf16Row{"a lone low surrogate", std::string("\x00\xDE" "A\0", 4), "\uFFFDA"},
                     Utf16Row{"a high surrogate at the end", "\x3D\xD8", "\uFFFD"},
-                    Utf16Row{"an odd byte at the end", std::string("A\0B", 3), "A\uFFFD"}));
+                    Utf16Row{"an odd byte at the end", std::string("A\0B", 3), "A\uFFFD"}),
+    test_names::named_by(&Utf16Row::what));
 
 TEST(NameFromDisk, ConvertsUtf8AndPassesOtherNamesByteForByte) {
   EXPECT_EQ(core::name_from_disk("caf\xC3\xA9.unc"), "caf\xE9.unc");

@@ -1,9 +1,9 @@
 #include "core/sample_statistics.h"
+#include "../test_case_names.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <map>
 #include <numeric>
@@ -27,6 +27,14 @@ struct StatsRow {
   std::map<int, std::string> readings;
   std::vector<double> values;  // what the readings read as, for the independent check
 };
+
+void PrintTo(const StatsRow& row, std::ostream* os) {
+  *os << row.what << ":";
+  for (const auto& [box, text] : row.readings) *os << " box " << box << ' ' << test_names::quoted(text);
+  *os << " read as {";
+  for (std::size_t i = 0; i < row.values.size(); ++i) *os << (i ? ", " : "") << test_names::number(row.values[i]);
+  *os << '}';
+}
 
 class SampleStatistics : public testing::TestWithParam<StatsRow> {};
 
@@ -57,12 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         StatsRow{"all equal", {{3, "2.5"}, {4, "2.5"}, {9, "2.5"}}, {2.5, 2.5, 2.5}},
         StatsRow{"no leading number reads 0", {{1, "abc"}, {2, "4"}, {3, "*1"}}, {0, 4, 0}},
         StatsRow{"units and exponents", {{1, "1.5e-3 V"}, {2, "2E-3"}, {50, ".0025"}}, {1.5e-3, 2e-3, 2.5e-3}}),
-    [](const testing::TestParamInfo<StatsRow>& info) {
-      std::string name = info.param.what;
-      for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-      return name;
-    });
+    test_names::named_by(&StatsRow::what));
 
 TEST(SampleStatisticsAll50, EveryBoxCounts) {
   Meas_Readings r;

@@ -1,6 +1,7 @@
 // Positions in a text against positions in what a box of many lines shows,
 // where each line break is one character.
 #include "core/shown_lines.h"
+#include "../test_case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,10 @@ struct Case {
   std::size_t position;
   std::size_t shown;
 };
+
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.what << ": position " << c.position << " of " << test_names::quoted(c.text) << " shows at " << c.shown;
+}
 
 class ShownOfText : public testing::TestWithParam<Case> {};
 

@@ -1,4 +1,5 @@
 #include "core/summary_file.h"
+#include "../test_case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,10 @@ struct Row_Case {
   std::optional<std::string> expected;
 };
 
-void PrintTo(const Row_Case& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const Row_Case& c, std::ostream* os) {
+  *os << c.what << " (" << c.lines.size() << " lines): "
+      << (c.expected ? test_names::quoted(*c.expected) : std::string("no summary line"));
+}
 
 class SummaryLine : public ::testing::TestWithParam<Row_Case> {};
 
@@ -96,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                    return l;
                  }(),
                  "Press kPa\tL3\tL4\tL6\tL188\tL189\tfile.unc"}),
-    [](const ::testing::TestParamInfo<Row_Case>& info) { return "Case" + std::to_string(info.index); });
+    test_names::named_by(&Row_Case::what));
 
 TEST(SummaryFile, LinesNeeded) {
   EXPECT_EQ(core::Summary_Lines_Needed("QD_3.0"), 46);
