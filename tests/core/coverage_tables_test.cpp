@@ -1,6 +1,7 @@
 // Every table entry is checked against quantiles worked out here from first
 // principles, so a mistyped or mis-rounded entry cannot hide.
 #include "core/coverage_tables.h"
+#include "../test_case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -113,7 +114,9 @@ TEST_P(TTableColumn, EveryEntryIsTheRoundedStudentQuantile) {
     EXPECT_EQ(core::T_Table[column][core::DF_Count - 1], Four_Digits(Z_Quantile(level))) << "level " << level << ", >100";
 }
 
-INSTANTIATE_TEST_SUITE_P(AllLevels, TTableColumn, ::testing::Range(0, core::T_Level_Count));
+// Each column named by its confidence level ("level_95_45__6").
+INSTANTIATE_TEST_SUITE_P(AllLevels, TTableColumn, ::testing::Range(0, core::T_Level_Count),
+                         test_names::named_by([](int column) { return "level " + std::string(core::T_Levels[column]); }));
 
 TEST(ZTable, EveryEntryIsTheRoundedNormalQuantile) {
     for (int i = 0; i < core::Z_Level_Count; ++i) {

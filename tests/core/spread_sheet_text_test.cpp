@@ -1,4 +1,5 @@
 #include "core/spread_sheet_text.h"
+#include "../test_case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,11 @@ struct Sheet_Case {
   Lines type_a;
   Lines type_b;
 };
+
+void PrintTo(const Sheet_Case& c, std::ostream* os) {
+  *os << c.name << ": variances " << (c.exclude_variances ? "excluded" : "included") << ", Type A "
+      << test_names::quoted_list(c.type_a) << ", Type B " << test_names::quoted_list(c.type_b);
+}
 
 class Spread_Sheet_Layout : public testing::TestWithParam<Sheet_Case> {};
 

@@ -1,4 +1,5 @@
 #include "core/uncert_report.h"
+#include "../test_case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,11 @@ struct Report_Case {
   Lines expected;
 };
 
+void PrintTo(const Report_Case& c, std::ostream* os) {
+  *os << c.name << ": equation " << test_names::quoted(c.equation) << (c.include_equation ? " ticked" : " not ticked")
+      << ", variances " << (c.exclude_variances ? "excluded" : "included") << ", " << c.expected.size() << " lines";
+}
+
 class Uncert_Report_Layout : public testing::TestWithParam<Report_Case> {};
 
 TEST_P(Uncert_Report_Layout, WritesEveryLineInPlace) {
@@ -189,6 +195,10 @@ struct Trim_Case {
   std::string expected;
 };
 
+void PrintTo(const Trim_Case& c, std::ostream* os) {
+  *os << test_names::quoted(c.remarks) << " becomes " << test_names::quoted(c.expected);
+}
+
 class Remarks_Trim_Table : public testing::TestWithParam<Trim_Case> {};
 
 TEST_P(Remarks_Trim_Table, TrimsBlanksAndLineEnds) {
@@ -202,6 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Trim_Case{"keep\n  inner  \nlines", "keep\n  inner  \nlines"},
                     // At most forty line ends go; the rest stay.
                     Trim_Case{"x\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n",
-                              "x\n\n\n\n\n"}));
+                              "x\n\n\n\n\n"}),
+    test_names::named_by(&Trim_Case::remarks));
 
 }  // namespace
