@@ -1,4 +1,5 @@
 #include "core/line_evaluation.h"
+#include "../test_case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,30 @@ Line_Entries line(std::string uncert = "1", std::string sens = "1", std::string 
                       std::move(div)};
 }
 
+// The boxes that differ from line(), as "uncert *0 sens 0"; "complete" for none.
+std::string changes(const Line_Entries& e) {
+  const Line_Entries usual = line();
+  std::string text;
+  const auto note = [&text](const char* box, const std::string& value, const std::string& usual_value) {
+    if (value == usual_value) return;
+    text += (text.empty() ? "" : " ") + std::string(box) + " " + (value.empty() ? "empty" : value);
+  };
+  note("description", e.description, usual.description);
+  note("uncert", e.uncert, usual.uncert);
+  note("units", e.units, usual.units);
+  note("sens", e.sens, usual.sens);
+  note("dist", e.dist, usual.dist);
+  note("deg", e.deg, usual.deg);
+  note("div", e.div, usual.div);
+  return text.empty() ? "complete" : text;
+}
+
+void print_entries(const Line_Entries& e, std::ostream* os) {
+  *os << "description " << test_names::quoted(e.description) << ", uncert " << test_names::quoted(e.uncert)
+      << ", units " << test_names::quoted(e.units) << ", sens " << test_names::quoted(e.sens) << ", dist "
+      << test_names::quoted(e.dist) << ", deg " << test_names::quoted(e.deg) << ", div " << test_names::quoted(e.div);
+}
+
 // ---- computed lines ---------------------------------------------------------
 
 struct ComputedRow {
@@ -24,6 +49,17 @@ struct ComputedRow {
   const char* std_uncert;
   const char* variance;
 };
+
+void PrintTo(const ComputedRow& row, std::ostream* os) {
+  print_entries(row.entries, os);
+  *os << (row.stddev_multiplies ? ", STDDEV multiplies" : ", STDDEV divides") << ", resolution " << row.resolution
+      << ": " << test_names::quoted(row.std_uncert) << " and " << test_names::quoted(row.variance);
+}
+
+std::string computed_text(const ComputedRow& row) {
+  return changes(row.entries) + " resolution " + std::to_string(row.resolution) +
+         (row.stddev_multiplies ? "" : " STDDEV divides");
+}
 
 class ComputedLineTest : public testing::TestWithParam<ComputedRow> {};
 
@@ -58,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
         ComputedRow{line("2", "1", "2", "Std"), true, 0, "1", "1"},
         // Negative degrees of freedom pass; blanks are an entry.
         ComputedRow{line("1", "1", "2", "", "-3"), true, 0, "0.5", "0.25"},
-        ComputedRow{Line_Entries{" ", "1", "", "1", " ", "5", "2"}, true, 0, "0.5", "0.25"}));
+        ComputedRow{Line_Entries{" ", "1", "", "1", " ", "5", "2"}, true, 0, "0.5", "0.25"}),
+    test_names::named_by(computed_text));
 
 // ---- refusals -----------------------------------------------------------------
 
@@ -67,6 +104,38 @@ struct RefusalRow {
   Line_Check check;
   Line_Field field;
 };
+
+const char* check_name(Line_Check check) {
+  switch (check) {
+    case Line_Check::Ok: return "Ok";
+    case Line_Check::Required: return "Required";
+    case Line_Check::Star_Alone: return "Star_Alone";
+    case Line_Check::Direct_Zero: return "Direct_Zero";
+    case Line_Check::Sens_Zero: return "Sens_Zero";
+    case Line_Check::Div_Zero: return "Div_Zero";
+    case Line_Check::Deg_Zero: return "Deg_Zero";
+    case Line_Check::Out_Of_Range: return "Out_Of_Range";
+  }
+  return "?";
+}
+
+const char* field_name(Line_Field field) {
+  switch (field) {
+    case Line_Field::Description: return "Description";
+    case Line_Field::Uncert: return "Uncert";
+    case Line_Field::Sens: return "Sens";
+    case Line_Field::Dist: return "Dist";
+    case Line_Field::Deg: return "Deg";
+    case Line_Field::Div: return "Div";
+  }
+  return "?";
+}
+
+void PrintTo(const RefusalRow& row, std::ostream* os) {
+  print_entries(row.entries, os);
+  *os << ": " << check_name(row.check);
+  if (row.check == Line_Check::Required) *os << " " << field_name(row.field);
+}
 
 class RefusedLineTest : public testing::TestWithParam<RefusalRow> {};
 
@@ -114,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalRow{line("1", "1", "1e-320"), Line_Check::Out_Of_Range, {}},
         RefusalRow{line("0", "1", "1e-320"), Line_Check::Out_Of_Range, {}},
         RefusalRow{line("*1e999"), Line_Check::Out_Of_Range, {}},
-        RefusalRow{line("*1e200"), Line_Check::Out_Of_Range, {}}));
+        RefusalRow{line("*1e200"), Line_Check::Out_Of_Range, {}}),
+    test_names::named_by([](const RefusalRow& row) { return changes(row.entries); }));
 
 TEST(TopRowForActiveLine, KeepsTheLineSecondFromTheTopPastLineEight) {
   const std::pair<int, int> rows[] = {{1, 1}, {7, 1}, {8, 1}, {9, 8}, {12, 11}, {20, 19}};
