@@ -1,4 +1,5 @@
 #include "core/format_mask.h"
+#include "../test_case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,12 @@ struct ExampleRow {
   const char* sci4;
 };
 
+void PrintTo(const ExampleRow& row, std::ostream* os) {
+  *os << test_names::number(row.value) << ": General " << test_names::quoted(row.general) << ", ##.## "
+      << test_names::quoted(row.two) << ", ##.#### " << test_names::quoted(row.four) << ", 0.00E-0 "
+      << test_names::quoted(row.sci2) << ", 0.0000E-0 " << test_names::quoted(row.sci4);
+}
+
 class WorkedExampleTest : public testing::TestWithParam<ExampleRow> {};
 
 TEST_P(WorkedExampleTest, EveryColumn) {
@@ -57,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExampleRow{0.000123456, "1.2346E-04", ".", ".0001", "1.23E-4", "1.2346E-4"},
         // A negative value rounded to zero is the lone point, without a sign.
         ExampleRow{-0.00125, "-0.00125", ".", "-.0013", "-1.25E-3", "-1.2500E-3"},
-        ExampleRow{1.5E-12, "1.5E-12", ".", ".", "1.50E-12", "1.5000E-12"}));
+        ExampleRow{1.5E-12, "1.5E-12", ".", ".", "1.50E-12", "1.5000E-12"}),
+    test_names::named_by([](const ExampleRow& row) { return test_names::number(row.value); }));
 
 // ---- Every index, edge cases and rounding -----------------------------------
 
@@ -66,6 +74,10 @@ struct IndexRow {
   int index;
   const char* expected;
 };
+
+void PrintTo(const IndexRow& row, std::ostream* os) {
+  *os << test_names::number(row.value) << " at index " << row.index << " writes " << test_names::quoted(row.expected);
+}
 
 class FormatResolutionTest : public testing::TestWithParam<IndexRow> {};
 
@@ -110,7 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
         IndexRow{1.0005, 9, "1.001E0"}, IndexRow{1e100, 8, "1.00E100"},
         IndexRow{-0.0, 8, "0.00E0"}, IndexRow{DBL_MAX, 10, "1.7977E308"},
         // Indexes outside 0 to 10 leave the number as its plain text.
-        IndexRow{1.0 / 3.0, 11, "0.333333333333333"}, IndexRow{0.5, -1, "0.5"}));
+        IndexRow{1.0 / 3.0, 11, "0.333333333333333"}, IndexRow{0.5, -1, "0.5"}),
+    test_names::named_by([](const IndexRow& row) {
+      return test_names::number(row.value) + " at " + std::to_string(row.index);
+    }));
 
 TEST(FormatResolution, HugeIntegerPartKeepsAllItsDigits) {
   EXPECT_EQ(Format_Resolution(1.5e300, 1), "15" + std::string(299, '0') + ".");
@@ -135,6 +150,11 @@ struct FixedRow {
   const char* expected;
 };
 
+void PrintTo(const FixedRow& row, std::ostream* os) {
+  *os << test_names::number(row.value) << " to " << row.decimals << " decimals"
+      << (row.leading_zero ? " with" : " without") << " a leading zero writes " << test_names::quoted(row.expected);
+}
+
 class FormatFixedTest : public testing::TestWithParam<FixedRow> {};
 
 TEST_P(FormatFixedTest, KeepsEveryRequiredDecimal) {
@@ -158,7 +178,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Zero and values rounded to zero have no sign; carries and halves as the other masks.
         FixedRow{0, 3, true, "0.000"}, FixedRow{0, 3, false, ".000"},
         FixedRow{-0.0004, 3, true, "0.000"}, FixedRow{9.9995, 3, true, "10.000"},
-        FixedRow{2.675, 2, true, "2.68"}, FixedRow{7, 0, true, "7."}));
+        FixedRow{2.675, 2, true, "2.68"}, FixedRow{7, 0, true, "7."}),
+    test_names::named_by([](const FixedRow& row) {
+      return test_names::number(row.value) + " to " + std::to_string(row.decimals) + (row.leading_zero ? " with 0" : "");
+    }));
 
 // ---- Screen variants --------------------------------------------------------
 
@@ -168,6 +191,10 @@ struct VariantRow {
   double value;
   const char* expected;
 };
+
+void PrintTo(const VariantRow& row, std::ostream* os) {
+  *os << row.name << " screen: " << test_names::number(row.value) << " writes " << test_names::quoted(row.expected);
+}
 
 class VariantTest : public testing::TestWithParam<VariantRow> {};
 
@@ -223,7 +250,10 @@ INSTANTIATE_TEST_SUITE_P(
         VariantRow{"worksheet", worksheet(1), 0, "."},
         VariantRow{"worksheet", worksheet(1), 123.456, "123.46"},
         VariantRow{"worksheet", worksheet(1), 5, "5."},
-        VariantRow{"worksheet", worksheet(10), 0.000123, "1.2300E-4"}));
+        VariantRow{"worksheet", worksheet(10), 0.000123, "1.2300E-4"}),
+    test_names::named_by([](const VariantRow& row) {
+      return std::string(row.name) + " " + test_names::number(row.value) + " as " + row.expected;
+    }));
 
 // ---- Non-finite values never become text ------------------------------------
 
@@ -246,7 +276,8 @@ TEST_P(NonFiniteTest, EveryFormatterGivesTheEmptyText) {
 INSTANTIATE_TEST_SUITE_P(Values, NonFiniteTest,
                          testing::Values(std::numeric_limits<double>::infinity(),
                                          -std::numeric_limits<double>::infinity(),
-                                         std::numeric_limits<double>::quiet_NaN()));
+                                         std::numeric_limits<double>::quiet_NaN()),
+                         test_names::named_by(test_names::number));
 
 // ---- Texts ------------------------------------------------------------------
 
@@ -256,6 +287,11 @@ struct TextRow {
   const char* resolution;
   const char* sen;
 };
+
+void PrintTo(const TextRow& row, std::ostream* os) {
+  *os << test_names::quoted(row.text) << " at index " << row.index << " writes " << test_names::quoted(row.resolution)
+      << ", on the sensitivity screen " << test_names::quoted(row.sen);
+}
 
 class FormatTextTest : public testing::TestWithParam<TextRow> {};
 
@@ -273,6 +309,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TextRow{"1e999", 0, "1e999", "1e999"},
                     TextRow{" 0.5 ", 1, ".5", "0.5"}, TextRow{"1,000", 0, "1000", "1000"},
                     TextRow{"0.333333333", 0, "3.3333E-01", "3.33E-01"},
-                    TextRow{"1.2346E-04", 8, "1.23E-4", "1.23E-04"}));
+                    TextRow{"1.2346E-04", 8, "1.23E-4", "1.23E-04"}),
+    test_names::named_by(&TextRow::text));
 
 }  // namespace
