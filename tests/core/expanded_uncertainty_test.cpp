@@ -1,4 +1,5 @@
 #include "core/expanded_uncertainty.h"
+#include "../test_case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,38 @@ struct RefusalRow {
   Expanded_Check check;
   const char* correlation;
 };
+
+const char* check_name(Expanded_Check check) {
+  switch (check) {
+    case Expanded_Check::Ok: return "Ok";
+    case Expanded_Check::No_Lines: return "No_Lines";
+    case Expanded_Check::Only_One_Correlated: return "Only_One_Correlated";
+    case Expanded_Check::More_Pairs_At: return "More_Pairs_At";
+    case Expanded_Check::More_Pairs: return "More_Pairs";
+    case Expanded_Check::No_Coverage_Factor: return "No_Coverage_Factor";
+    case Expanded_Check::Out_Of_Range: return "Out_Of_Range";
+  }
+  return "?";
+}
+
+void print_lines(const std::vector<Line>& given, std::ostream* os) {
+  *os << '{';
+  for (std::size_t i = 0; i < given.size(); ++i) {
+    const Line& l = given[i];
+    *os << (i ? ", " : "") << "row " << l.row << ' ' << test_names::quoted(l.description) << " uncert "
+        << test_names::quoted(l.uncert) << " cor " << test_names::quoted(l.cor) << " div " << test_names::quoted(l.div)
+        << " std " << test_names::quoted(l.std_uncert);
+  }
+  *os << '}';
+}
+
+void PrintTo(const RefusalRow& row, std::ostream* os) {
+  *os << row.what << ": Type A ";
+  print_lines(row.a, os);
+  *os << ", Type B ";
+  print_lines(row.b, os);
+  *os << ": " << check_name(row.check) << " at " << test_names::quoted(row.correlation);
+}
 
 class ExpandedRefusalTest : public testing::TestWithParam<RefusalRow> {};
 
@@ -84,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {{1, "1", "1", "2", ".5"}, {2, "1", "1", "2", ".5"}},
                    {{1, "1", "-1", "2", ".5"}, {2, "1", "-1", "2", ".5"}},
                    Expanded_Check::More_Pairs,
-                   ""}));
+                   ""}),
+    test_names::named_by(&RefusalRow::what));
 
 TEST(ExpandedUncertainty, WithoutACoverageFactorThatIsANumberComputesNothing) {
   for (const char* k : {"", "abc", "2x", "*2"}) {

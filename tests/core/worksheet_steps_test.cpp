@@ -1,4 +1,5 @@
 #include "core/worksheet_steps.h"
+#include "../test_case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,30 @@ struct Case {
   Ws_Refusal refusal;
   double result;  // checked only when the step is accepted
 };
+
+const char* op_name(int op) {
+  static const char* const kNames[] = {"Add", "Sub", "Mul", "Div", "Pct", "Sq", "Cube", "Sqrt", "Pow", "Log10", "Ln", "Neg"};
+  return op >= 0 && op <= Neg ? kNames[op] : "?";
+}
+
+const char* refusal_name(Ws_Refusal refusal) {
+  switch (refusal) {
+    case Ws_Refusal::None: return "None";
+    case Ws_Refusal::First_Required: return "First_Required";
+    case Ws_Refusal::Second_Required: return "Second_Required";
+    case Ws_Refusal::First_Zero: return "First_Zero";
+    case Ws_Refusal::Second_Zero: return "Second_Zero";
+    case Ws_Refusal::First_Negative: return "First_Negative";
+    case Ws_Refusal::Failure: return "Failure";
+  }
+  return "?";
+}
+
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << op_name(c.op) << " of " << test_names::quoted(c.first) << " and " << test_names::quoted(c.second) << ": "
+      << refusal_name(c.refusal);
+  if (c.refusal == Ws_Refusal::None) *os << " " << test_names::number(c.result);
+}
 
 class WsEvaluate : public ::testing::TestWithParam<Case> {};
 
@@ -63,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{Sq, "   ", "", Ws_Refusal::First_Zero, 0},
         // No real value, and numbers beyond the double range.
         Case{Pow, "-8", "0.5", Ws_Refusal::Failure, 0}, Case{Mul, "1e300", "1e300", Ws_Refusal::Failure, 0},
-        Case{Add, "V5", "1", Ws_Refusal::Failure, 0}, Case{Pow, "10", "400", Ws_Refusal::Failure, 0}));
+        Case{Add, "V5", "1", Ws_Refusal::Failure, 0}, Case{Pow, "10", "400", Ws_Refusal::Failure, 0}),
+    test_names::named_by([](const Case& c) { return std::string(op_name(c.op)) + " " + c.first + " " + c.second; }));
 
 TEST(WsEvaluate, Log10OfAThousandShowsThreeUnderGeneral) {
   const Ws_Outcome out = Ws_Evaluate(Log10, "1000", "", sources());
