@@ -1,4 +1,5 @@
 #include "core/excel_import.h"
+#include "../test_case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,32 @@ struct Check_Case {
   core::Filter_Refusal refusal;
   std::string repeated;
 };
+
+const char* refusal_name(core::Filter_Refusal refusal) {
+  using R = core::Filter_Refusal;
+  switch (refusal) {
+    case R::None: return "None";
+    case R::Both_Starts_Zero: return "Both_Starts_Zero";
+    case R::A_Rows_Zero: return "A_Rows_Zero";
+    case R::A_Start_Zero: return "A_Start_Zero";
+    case R::B_Rows_Zero: return "B_Rows_Zero";
+    case R::B_Start_Zero: return "B_Start_Zero";
+    case R::B_Start_Not_After_A: return "B_Start_Not_After_A";
+    case R::Description_Not_Imported: return "Description_Not_Imported";
+    case R::Value_Not_Imported: return "Value_Not_Imported";
+    case R::Repeated_Column: return "Repeated_Column";
+    case R::A_Rows_Over_Grid: return "A_Rows_Over_Grid";
+    case R::B_Rows_Over_Grid: return "B_Rows_Over_Grid";
+  }
+  return "?";
+}
+
+void PrintTo(const Check_Case& c, std::ostream* os) {
+  const core::Import_Filter& f = c.filter;
+  *os << c.what << ": Type A from " << test_names::quoted(f.a_start) << " rows " << test_names::quoted(f.a_rows)
+      << ", Type B from " << test_names::quoted(f.b_start) << " rows " << test_names::quoted(f.b_rows) << ", columns "
+      << test_names::quoted_list(f.columns) << ": " << refusal_name(c.refusal) << ' ' << test_names::quoted(c.repeated);
+}
 
 class CheckImportFilter : public testing::TestWithParam<Check_Case> {};
 
@@ -67,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
         Check_Case{"A rows beyond the grid", Filter("1", "21", "30", "5"), R::A_Rows_Over_Grid, ""},
         Check_Case{"B rows beyond the grid", Filter("1", "20", "30", "1e300"), R::B_Rows_Over_Grid, ""},
         Check_Case{"column rules before the grid rule", Filter("1", "25", "30", "5", With({{2, "-"}})),
-                   R::Value_Not_Imported, ""}));
+                   R::Value_Not_Imported, ""}),
+    test_names::named_by(&Check_Case::what));
 
 struct Place_Case {
   const char* what;
@@ -75,6 +103,11 @@ struct Place_Case {
   Columns columns;
   core::Budget_Line expected;
 };
+
+void PrintTo(const Place_Case& c, std::ostream* os) {
+  *os << c.what << ": " << test_names::quoted(c.line) << " in columns " << test_names::quoted_list(c.columns)
+      << " fills " << test_names::quoted_list(c.expected);
+}
 
 class PlaceImportLine : public testing::TestWithParam<Place_Case> {};
 
@@ -104,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
         Place_Case{"empty fields between TABs", "\t\t\t\t\t\t\t\t\t", kDefault_Columns,
                    {"", "", "", "N/A", "", "", "", "", "", ""}},
         Place_Case{"NUL bytes are ordinary characters", std::string("a\0b\tv", 5), kDefault_Columns,
-                   {std::string("a\0b", 3), "v", "", "", "", "", "", "", "", ""}}));
+                   {std::string("a\0b", 3), "v", "", "", "", "", "", "", "", ""}}),
+    test_names::named_by(&Place_Case::what));
 
 TEST(PlaceImportLine, AddressesFieldsUpToFortyNineOnly) {
   std::string line;
@@ -136,6 +170,13 @@ struct Rows_Case {
   std::vector<int> expected;  // file line in grid row 1, 2, ...; 0 = row empty
 };
 
+void PrintTo(const Rows_Case& c, std::ostream* os) {
+  *os << c.what << ": " << c.file_lines << " file lines from " << test_names::quoted(c.start) << " rows "
+      << test_names::quoted(c.rows) << " fill the grid with lines {";
+  for (std::size_t i = 0; i < c.expected.size(); ++i) *os << (i ? ", " : "") << c.expected[i];
+  *os << '}';
+}
+
 class ImportTypeRows : public testing::TestWithParam<Rows_Case> {};
 
 TEST_P(ImportTypeRows, MapsFileLinesToGridRows) {
@@ -160,6 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Rows_Case{"huge start beyond the file", 6, "1e300", "3", {}},
                     Rows_Case{"whole parts of typed numbers", 10, "2.9", "3.7", {2, 3, 4}},
                     Rows_Case{"never more than the grid's 20 rows", 40, "1", "99",
-                              {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}}));
+                              {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}}),
+    test_names::named_by(&Rows_Case::what));
 
 }  // namespace
