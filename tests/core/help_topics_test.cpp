@@ -1,4 +1,5 @@
 #include "core/help_topics.h"
+#include "../test_case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -182,14 +183,17 @@ TEST_P(EveryTopic, KeepsWithinTheViewersLimits) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(HelpTopics, EveryTopic, testing::ValuesIn(kListedTitles));
+INSTANTIATE_TEST_SUITE_P(HelpTopics, EveryTopic, testing::ValuesIn(kListedTitles),
+                         test_names::named_by([](const std::string& title) { return title; }));
 
 struct GivenText {
     std::string title;
     std::vector<std::string> lines;
 };
 
-void PrintTo(const GivenText& given, std::ostream* os) { *os << given.title; }
+void PrintTo(const GivenText& given, std::ostream* os) {
+    *os << test_names::quoted(given.title) << " reads " << test_names::quoted_list(given.lines);
+}
 
 class GivenInFull : public testing::TestWithParam<GivenText> {};
 
@@ -236,7 +240,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"U-SHAPED DISTRIBUTION", "",
                    "This distribution reflects cyclic (periodic) influences such as temperature ",
                    "variation. U-shaped distribution divisor = SQRT(2)."}},
-        GivenText{"FUNCTION KEYS", kFunctionKeysLines}, GivenText{"SHORTCUTS", kFunctionKeysLines}));
+        GivenText{"FUNCTION KEYS", kFunctionKeysLines}, GivenText{"SHORTCUTS", kFunctionKeysLines}),
+    test_names::named_by(&GivenText::title));
 
 // Topics whose text is another topic's under their own first line.
 TEST(HelpTopicTable, TwinTopicsDifferInTheirFirstLineOnly) {
@@ -351,7 +356,9 @@ struct Stored {
     std::string shown;
 };
 
-void PrintTo(const Stored& stored, std::ostream* os) { *os << '"' << stored.help_topic << '"'; }
+void PrintTo(const Stored& stored, std::ostream* os) {
+    *os << test_names::quoted(stored.help_topic) << " shows " << test_names::quoted(stored.shown);
+}
 
 class UnknownTitle : public testing::TestWithParam<Stored> {};
 
@@ -364,7 +371,8 @@ INSTANTIATE_TEST_SUITE_P(HelpTopics, UnknownTitle,
                                          Stored{"ABOUT ", "NOT FoundABOUT "}, Stored{" ABOUT", "NOT Found ABOUT"},
                                          Stored{"CALCULATOR % AND DB FORMULAS",
                                                 "NOT FoundCALCULATOR % AND DB FORMULAS"},
-                                         Stored{"47", "NOT Found47"}));
+                                         Stored{"47", "NOT Found47"}),
+                         test_names::named_by(&Stored::help_topic));
 
 TEST(HelpTopicNumbers, NumberedLabelsOpenTheirTopics) {
     EXPECT_EQ(core::help_title_for_number(47), "PARTIAL DERIVATIVES");
