@@ -1,4 +1,5 @@
 #include "core/uncert_file.h"
+#include "../test_case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +109,9 @@ struct Remarks_Case {
   std::vector<std::string> written;  // lines 47 on; the rest of the 40 are " "
 };
 
-void PrintTo(const Remarks_Case& c, std::ostream* os) { *os << testing::PrintToString(c.remarks); }
+void PrintTo(const Remarks_Case& c, std::ostream* os) {
+  *os << test_names::quoted(c.remarks) << " writes " << test_names::quoted_list(c.written);
+}
 
 class Remark_Lines_Test : public testing::TestWithParam<Remarks_Case> {};
 
@@ -128,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Remarks_Case{"", {""}}, Remarks_Case{"first\nsecond", {"first", "second"}},
                     Remarks_Case{"a\n\nb", {"a", "", "b"}}, Remarks_Case{"a\n", {"a", ""}},
                     Remarks_Case{" ", {" "}}, Remarks_Case{"tab\there", {"tab\there"}},
-                    Remarks_Case{"cr\r\nlf", {"cr ", "lf"}}, Remarks_Case{"x\ry", {"x y"}}));
+                    Remarks_Case{"cr\r\nlf", {"cr ", "lf"}}, Remarks_Case{"x\ry", {"x y"}}),
+    test_names::named_by(&Remarks_Case::remarks));
 
 TEST(Uncert_File_Lines, SavingTwiceWritesTheSameFileAndKeepsTheBudget) {
   Budget_Data b = Full_Budget();
@@ -524,7 +528,10 @@ struct Remarks_Read_Case {
   std::string remarks;  // after the older layout's own three
 };
 
-void PrintTo(const Remarks_Read_Case& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const Remarks_Read_Case& c, std::ostream* os) {
+  *os << c.what << ": " << (c.tagged ? "tagged" : "older layout") << ", after the budget "
+      << test_names::quoted_list(c.after_budget) << ", remarks " << test_names::quoted(c.remarks);
+}
 
 class Remarks_Read_Test : public testing::TestWithParam<Remarks_Read_Case> {};
 
@@ -551,7 +558,8 @@ INSTANTIATE_TEST_SUITE_P(
         Remarks_Read_Case{"a tagged line that ends with LF", true, {"a\n", "", "b"}, "a\n\nb\n"},
         Remarks_Read_Case{"an older file of 240 lines", false, Numbered_Lines(50), Numbered_Remarks_Read(50)},
         Remarks_Read_Case{"an older file of 190 lines", false, {}, ""},
-        Remarks_Read_Case{"an older line that ends with LF", false, {"a\n", "b"}, "a\nb\n"}));
+        Remarks_Read_Case{"an older line that ends with LF", false, {"a\n", "b"}, "a\nb\n"}),
+    test_names::named_by(&Remarks_Read_Case::what));
 
 // A huge file ends its remarks with the line that brings them to the bound,
 // as at the end of the file: the readers take no more, and the extent asks
