@@ -2,6 +2,7 @@
 // found on disk only when exactly one name shows as it, and a file the program
 // got from the file system keeps its own name.
 #include "forms/disk_names.h"
+#include "../test_case_names.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -36,6 +37,11 @@ struct Typed_Case {
   int matches;
 };
 
+void PrintTo(const Typed_Case& c, std::ostream* os) {
+  *os << test_names::quoted(c.typed) << " means " << test_names::quoted(c.expected) << ", shown by " << c.matches
+      << " names on disk";
+}
+
 // The folder holds "café.unc", "Ω.unc", "Ж.unc" and "Ψ.unc" (the last three
 // shown as "?.unc"), "old\xE9.unc" (not UTF-8), "?.txt" (a real "?"), "ü.sum" and
 // its Latin-1 twin "\xFC.sum" (both shown as "ü.sum").
@@ -63,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Typed_Case{"?.unc", "?.unc", 3}, Typed_Case{"\xFC.sum", "\xC3\xBC.sum", 2},
                     // A new name is written in UTF-8; case counts.
                     Typed_Case{"n\xE9w.unc", "n\xC3\xA9w.unc", 0}, Typed_Case{"PLAIN.unc", "PLAIN.unc", 0},
-                    Typed_Case{"??.unc", "??.unc", 0}));
+                    Typed_Case{"??.unc", "??.unc", 0}),
+    test_names::named_by(&Typed_Case::typed));
 
 TEST_F(DiskNamesTest, ATypedPathIsLookedUpPartByPart) {
   fs::create_directories(dir + "/\xD0\x96/\xCE\xA9");

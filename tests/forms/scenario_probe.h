@@ -3,9 +3,11 @@
 // of each kind the commands act on, a modal dialog, the script that uses every
 // command once, and the lines that must fail, each with its failure. Both
 // fronts run them: the headless one and the real Qt widgets.
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "../test_case_names.h"
 #include "forms/forms.h"
 
 namespace scenario_probe {
@@ -201,6 +203,10 @@ struct Failing_Case {
   const char* script;
   const char* failure;  // the start of the one failure line
 };
+
+inline void PrintTo(const Failing_Case& c, std::ostream* os) {
+  *os << c.what << ": " << test_names::quoted(c.script) << " fails with " << test_names::quoted(c.failure);
+}
 
 inline std::vector<Failing_Case> failing_cases() {
   return {

@@ -33,11 +33,6 @@ TEST_P(ScenarioRunnerFails, NamesTheLineThatDoesNotHold) {
 INSTANTIATE_TEST_SUITE_P(
     Commands, ScenarioRunnerFails,
     testing::ValuesIn(scenario_probe::failing_cases()),
-    [](const testing::TestParamInfo<Failing_Case>& info) {
-      std::string name = info.param.what;
-      for (char& c : name)
-        if (c == ' ') c = '_';
-      return name;
-    });
+    test_names::named_by(&Failing_Case::what));
 
 }  // namespace

@@ -38,12 +38,7 @@ TEST_P(QtScenarioFrontFails, NamesTheLineThatDoesNotHold) {
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, QtScenarioFrontFails, testing::ValuesIn(scenario_probe::failing_cases()),
-    [](const testing::TestParamInfo<Failing_Case>& info) {
-      std::string name = info.param.what;
-      for (char& c : name)
-        if (c == ' ') c = '_';
-      return name;
-    });
+    test_names::named_by(&Failing_Case::what));
 
 // Failures met inside the loops of a modal window and of a message box.
 TEST(QtScenarioFront, AFailureInsideAModalWindowEndsItsLoop) {
