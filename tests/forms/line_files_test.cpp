@@ -2,6 +2,7 @@
 // files read a piece at a time, writes that replace a file only when whole,
 // and names outside ASCII.
 #include "forms/line_files.h"
+#include "../test_case_names.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -67,6 +68,11 @@ struct Read_Case {
   bool substituted = false;  // a character of the lines became "?"
 };
 
+void PrintTo(const Read_Case& c, std::ostream* os) {
+  *os << c.what << ": " << test_names::quoted(c.bytes) << " reads " << test_names::quoted_list(c.lines)
+      << (c.substituted ? ", characters lost" : "");
+}
+
 const std::string kPiece(65536, 'x');  // the size the layer reads at a time
 const std::string kAhead(forms::Encoding_Look_Ahead, 'x');
 
@@ -87,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Read_Case{"LF CR is two ends", "a\n\rb", {"a", "", "b"}},
                     Read_Case{"empty lines", "\n\r\n\r", {"", "", ""}}, Read_Case{"empty file", "", {}},
                     Read_Case{"CR LF cut between two pieces", kPiece.substr(1) + "\r\nb", {kPiece.substr(1), "b"}},
-                    Read_Case{"a line longer than a piece is read whole", kPiece + "yyy\nb", {kPiece + "yyy", "b"}}));
+                    Read_Case{"a line longer than a piece is read whole", kPiece + "yyy\nb", {kPiece + "yyy", "b"}}),
+    test_names::named_by(&Read_Case::what));
 
 INSTANTIATE_TEST_SUITE_P(
     Encodings, ReadsAsLines,
@@ -112,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
         // a bad byte past it is a bad character of a UTF-8 file.
         Read_Case{"a sequence cut by the edge of the look-ahead", "\xC3\xA9" + kAhead.substr(3) + "\xC3\xA9",
                   {"\xE9" + kAhead.substr(3) + "\xE9"}},
-        Read_Case{"a bad byte past the look-ahead", "\xC2\xB5\n" + kAhead + "\n\xFF\n", {"\xB5", kAhead, "?"}, true}));
+        Read_Case{"a bad byte past the look-ahead", "\xC2\xB5\n" + kAhead + "\n\xFF\n", {"\xB5", kAhead, "?"}, true}),
+    test_names::named_by(&Read_Case::what));
 
 // UTF-16 as spreadsheet programs save "Unicode text": the byte-order mark,
 // then 16-bit units in its order.
@@ -148,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {std::string(kUnits.size(), 'x'), "b"}},
         Read_Case{"a line longer than a piece", Utf16_File(kUnits + kUnits + u"\u00E9\nb"),
                   {std::string(2 * kUnits.size(), 'x') + "\xE9", "b"}},
-        Read_Case{"the mark further on is no mark", "a\xFF\xFE\n", {"a\xFF\xFE"}}));
+        Read_Case{"the mark further on is no mark", "a\xFF\xFE\n", {"a\xFF\xFE"}}),
+    test_names::named_by(&Read_Case::what));
 
 // A line of a UTF-16 file is as long as its converted bytes: CJK takes three
 // bytes of UTF-8 for two of UTF-16.
