@@ -25,6 +25,7 @@
 #include <tuple>
 
 #include "forms/line_files.h"
+#include "../test_case_names.h"
 
 namespace {
 
@@ -188,6 +189,16 @@ std::string cjk_name() {
 
 using Save_Run = std::tuple<File_Case, Saver, std::optional<std::size_t>>;
 
+void PrintTo(const Save_Run& run, std::ostream* os) {
+  const File_Case& c = std::get<0>(run);
+  *os << c.tag << ": " << test_names::quoted(c.name) << " of " << c.owner << ":" << c.group << " mode 0" << std::oct
+      << c.mode << " in a folder of group " << std::dec << c.folder_group << " mode 0" << std::oct << c.folder_mode
+      << std::dec << (c.access_list ? ", with an access-control entry" : "")
+      << (c.attribute ? ", with a user attribute" : "") << (c.other_name ? ", with another name" : "")
+      << (std::get<1>(run) == Saver::Root ? ", saved by root" : ", saved by the user");
+  if (std::get<2>(run)) *os << ", the disk full after " << *std::get<2>(run) << " bytes";
+}
+
 class ASaveKeepsTheFile : public SaveFolder, public testing::WithParamInterface<Save_Run> {};
 
 TEST_P(ASaveKeepsTheFile, WhatItWasBesidesItsBytes) {
@@ -301,6 +312,11 @@ struct Not_A_File {
   const char* name;
   fs::file_type type;
 };
+
+void PrintTo(const std::tuple<Not_A_File, forms::FileMode>& run, std::ostream* os) {
+  *os << std::get<0>(run).tag << " " << test_names::quoted(std::get<0>(run).name)
+      << (std::get<1>(run) == forms::FileMode::Input ? ", opened to read" : ", opened to write");
+}
 
 // A pipe (held open at both ends, so that an open that waited would show
 // as a wrong answer rather than hang the test), a link to it, a socket and
