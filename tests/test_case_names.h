@@ -51,7 +51,8 @@ inline std::string sign_name(char c) {
 // run of other signs and blanks one '_'; a text without letters or digits
 // names all its signs ("minus_point"). Only words of letters and digits parted
 // by single blanks come through whole; any other text ("1.5", " 7 ", "", a cut
-// text) gets "__" and the index, so two cases of one table never share a name.
+// text) gets "__" and the index, so cases of one table whose texts differ never
+// share a name (and gtest refuses a table where two names are the same).
 inline std::string case_name(std::string_view text, std::size_t index) {
   constexpr std::size_t kLongest = 60;
   bool has_name_character = false;

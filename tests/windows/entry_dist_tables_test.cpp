@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "entry_test_support.h"
+#include "../test_case_names.h"
 
 namespace {
 
@@ -54,7 +55,8 @@ const Lookup_Row kRows[] = {
 };
 
 void PrintTo(const Lookup_Row& row, std::ostream* out) {
-  *out << "option " << row.option << " level " << row.level << " DF " << row.degrees;
+  *out << "option " << row.option << " level " << row.level << " DF " << row.degrees << ": "
+       << test_names::quoted(row.result);
 }
 
 class Dist_Lookup : public testing::TestWithParam<Lookup_Row> {};
@@ -76,6 +78,8 @@ TEST_P(Dist_Lookup, ComputeShowsTheTableValue) {
   entry_test::Expect_Script_Holds(script, std::string("lookup ") + row.level + " " + row.degrees);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, Dist_Lookup, testing::ValuesIn(kRows));
+INSTANTIATE_TEST_SUITE_P(Tables, Dist_Lookup, testing::ValuesIn(kRows), test_names::named_by([](const Lookup_Row& row) {
+                           return "option " + std::to_string(row.option) + " level " + row.level + " DF " + row.degrees;
+                         }));
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "entry_test_support.h"
+#include "../test_case_names.h"
 
 namespace {
 
@@ -89,7 +90,21 @@ const Ok_Row kRows[] = {
 };
 
 void PrintTo(const Ok_Row& row, std::ostream* out) {
-  *out << row.line_type << " method " << row.method << " " << row.boxes[0] << " " << row.boxes[1];
+  *out << row.line_type << " method " << row.method << " " << test_names::quoted_list(row.boxes);
+  if (*row.message)
+    *out << ": refused with " << test_names::quoted(row.message) << ", the focus on Text" << row.focus_box;
+  else
+    *out << ": writes " << test_names::quoted(row.written);
+}
+
+// "Type_A_method_2_4": the line type, the method and the boxes up to the last
+// one filled in (an empty one between them keeps its place).
+std::string ok_row_text(const Ok_Row& row) {
+  std::string text = std::string(row.line_type) + " method " + std::to_string(row.method);
+  std::size_t used = row.boxes.size();
+  while (used > 0 && !*row.boxes[used - 1]) --used;
+  for (std::size_t i = 0; i < used; ++i) text += std::string(" ") + row.boxes[i];
+  return text;
 }
 
 class Sen_Ok : public testing::TestWithParam<Ok_Row> {};
@@ -122,7 +137,7 @@ TEST_P(Sen_Ok, WritesTheCoefficientOrRefuses) {
   entry_test::Expect_Script_Holds(script, "method " + method + " " + row.boxes[0]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Methods, Sen_Ok, testing::ValuesIn(kRows));
+INSTANTIATE_TEST_SUITE_P(Methods, Sen_Ok, testing::ValuesIn(kRows), test_names::named_by(ok_row_text));
 
 struct Type_Row {
   const char* line_type;
@@ -146,7 +161,10 @@ const Type_Row kTypeRows[] = {
     {"Type B", 12, ""},
 };
 
-void PrintTo(const Type_Row& row, std::ostream* out) { *out << row.line_type << " method " << row.method; }
+void PrintTo(const Type_Row& row, std::ostream* out) {
+  *out << row.line_type << " method " << row.method;
+  if (*row.refusal) *out << ": refused with " << test_names::quoted(row.refusal);
+}
 
 class Sen_Type : public testing::TestWithParam<Type_Row> {};
 
@@ -174,6 +192,8 @@ TEST_P(Sen_Type, OnlyTheOtherTypesNumericalMethodsAreRefused) {
   entry_test::Expect_Script_Holds(script, std::string(row.line_type) + " method " + std::to_string(row.method));
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, Sen_Type, testing::ValuesIn(kTypeRows));
+INSTANTIATE_TEST_SUITE_P(Types, Sen_Type, testing::ValuesIn(kTypeRows), test_names::named_by([](const Type_Row& row) {
+                           return std::string(row.line_type) + " method " + std::to_string(row.method);
+                         }));
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "entry_test_support.h"
+#include "../test_case_names.h"
 
 namespace {
 
@@ -27,7 +28,9 @@ const Compute_Row kRows[] = {
 };
 
 void PrintTo(const Compute_Row& row, std::ostream* out) {
-  *out << "option " << row.option << " at " << row.rel_uncert << (row.include ? " included" : "");
+  *out << "option " << row.option << " at " << row.rel_uncert << (row.include ? " included" : "") << ": dist "
+       << test_names::quoted(row.dist) << ", divisor " << test_names::quoted(row.divisor) << ", degrees "
+       << test_names::quoted(row.degrees);
 }
 
 class Type_B_Compute : public testing::TestWithParam<Compute_Row> {};
@@ -54,6 +57,10 @@ TEST_P(Type_B_Compute, WritesCodeDivisorAndDegrees) {
   entry_test::Expect_Script_Holds(script, std::string("Type B ") + row.dist);
 }
 
-INSTANTIATE_TEST_SUITE_P(Distributions, Type_B_Compute, testing::ValuesIn(kRows));
+INSTANTIATE_TEST_SUITE_P(Distributions, Type_B_Compute, testing::ValuesIn(kRows),
+                         test_names::named_by([](const Compute_Row& row) {
+                           return "option " + std::to_string(row.option) + " at " + row.rel_uncert +
+                                  (row.include ? " included" : "");
+                         }));
 
 }  // namespace

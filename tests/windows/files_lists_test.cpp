@@ -8,6 +8,7 @@
 #include "files_test_fixture.h"
 #include "forms/forms.h"
 #include "forms/headless/headless_desktop.h"
+#include "../test_case_names.h"
 
 namespace files_test {
 namespace {
@@ -196,6 +197,10 @@ struct Pattern_Case {
   bool matches;
 };
 
+void PrintTo(const Pattern_Case& c, std::ostream* os) {
+  *os << test_names::quoted(c.pattern) << (c.matches ? " matches " : " does not match ") << test_names::quoted(c.name);
+}
+
 class File_Pattern_Test : public testing::TestWithParam<Pattern_Case> {};
 
 TEST_P(File_Pattern_Test, MatchesAsTheDesktopMatchesNames) {
@@ -209,7 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Pattern_Case{"*.unc", "aunc", false}, Pattern_Case{"*.*", "README", true},
                     Pattern_Case{"a?.sum", "ab.sum", true}, Pattern_Case{"a?.sum", "a.sum", false},
                     Pattern_Case{"*x*y*", "axxbyc", true}, Pattern_Case{"*.sum; *.unc", "t.unc", true},
-                    Pattern_Case{"", "a", false}, Pattern_Case{"*a*a*a*a*a*b", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", false}));
+                    Pattern_Case{"", "a", false}, Pattern_Case{"*a*a*a*a*a*b", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", false}),
+    test_names::named_by([](const Pattern_Case& c) { return std::string(c.pattern) + " " + c.name; }));
 
 }  // namespace
 }  // namespace files_test

@@ -1,6 +1,7 @@
 // The system file's lines between the disk and the settings: each line judged
 // alone, each folder kept by its name on disk and written back as it was.
 #include "files/system_file.h"
+#include "../test_case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,10 @@ struct Code_Page_Case {
   std::vector<std::string> folders;  // on disk beside the system file
   std::string meant;                 // the folder the line "M\xFCller/" names
 };
+
+void PrintTo(const Code_Page_Case& c, std::ostream* os) {
+  *os << c.what << ": folders " << test_names::quoted_list(c.folders) << ", the line names " << test_names::quoted(c.meant);
+}
 
 class CodePageFolderLine : public SystemFileLines, public testing::WithParamInterface<Code_Page_Case> {};
 
