@@ -9,6 +9,7 @@
 #include "app/form_open.h"
 #include "app/new_mainform.h"
 #include "qt_test_support.h"
+#include "../test_case_names.h"
 
 namespace {
 
@@ -19,6 +20,13 @@ struct Key_Case {
   const char* text;  // as a platform may give it
   int code;          // what the model's key rule sees, -1 for none
 };
+
+void PrintTo(const Key_Case& c, std::ostream* os) {
+  *os << c.what << ": key 0x" << std::hex << static_cast<int>(c.key) << std::dec
+      << (c.modifiers & Qt::ControlModifier ? " Ctrl" : "") << (c.modifiers & Qt::AltModifier ? " Alt" : "")
+      << (c.modifiers & Qt::ShiftModifier ? " Shift" : "") << " with the text " << test_names::quoted(c.text)
+      << " is code " << c.code;
+}
 
 class ModelKeyCode : public testing::TestWithParam<Key_Case> {};
 

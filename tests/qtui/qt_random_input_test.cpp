@@ -8,6 +8,7 @@
 
 #include "qt_test_support.h"
 #include "random_input.h"
+#include "../test_case_names.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ TEST_P(RandomInputTest, EndsWithoutCrashOrHang) {
   if (HasFailure()) log.dump();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomInputTest, ::testing::Values(1u, 2u, 3u, 4u));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomInputTest, ::testing::Values(1u, 2u, 3u, 4u),
+                         test_names::named_by([](std::uint64_t seed) { return "seed " + std::to_string(seed); }));
 
 // The offscreen platform says of every window that it cannot raise it or grab
 // the keyboard; thousands of actions would bury a failure's report under that.
