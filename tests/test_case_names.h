@@ -50,9 +50,9 @@ inline std::string sign_name(char c) {
 // characters and bytes beyond ASCII named ("a_CR_LF_b", "caf_xE9"), and every
 // run of other signs and blanks one '_'; a text without letters or digits
 // names all its signs ("minus_point"). Only words of letters and digits parted
-// by single blanks come through whole; any other text ("1.5", " 7 ", "", a cut
-// text) gets "__" and the index, so cases of one table whose texts differ never
-// share a name (and gtest refuses a table where two names are the same).
+// by single blanks come through whole; any other text ("1.5", " 7 ", "", digits
+// alone, a cut text) gets "__" and the index, so cases of one table whose texts
+// differ never share a name (gtest refuses a table where two names are alike).
 inline std::string case_name(std::string_view text, std::size_t index) {
   constexpr std::size_t kLongest = 60;
   bool has_name_character = false;
@@ -80,6 +80,8 @@ inline std::string case_name(std::string_view text, std::size_t index) {
     }
   }
   if (in_gap) whole = false;
+  // Digits alone would read as the index gtest gives an unnamed case.
+  if (name.find_first_not_of("0123456789") == std::string::npos) whole = false;
   if (name.size() > kLongest) {
     name.resize(kLongest);
     whole = false;
