@@ -79,13 +79,15 @@ inline void PrintTo(const What_It_Is& w, std::ostream* os) {
 
 inline const std::string kToolFailed = "<the tool failed>\n";
 
+// Two files compare alike: the line of getfattr that names the file is left out.
 inline What_It_Is what_it_is(const fs::path& file) {
   struct stat st {};
   ::stat(file.c_str(), &st);
+  std::string attributes =
+      tool_output({"getfattr", "--dump", "--match=-", "--encoding=hex", "--absolute-names", file}).value_or(kToolFailed);
+  if (attributes.rfind("# file: ", 0) == 0) attributes.erase(0, attributes.find('\n') + 1);
   return {st.st_uid, st.st_gid, st.st_mode & 07777, st.st_nlink,
-          tool_output({"getfacl", "--omit-header", "--numeric", file}).value_or(kToolFailed),
-          tool_output({"getfattr", "--dump", "--match=-", "--encoding=hex", "--absolute-names", file})
-              .value_or(kToolFailed)};
+          tool_output({"getfacl", "--omit-header", "--numeric", file}).value_or(kToolFailed), attributes};
 }
 
 inline std::string bytes_of(const fs::path& file) {
@@ -160,7 +162,7 @@ class SaveFolder : public testing::Test {
     for (const Saver saver : {Saver::Root, Saver::User}) {
       fs::create_directory(state_home(saver));
       const uid_t owner = saver == Saver::Root ? 0 : kUser;
-      if (::chown(state_home(saver).c_str(), owner, owner) != 0) ADD_FAILURE() << "cannot give away " << state_home(saver);
+      if (::geteuid() == 0 && ::chown(state_home(saver).c_str(), owner, owner) != 0) ADD_FAILURE() << "cannot give away " << state_home(saver);
       fs::permissions(state_home(saver), fs::perms::owner_all);
     }
     if (const char* was = std::getenv("XDG_STATE_HOME")) state_home_was = was;
