@@ -124,9 +124,11 @@ void Form_Degree::Command_Open_Click() {
     Report_File_Failure(a, "Effective Degrees of Freedom File could not be read: " + name);
     return;
   }
+  const std::optional<std::string> unfinished = Unfinished_Save_Copy(a.files, answer.file);
   const std::optional<core::Eff_Degrees_Data> data = core::Read_Eff_Degrees_Lines(*lines);
   if (!data) {
     Report_File_Failure(a, "Effective Degrees of Freedom File is incomplete or damaged: " + name);
+    Report_Unfinished_Save(a, name, unfinished);
     return;
   }
   Apply_File_Data(*data);
@@ -134,6 +136,7 @@ void Form_Degree::Command_Open_Click() {
   Write_Results_Cell(Text_Computed_EDF.text());
   a.set_focus(Text_Computed_EDF);
   if (substituted) Report_Characters_Lost(a, name);
+  Report_Unfinished_Save(a, name, unfinished);
 }
 
 }  // namespace quandor

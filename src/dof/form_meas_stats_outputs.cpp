@@ -76,10 +76,12 @@ void Form_Meas_Stats::Command_Open_Click() {
     Report_File_Failure(a, "Measurement Statistic File could not be read: " + answer.file.shown_name());
     return;
   }
+  const std::optional<std::string> unfinished = Unfinished_Save_Copy(a.files, answer.file);
   const core::Meas_Readings readings = core::Read_Meas_Stats_Lines(*lines);
   Clear_Five_Results();
   for (std::size_t i = 0; i < readings.size(); ++i) Text_Meas[i]->set_text(readings[i]);
   if (substituted) Report_Characters_Lost(a, answer.file.shown_name());
+  Report_Unfinished_Save(a, answer.file.shown_name(), unfinished);
 }
 
 }  // namespace quandor

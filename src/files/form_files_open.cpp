@@ -48,6 +48,7 @@ void Form_files::Command_Open_Click() {
     a.message("File not Found.");
     return;
   }
+  const std::optional<std::string> unfinished = Unfinished_Save_Copy(a.files, *file);
   if (Budget_Has_Values() &&
       !a.ask("Opening a file will erase all existing entries and calculated results. Open File ?"))
     return;
@@ -73,6 +74,7 @@ void Form_files::Command_Open_Click() {
     a.message("Data File is incomplete or damaged: " + name);
   }
   if (read->substituted) Report_Characters_Lost(a, name);
+  Report_Unfinished_Save(a, name, unfinished);
   a.files.close_all();
   a.unload(*this);
 }

@@ -2,6 +2,7 @@
 
 #include "core/uncert_file.h"
 #include "forms/application.h"
+#include "forms/save_copy.h"
 
 namespace quandor {
 
@@ -67,6 +68,20 @@ void Report_File_Failure(forms::Application& app, const std::string& message) {
 void Report_Characters_Lost(forms::Application& app, const std::string& name) {
   Report_File_Failure(app, "Some characters of " + name +
                                " cannot be shown and became ?: saving the file writes ? in their place.");
+}
+
+std::optional<std::string> Unfinished_Save_Copy(forms::LineFiles& files, const forms::FilePath& file) {
+  const std::optional<std::string> copy = forms::unfinished_save_copy(files.disk_path(file));
+  if (!copy) return std::nullopt;
+  return forms::DiskNames::from_disk(*copy);
+}
+
+void Report_Unfinished_Save(forms::Application& app, const std::string& name, const std::optional<std::string>& copy) {
+  // True however many saves followed: the copy holds the file as it was
+  // before the save that did not finish, whatever the file holds now.
+  if (copy)
+    Report_File_Failure(app, "A save of " + name + " did not finish: the file as it was before that save is kept in " +
+                                 *copy + ".");
 }
 
 void Report_Not_Saved(forms::Application& app, const std::string& name) {

@@ -44,6 +44,10 @@ bool is_folder(const FilePath& folder) {
 
 bool hidden(const std::string& name) { return !name.empty() && name.front() == '.'; }
 
+// A backup copy, which the desktop's file lists leave out as they leave out
+// hidden files: the copy of a file kept during a save is one.
+bool backup(const std::string& name) { return !name.empty() && name.back() == '~'; }
+
 // An entry of a folder: its name as the list shows it and as the disk holds it.
 struct Entry {
   std::string shown, disk;
@@ -252,7 +256,7 @@ void FileListBox::refresh() {
   const std::string chosen = list_index() >= 0 ? disk_names_[static_cast<std::size_t>(list_index())] : std::string();
   const std::vector<Entry> entries =
       entry_names(path_, [this](const fs::directory_entry& e, const std::string& shown, std::error_code& ec) {
-        return e.is_regular_file(ec) && file_pattern_match(pattern_, shown);
+        return e.is_regular_file(ec) && !backup(shown) && file_pattern_match(pattern_, shown);
       });
   std::vector<std::string> names;
   disk_names_.clear();

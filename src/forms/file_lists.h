@@ -112,7 +112,8 @@ class DirListBox : public FileSystemList {
 /// The file list: the plain files of `path` whose names match `pattern`
 /// ("*.unc"; several patterns separated by ";"; "*" and "?" match without
 /// regard to case, as the desktop matches names), sorted as the desktop's
-/// lists sort. Hidden files (names beginning with ".") are left out. Nothing
+/// lists sort. Hidden files (names beginning with ".") and backup copies
+/// (names ending in "~") are left out, as the desktop's lists leave them. Nothing
 /// is chosen at first; the list is empty until its window gives it a folder.
 class FileListBox : public FileSystemList {
  public:

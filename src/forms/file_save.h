@@ -1,17 +1,27 @@
 #pragma once
-// How a file of the program is written, so that neither a failure nor the
-// save itself changes what the file is besides its bytes.
-// - Replacing: the bytes go to a new file of a short name of its own in the
-//   same folder (so any name the folder takes can be saved), which is given
-//   everything the old file is (owner, group, access-control list and other
-//   extended attributes, mode) and takes its place once every byte is
-//   written and synced. A failure leaves the old file and removes the new.
+// How a file of the program is written, so that neither a failure, nor a
+// kill or crash in the middle, nor the save itself changes what the file
+// is besides its bytes.
+// - New: the bytes go to a file the kernel creates with the mode any
+//   program asks for (0666), so that the umask or the folder's default
+//   access-control list applies as to any other new file. It has no name
+//   until every byte is written and synced, and is then given the file's
+//   name, never over a file that appeared there meanwhile.
+// - Replacing: the bytes go to a new file of no name in the same folder,
+//   which is given everything the old file is (owner, group, access-control
+//   list and other extended attributes, mode) and, once every byte is
+//   written and synced, a short name of its own only to take the old file's
+//   place at once. A failure or a kill leaves the old file and nothing else.
 // - In place: where the new file cannot be given all of that, where the old
 //   file has other names (hard links) that must show the new bytes too, or
 //   where the folder takes no new file, the bytes are written into the old
-//   file itself. Its old bytes are copied aside first and put back when a
-//   write, the truncation or the sync fails, so the file is then as it was.
-// Either way the folder is synced before the save is said to be done.
+//   file itself. Its old bytes are first kept in a named copy (save_copy.h),
+//   put back when a write, the truncation or the sync fails, and removed
+//   once the new bytes are synced; a kill leaves the copy for the next open
+//   to tell of.
+// Where the file system has no unnamed files, a named temporary file beside
+// the file stands in for one. Either way the folder is synced before the
+// save is said to be done.
 #include <sys/types.h>
 
 #include <cstdio>
@@ -19,6 +29,7 @@
 #include <string>
 
 #include "forms/line_files.h"
+#include "forms/save_copy.h"
 
 namespace forms {
 
@@ -27,7 +38,7 @@ class FileSave {
   /// Starts the save of the plain file `disk_path` (its links followed
   /// already), there or not yet; nullptr with the reason when it cannot be
   /// written.
-  static std::unique_ptr<FileSave> begin(const std::string& disk_path, FileError& error);
+  static std::unique_ptr<FileSave> begin(const std::string& disk_path, const SaveSeams& seams, FileError& error);
   /// A save never finished leaves the old file as it was.
   ~FileSave();
   FileSave(const FileSave&) = delete;
@@ -41,20 +52,23 @@ class FileSave {
   FileError finish(FileError failed);
 
  private:
-  explicit FileSave(std::string path) : path_(std::move(path)) {}
+  FileSave(std::string path, const SaveSeams& seams) : path_(std::move(path)), seams_(seams) {}
+  FileError start_new_file(mode_t mode);
   FileError start_in_place();
-  FileError finish_replacing(FileError error);
+  FileError finish_new_file(FileError error);
   FileError finish_in_place(FileError error);
-  FileError sync_folder(int fd_in_it) const;
+  FileError put_in_place(int fd);
+  void reached(SaveStep step) const;
 
   std::string path_;
+  SaveSeams seams_;
   // The old file, -1 when there was none.
   int old_ = -1;
-  // Replacing: the new file's name.
+  // A new file: its name while it has one (a named temporary file).
   std::string temp_;
   std::FILE* stream_ = nullptr;
-  // In place: the old bytes, kept aside until the new ones are synced.
-  std::FILE* kept_ = nullptr;
+  // In place: the old bytes, kept until the new ones are synced.
+  std::unique_ptr<SaveCopy> kept_;
 };
 
 }  // namespace forms

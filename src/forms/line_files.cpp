@@ -40,10 +40,26 @@ bool folder_of_path_exists(const std::string& disk_path) {
   return folder.empty() || is_folder(folder);
 }
 
+// Whether the system would follow the link `link`, of status `st`: in a
+// folder that others may write and where only a file's owner may remove it
+// (sticky, as /tmp), a link is followed only when it belongs to the
+// follower or to the folder's owner, so that no other user's link can turn
+// a save into a write elsewhere.
+bool may_follow(const std::string& link, const struct stat& st) {
+  const uid_t follower = ::geteuid();
+  if (st.st_uid == follower) return true;
+  const std::string folder = core::folder_of(link);
+  struct stat in;
+  if (::stat(folder.empty() ? "." : folder.c_str(), &in) != 0) return false;
+  const bool shared = (in.st_mode & S_ISVTX) && (in.st_mode & S_IWOTH);
+  return !shared || st.st_uid == in.st_uid;
+}
+
 // The name of the file a path stands for: each symbolic link on the way is
 // replaced by the name it holds (a relative one taken from the link's own
 // folder), whether that file exists yet or not. As many links as the system
-// follows; a longer chain or a loop fails as the system's would.
+// follows; a longer chain or a loop fails as the system's would, and a link
+// the system would not follow (may_follow) is refused.
 FileError follow_links(std::string path, std::string& file) {
   constexpr int kMost_Links = 40;
   for (int followed = 0;; ++followed) {
@@ -52,6 +68,7 @@ FileError follow_links(std::string path, std::string& file) {
       file = std::move(path);
       return FileError::None;
     }
+    if (!may_follow(path, st)) return FileError::AccessDenied;
     if (followed == kMost_Links) return from_errno(ELOOP);
     std::string to(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : PATH_MAX) + 1, '\0');
     const ssize_t got = ::readlink(path.c_str(), to.data(), to.size());
@@ -307,7 +324,7 @@ OpenResult LineFiles::open(const FilePath& name, FileMode mode) {
     if (const FileError e = follow_links(path, target); e != FileError::None) return {0, e};
     if (!folder_of_path_exists(target)) return {0, FileError::PathNotFound};
     FileError error = FileError::None;
-    file->save = FileSave::begin(target, error);
+    file->save = FileSave::begin(target, save_seams_, error);
     if (!file->save) return {0, error};
     file->file = file->save->stream();
   }

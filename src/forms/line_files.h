@@ -22,17 +22,21 @@
 //   its UTF-8. Every reader is told of a character that became "?";
 // - names: the program holds names in its code page, the file system in UTF-8
 //   (disk_names.h converts at every crossing);
-// - saving: a save leaves the file what it was besides its bytes, and a
-//   failed save leaves it as it was (file_save.h: a new file beside it given
+// - saving: a save leaves the file what it was besides its bytes, a new
+//   file is what the system makes of any program's new file, and a failed or
+//   killed save leaves the old bytes (file_save.h: a new file beside it given
 //   all the old one is, or the old file written into with its old bytes kept
-//   aside); a symbolic link is followed to the file it names, there or not
-//   yet, so it stays a link;
+//   in a named copy, save_copy.h); a symbolic link is followed to the file it
+//   names, there or not yet, so it stays a link, but only where the system
+//   itself would follow it (not another user's link in a shared sticky
+//   folder);
 // - kinds: only a plain file is read or written; a pipe, socket, device or
 //   folder is refused at once (plain_file.h);
 // - size: a file is read a piece at a time, so a reader holds only the
 //   lines it takes; a line longer than Max_Line_Length is damage: the reader
 //   gets LineTooLong from there on, and such a line is never written.
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -59,6 +63,23 @@ enum class FileError {
 
 /// The desktop's wording of an error, for messages that show it.
 std::string file_error_text(FileError e);
+
+/// The steps of a save at which a test may stop the program (a kill leaves
+/// what a crash would).
+enum class SaveStep {
+  OldBytesKept,     // in place: the named copy made and synced, nothing written yet
+  NewBytesWritten,  // every new byte handed to the system, nothing synced
+  NewBytesSynced,   // the new bytes synced; in place the copy not yet removed,
+                    // replacing the new file not yet named
+};
+
+/// Test seams of a save.
+struct SaveSeams {
+  /// Called as the save reaches each step.
+  std::function<void(SaveStep)> at_step;
+  /// Saves as on a file system without unnamed files (O_TMPFILE).
+  bool without_unnamed_files = false;
+};
 
 enum class FileMode { Input, Output };
 
@@ -159,6 +180,8 @@ class LineFiles {
   /// A test seam: after this many more bytes every write fails, as on a
   /// full disk; nullopt writes normally again.
   void fail_writes_after(std::optional<std::size_t> bytes) { write_budget_ = bytes; }
+  /// Test seams of the saves that begin from now on (file_save.h).
+  void set_save_seams(SaveSeams seams) { save_seams_ = std::move(seams); }
 
   /// The folders the program was given by their names on disk, and the look-up of typed names.
   DiskNames names;
@@ -169,6 +192,7 @@ class LineFiles {
   std::map<int, std::unique_ptr<OpenFile>> files_;
   int next_number_ = 1;
   std::optional<std::size_t> write_budget_;
+  SaveSeams save_seams_;
   FileError write_bytes(int file_number, const std::string& bytes);
 };
 

@@ -56,4 +56,31 @@ int open_plain_file(const std::string& disk_path, int flags, FileError& error, s
   return -1;
 }
 
+std::optional<off_t> copy_file_bytes(int from, int to) {
+  constexpr std::size_t kChunk = 65536;
+  std::string piece(kChunk, '\0');
+  off_t at = 0;
+  for (;;) {
+    const ssize_t got = ::pread(from, piece.data(), piece.size(), at);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return std::nullopt;
+    if (got == 0) return at;
+    for (ssize_t put = 0; put < got;) {
+      const ssize_t wrote = ::pwrite(to, piece.data() + put, static_cast<std::size_t>(got - put), at + put);
+      if (wrote < 0 && errno == EINTR) continue;
+      if (wrote <= 0) return std::nullopt;
+      put += wrote;
+    }
+    at += got;
+  }
+}
+
+FileError sync_folder(const std::string& folder, int fd_in_it) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno == EACCES && ::syncfs(fd_in_it) == 0 ? FileError::None : FileError::WriteFailed;
+  const bool synced = ::fsync(fd) == 0;
+  ::close(fd);
+  return synced ? FileError::None : FileError::WriteFailed;
+}
+
 }  // namespace forms

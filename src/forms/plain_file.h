@@ -7,6 +7,7 @@
 // again.
 #include <sys/stat.h>
 
+#include <optional>
 #include <string>
 
 #include "forms/line_files.h"
@@ -21,5 +22,15 @@ FileError from_errno(int err);
 /// when there is none, IsFolder for a folder, AccessDenied for anything else
 /// that is no plain file. A symbolic link is followed and its target judged.
 int open_plain_file(const std::string& disk_path, int flags, FileError& error, struct stat& status);
+
+/// Copies every byte of the open file `from` over the start of `to`; how
+/// many, or nullopt when a read or a write fails.
+std::optional<off_t> copy_file_bytes(int from, int to);
+
+/// Syncs the folder `folder` ("" for the current one), so that a name just
+/// made or removed in it outlives a crash of the system; `fd_in_it` is a
+/// file of that folder, whose file system is synced whole when the process
+/// may not read the folder.
+FileError sync_folder(const std::string& folder, int fd_in_it);
 
 }  // namespace forms

@@ -58,10 +58,12 @@ void Form_Excel::Command_Filter_Open_Click() {
     a.message("Filter File could not be read: " + name);
     return;
   }
+  const std::optional<std::string> unfinished = Unfinished_Save_Copy(a.files, answer.file);
   const auto indexes = core::Read_Filter_Lines(*lines);
   if (!indexes) {
     a.beep();
     a.message("Filter File is incomplete or damaged: " + name);
+    Report_Unfinished_Save(a, name, unfinished);
     return;
   }
   const auto lists = Filter_Lists();
@@ -74,6 +76,7 @@ void Form_Excel::Command_Filter_Open_Click() {
     if (*index == -1) list.set_text("");  // a typed text was not kept
   }
   if (substituted) Report_Characters_Lost(a, name);
+  Report_Unfinished_Save(a, name, unfinished);
 }
 
 }  // namespace quandor

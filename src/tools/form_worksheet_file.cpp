@@ -79,9 +79,11 @@ void Form_Worksheet::Command_Open_Click() {
     a.set_focus(Combo_1);
     return;
   }
+  const std::optional<std::string> unfinished = Unfinished_Save_Copy(a.files, answer.file);
   const std::optional<core::Worksheet_Data> data = core::Read_Worksheet_Lines(*lines);
   if (!data) {
     Report_File_Failure(a, "WorkSheet File is incomplete or damaged: " + title);
+    Report_Unfinished_Save(a, title, unfinished);
     a.set_focus(Combo_1);
     return;
   }
@@ -108,6 +110,7 @@ void Form_Worksheet::Command_Open_Click() {
   Fill_Step_List(Current_Step);
   a.set_focus(Combo_1);
   if (substituted) Report_Characters_Lost(a, title);
+  Report_Unfinished_Save(a, title, unfinished);
 }
 
 // One print item: each LF of the text starts a new line, the last one ends the text.

@@ -2,167 +2,22 @@
 // its bytes (owner, group, mode, access-control list, extended attributes,
 // other names), whether root or an ordinary user saves it, and a save that
 // fails leaves its bytes too; only plain files are read or written.
-#include <fcntl.h>
-#include <grp.h>
-#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <sys/xattr.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <csignal>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iterator>
-#include <optional>
-#include <ostream>
 #include <tuple>
 
-#include "forms/line_files.h"
 #include "../test_case_names.h"
+#include "save_test_support.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using forms::FileError;
-
-// The ordinary user who saves: of his own group and of the shared one.
-constexpr uid_t kUser = 2001;
-constexpr gid_t kUserGroup = 2001;
-constexpr gid_t kSharedGroup = 3001;
-// Another user, and a group the user is not in.
-constexpr uid_t kOther = 1234;
-constexpr gid_t kForeignGroup = 5678;
-
-// What a tool prints, started from an argument list; nullopt when it fails.
-std::optional<std::string> tool_output(std::vector<std::string> args) {
-  int out[2];
-  if (::pipe(out) != 0) return std::nullopt;
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::dup2(out[1], STDOUT_FILENO);
-    ::close(out[0]);
-    ::close(out[1]);
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    ::execvp(argv[0], argv.data());
-    _exit(127);
-  }
-  ::close(out[1]);
-  std::string text;
-  char piece[4096];
-  for (ssize_t got; (got = ::read(out[0], piece, sizeof piece)) > 0;) text.append(piece, static_cast<std::size_t>(got));
-  ::close(out[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-  return text;
-}
-
-// A file as `ls -l`, getfacl and getfattr show it, its bytes aside.
-struct What_It_Is {
-  uid_t owner;
-  gid_t group;
-  mode_t mode;
-  nlink_t names;
-  std::string access_list;
-  std::string attributes;
-  bool operator==(const What_It_Is&) const = default;
-};
-
-void PrintTo(const What_It_Is& w, std::ostream* os) {
-  *os << w.owner << ":" << w.group << " mode " << std::oct << w.mode << std::dec << ", " << w.names
-      << " name(s)\n" << w.access_list << w.attributes;
-}
-
-const std::string kToolFailed = "<the tool failed>\n";
-
-What_It_Is what_it_is(const fs::path& file) {
-  struct stat st {};
-  ::stat(file.c_str(), &st);
-  return {st.st_uid, st.st_gid, st.st_mode & 07777, st.st_nlink,
-          tool_output({"getfacl", "--omit-header", "--numeric", file}).value_or(kToolFailed),
-          tool_output({"getfattr", "--dump", "--match=-", "--encoding=hex", "--absolute-names", file})
-              .value_or(kToolFailed)};
-}
-
-std::string bytes_of(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::vector<std::string> entries(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-FileError save(forms::LineFiles& files, const forms::FilePath& name, const std::vector<std::string>& lines) {
-  const forms::OpenResult out = files.open(name, forms::FileMode::Output);
-  if (!out.ok()) return out.error;
-  FileError first = FileError::None;
-  for (const std::string& line : lines) {
-    const FileError e = files.write_line(out.file_number, line);
-    if (first == FileError::None) first = e;
-  }
-  const FileError closed = files.close(out.file_number);
-  return first != FileError::None ? first : closed;
-}
-
-// Saves in a child process, which `become` first makes another user or a
-// process of other limits, so that the test keeps its own; with room for
-// that many bytes on the disk.
-FileError save_in_child(const std::function<bool()>& become, const fs::path& file,
-                        const std::vector<std::string>& lines, std::optional<std::size_t> room = std::nullopt) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    if (!become()) _exit(100);
-    forms::LineFiles files(file.parent_path().string());
-    files.fail_writes_after(room);
-    _exit(static_cast<int>(save(files, forms::FilePath::on_disk(file.string()), lines)));
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) >= 100) {
-    ADD_FAILURE() << "the save did not run to its end in the child";
-    return FileError::Other;
-  }
-  return static_cast<FileError>(WEXITSTATUS(status));
-}
-
-enum class Saver { Root, User };
-
-bool become(Saver saver) {
-  const gid_t groups[] = {kUserGroup, kSharedGroup};
-  return saver == Saver::Root || (::setgroups(2, groups) == 0 && ::setgid(kUserGroup) == 0 && ::setuid(kUser) == 0);
-}
-
-class SaveFolder : public testing::Test {
- protected:
-  SaveFolder() {
-    static int made = 0;
-    root = fs::temp_directory_path() / ("line-files-save-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
-    fs::create_directories(root);
-    fs::permissions(root, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                              fs::perms::others_read | fs::perms::others_exec);
-  }
-  ~SaveFolder() override {
-    std::error_code ec;
-    fs::remove_all(root, ec);
-  }
-  static void put(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
-  }
-  fs::path root;
-};
+using namespace save_test;
 
 struct File_Case {
   const char* tag;
@@ -176,6 +31,7 @@ struct File_Case {
   bool attribute = false;    // user.comment
   bool other_name = false;   // a hard link in another folder
 };
+
 
 const std::string kOld = "old budget, longer than the new one\r\n";
 const std::vector<std::string> kNew = {"new", "budget", std::string(20, 'x')};

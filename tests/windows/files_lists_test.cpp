@@ -106,6 +106,11 @@ TEST_F(File_Lists_Test, TheFileListShowsTheFilesOfItsPattern) {
   EXPECT_EQ(f.list_index(), -1);
   f.set_pattern("*.txt;*.UNC");
   EXPECT_EQ(f.items(), (std::vector<std::string>{"0.unc", "A.UNC", "a-c.unc", "notes.txt"}));
+  // A backup copy ("~" added, as a save in place keeps the old bytes) is
+  // left out as the desktop's lists leave it out, even where all match.
+  std::ofstream(root + "/a-c.unc~") << "x";
+  f.set_pattern("*.*");
+  EXPECT_EQ(f.items(), (std::vector<std::string>{"0.unc", "A.UNC", "a-c.unc", "notes.txt"}));
   EXPECT_EQ(f.set_path(root + "/nowhere"), forms::FileError::PathNotFound);
   EXPECT_EQ(f.path(), root);
 }
@@ -210,7 +215,7 @@ TEST_P(File_Pattern_Test, MatchesAsTheDesktopMatchesNames) {
 INSTANTIATE_TEST_SUITE_P(
     Patterns, File_Pattern_Test,
     testing::Values(Pattern_Case{"*.unc", "a.unc", true}, Pattern_Case{"*.unc", "A.UNC", true},
-                    Pattern_Case{"*.unc", "a.unc.bak", false}, Pattern_Case{"*.unc", ".unc", true},
+                    Pattern_Case{"*.unc", "a.unc.bak", false}, Pattern_Case{"*.unc", "a.unc~", false}, Pattern_Case{"*.unc", ".unc", true},
                     Pattern_Case{"*.unc", "aunc", false}, Pattern_Case{"*.*", "README", true},
                     Pattern_Case{"a?.sum", "ab.sum", true}, Pattern_Case{"a?.sum", "a.sum", false},
                     Pattern_Case{"*x*y*", "axxbyc", true}, Pattern_Case{"*.sum; *.unc", "t.unc", true},

@@ -1,0 +1,196 @@
+#pragma once
+// What the tests of saving on a shared system share: a folder of their own,
+// saves run in a child process as root or as an ordinary user, and a file
+// as `ls -l`, getfacl and getfattr show it.
+#include <fcntl.h>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "forms/line_files.h"
+
+namespace save_test {
+
+namespace fs = std::filesystem;
+using forms::FileError;
+
+// The ordinary user who saves: of his own group and of the shared one.
+constexpr uid_t kUser = 2001;
+constexpr gid_t kUserGroup = 2001;
+constexpr gid_t kSharedGroup = 3001;
+// Another user, and a group the user is not in.
+constexpr uid_t kOther = 1234;
+constexpr gid_t kForeignGroup = 5678;
+
+// What a tool prints, started from an argument list; nullopt when it fails.
+inline std::optional<std::string> tool_output(std::vector<std::string> args) {
+  int out[2];
+  if (::pipe(out) != 0) return std::nullopt;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::dup2(out[1], STDOUT_FILENO);
+    ::close(out[0]);
+    ::close(out[1]);
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    ::execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  ::close(out[1]);
+  std::string text;
+  char piece[4096];
+  for (ssize_t got; (got = ::read(out[0], piece, sizeof piece)) > 0;) text.append(piece, static_cast<std::size_t>(got));
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+  return text;
+}
+
+// A file as `ls -l`, getfacl and getfattr show it, its bytes aside.
+struct What_It_Is {
+  uid_t owner;
+  gid_t group;
+  mode_t mode;
+  nlink_t names;
+  std::string access_list;
+  std::string attributes;
+  bool operator==(const What_It_Is&) const = default;
+};
+
+inline void PrintTo(const What_It_Is& w, std::ostream* os) {
+  *os << w.owner << ":" << w.group << " mode " << std::oct << w.mode << std::dec << ", " << w.names
+      << " name(s)\n" << w.access_list << w.attributes;
+}
+
+inline const std::string kToolFailed = "<the tool failed>\n";
+
+// Two files compare alike: the line of getfattr that names the file is left out.
+inline What_It_Is what_it_is(const fs::path& file) {
+  struct stat st {};
+  ::stat(file.c_str(), &st);
+  std::string attributes =
+      tool_output({"getfattr", "--dump", "--match=-", "--encoding=hex", "--absolute-names", file}).value_or(kToolFailed);
+  if (attributes.rfind("# file: ", 0) == 0) attributes.erase(0, attributes.find('\n') + 1);
+  return {st.st_uid, st.st_gid, st.st_mode & 07777, st.st_nlink,
+          tool_output({"getfacl", "--omit-header", "--numeric", file}).value_or(kToolFailed), attributes};
+}
+
+inline std::string bytes_of(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline std::vector<std::string> entries(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+inline FileError save(forms::LineFiles& files, const forms::FilePath& name, const std::vector<std::string>& lines) {
+  const forms::OpenResult out = files.open(name, forms::FileMode::Output);
+  if (!out.ok()) return out.error;
+  FileError first = FileError::None;
+  for (const std::string& line : lines) {
+    const FileError e = files.write_line(out.file_number, line);
+    if (first == FileError::None) first = e;
+  }
+  const FileError closed = files.close(out.file_number);
+  return first != FileError::None ? first : closed;
+}
+
+// Runs `body` in a child process, so that the test keeps its own user,
+// limits and umask, and outlives a kill; the child's wait status.
+inline int in_child(const std::function<int()>& body) {
+  const pid_t child = ::fork();
+  if (child == 0) _exit(body());
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return status;
+}
+
+// Saves in a child process, which `become` first makes another user or a
+// process of other limits; with room for that many bytes on the disk.
+inline FileError save_in_child(const std::function<bool()>& become, const fs::path& file,
+                               const std::vector<std::string>& lines, std::optional<std::size_t> room = std::nullopt) {
+  const int status = in_child([&] {
+    if (!become()) return 100;
+    forms::LineFiles files(file.parent_path().string());
+    files.fail_writes_after(room);
+    return static_cast<int>(save(files, forms::FilePath::on_disk(file.string()), lines));
+  });
+  if (!WIFEXITED(status) || WEXITSTATUS(status) >= 100) {
+    ADD_FAILURE() << "the save did not run to its end in the child";
+    return FileError::Other;
+  }
+  return static_cast<FileError>(WEXITSTATUS(status));
+}
+
+enum class Saver { Root, User };
+
+inline const char* saver_tag(Saver saver) { return saver == Saver::Root ? "ByRoot" : "ByUser"; }
+inline void PrintTo(Saver saver, std::ostream* os) { *os << saver_tag(saver); }
+
+// A folder of the test's own (root), readable by all; beside it each saver
+// has a state folder of his own (XDG_STATE_HOME), where the copies of saves
+// in place go when they cannot stay beside their file.
+class SaveFolder : public testing::Test {
+ protected:
+  SaveFolder() {
+    static int made = 0;
+    base = fs::temp_directory_path() / ("line-files-save-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
+    root = base / "files";
+    fs::create_directories(root);
+    for (const fs::path& folder : {base, root})
+      fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+    for (const Saver saver : {Saver::Root, Saver::User}) {
+      fs::create_directory(state_home(saver));
+      const uid_t owner = saver == Saver::Root ? 0 : kUser;
+      if (::geteuid() == 0 && ::chown(state_home(saver).c_str(), owner, owner) != 0) ADD_FAILURE() << "cannot give away " << state_home(saver);
+      fs::permissions(state_home(saver), fs::perms::owner_all);
+    }
+    if (const char* was = std::getenv("XDG_STATE_HOME")) state_home_was = was;
+    ::setenv("XDG_STATE_HOME", state_home(Saver::Root).c_str(), 1);
+  }
+  ~SaveFolder() override {
+    if (state_home_was)
+      ::setenv("XDG_STATE_HOME", state_home_was->c_str(), 1);
+    else
+      ::unsetenv("XDG_STATE_HOME");
+    std::error_code ec;
+    fs::remove_all(base, ec);
+  }
+  fs::path state_home(Saver saver) const { return base / (std::string("state-") + saver_tag(saver)); }
+  // The program's state folder of each saver.
+  fs::path state_folder(Saver saver) const { return state_home(saver) / "quandor"; }
+  // Makes this process the saver, with his own state folder.
+  bool become(Saver saver) const {
+    if (::setenv("XDG_STATE_HOME", state_home(saver).c_str(), 1) != 0) return false;
+    const gid_t groups[] = {kUserGroup, kSharedGroup};
+    return saver == Saver::Root || (::setgroups(2, groups) == 0 && ::setgid(kUserGroup) == 0 && ::setuid(kUser) == 0);
+  }
+  static void put(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+  }
+  fs::path base;
+  fs::path root;  // in base, beside the state folders
+  std::optional<std::string> state_home_was;
+};
+
+}  // namespace save_test

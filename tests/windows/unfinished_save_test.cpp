@@ -1,0 +1,146 @@
+// Opening a file while the copy that an unfinished save of it left is there
+// (a save in place killed part way): the budget, the effective degrees of
+// freedom, the worksheet, the reading list and the spreadsheet export's
+// filter each say so once, after the
+// file is read and after any other word of it; an editor's own backup of
+// the same name says nothing.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <tuple>
+
+#include "dof/form_degree.h"
+#include "dof/form_meas_stats.h"
+#include "files_test_fixture.h"
+#include "forms/save_copy.h"
+#include "reports/form_excel.h"
+#include "tools/form_worksheet.h"
+
+namespace files_test {
+namespace {
+
+// Answers every file dialog with one file.
+class Dialog_Driver : public Recording_Driver {
+ public:
+  forms::FilePath answer;
+  forms::FileDialogResult on_file_dialog(const forms::FileDialogRequest&) override {
+    forms::FileDialogResult result;
+    result.cancelled = false;
+    result.file = answer;
+    return result;
+  }
+};
+
+enum class Window { Budget, Degrees, Worksheet, Readings, ExcelFilter };
+enum class Left { MarkedCopy, MarkedCopyOfATornFile, EditorsBackup };
+
+using Open_Run = std::tuple<Window, Left>;
+
+const char* const kWindow_Names[] = {"Budget", "Degrees", "Worksheet", "Readings", "ExcelFilter"};
+const char* const kLeft_Names[] = {"MarkedCopy", "MarkedCopyOfATornFile", "EditorsBackup"};
+void PrintTo(Window w, std::ostream* os) { *os << kWindow_Names[static_cast<int>(w)]; }
+void PrintTo(Left l, std::ostream* os) { *os << kLeft_Names[static_cast<int>(l)]; }
+
+class Unfinished_Save_Test : public Files_Window_Test, public testing::WithParamInterface<Open_Run> {
+ protected:
+  Unfinished_Save_Test() {
+    desktop.set_driver(&dialogs);
+    // The copies of this run stay in its own folder.
+    if (const char* was = std::getenv("XDG_STATE_HOME")) state_home_was = was;
+    ::setenv("XDG_STATE_HOME", (dir + "/state").c_str(), 1);
+  }
+  ~Unfinished_Save_Test() override {
+    if (state_home_was)
+      ::setenv("XDG_STATE_HOME", state_home_was->c_str(), 1);
+    else
+      ::unsetenv("XDG_STATE_HOME");
+  }
+
+  // The file's name, saved by its window.
+  std::string Save(Window window) {
+    switch (window) {
+      case Window::Budget:
+        Fill_Distinct_Budget(3);
+        Save_As("budget.unc");
+        return "budget.unc";
+      case Window::Degrees:
+        dialogs.answer = forms::FilePath::on_disk(data + "/freedom.deg");
+        app->load<quandor::Form_Degree>().Command_Save_Click();
+        return "freedom.deg";
+      case Window::Worksheet:
+        dialogs.answer = forms::FilePath::on_disk(data + "/sheet.wss");
+        app->load<quandor::Form_Worksheet>().Command_Save_Click();
+        return "sheet.wss";
+      case Window::Readings: {
+        auto& stats = app->load<quandor::Form_Meas_Stats>();
+        for (int i = 0; i < 4; ++i) stats.Text_Meas[static_cast<std::size_t>(i)]->set_text(std::to_string(10 + i));
+        dialogs.answer = forms::FilePath::on_disk(data + "/readings.txt");
+        stats.Command_Save_Click();
+        return "readings.txt";
+      }
+      case Window::ExcelFilter:
+        dialogs.answer = forms::FilePath::on_disk(data + "/columns.flt");
+        app->load<quandor::Form_Excel>().Command_Filter_Save_Click();
+        return "columns.flt";
+    }
+    return "";
+  }
+  void Open(Window window, const std::string& name) {
+    dialogs.answer = forms::FilePath::on_disk(data + "/" + name);
+    switch (window) {
+      case Window::Budget: Files_Window_Test::Open(name); break;
+      case Window::Degrees: app->find<quandor::Form_Degree>()->Command_Open_Click(); break;
+      case Window::Worksheet: app->find<quandor::Form_Worksheet>()->Command_Open_Click(); break;
+      case Window::Readings: app->find<quandor::Form_Meas_Stats>()->Command_Open_Click(); break;
+      case Window::ExcelFilter: app->find<quandor::Form_Excel>()->Command_Filter_Open_Click(); break;
+    }
+  }
+
+  Dialog_Driver dialogs;
+  std::optional<std::string> state_home_was;
+};
+
+TEST_P(Unfinished_Save_Test, TheOpenSaysSoOnce) {
+  const auto [window, left] = GetParam();
+  const std::string name = Save(window);
+  const std::string file = data + "/" + name;
+  ASSERT_TRUE(fs::exists(file)) << "the window did not save " << name;
+  if (left == Left::EditorsBackup) {
+    Write_File(file + "~", "the editor's backup");
+  } else {
+    // The copy as a save in place makes it, left behind as a kill leaves it.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    forms::FileError error = forms::FileError::None;
+    ASSERT_TRUE(forms::SaveCopy::keep(fd, file, error)) << static_cast<int>(error);
+    ::close(fd);
+    if (left == Left::MarkedCopyOfATornFile) fs::resize_file(file, fs::file_size(file) / 2);
+  }
+  dialogs.shown.clear();
+
+  Open(window, name);
+  const std::string said =
+      "A save of " + name + " did not finish: the file as it was before that save is kept in " + file + "~.";
+  const auto& shown = dialogs.shown;
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), said), left == Left::EditorsBackup ? 0 : 1) << testing::PrintToString(shown);
+  if (left != Left::EditorsBackup) {
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), said);
+  }
+  // The copy is the user's to remove; opening leaves it.
+  EXPECT_TRUE(fs::exists(file + "~"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, Unfinished_Save_Test,
+                         testing::Combine(testing::Values(Window::Budget, Window::Degrees, Window::Worksheet,
+                                                          Window::Readings, Window::ExcelFilter),
+                                          testing::Values(Left::MarkedCopy, Left::MarkedCopyOfATornFile,
+                                                          Left::EditorsBackup)),
+                         [](const testing::TestParamInfo<Open_Run>& info) {
+                           return std::string(kWindow_Names[static_cast<int>(std::get<0>(info.param))]) + "_" +
+                                  kLeft_Names[static_cast<int>(std::get<1>(info.param))];
+                         });
+
+}  // namespace
+}  // namespace files_test
