@@ -179,8 +179,7 @@ Form_Sys::Form_Sys(forms::Application& app)
   Command_Load.set_caption("Load System File");
   Place(Shape1, Frame_App_Info, 10080, 270, 1095, 615);
   Shape1.set_back_color(kRed);
-  Shape1.set_fore_color(kBlue);
-  Shape1.border = true;
+  Shape1.border_color = kBlue;
   Place(Command_Help, Frame_App_Info, 10200, 420, 855, 315);
   Command_Help.set_caption("Read Me");
   Place(Image_Help2, Frame_App_Info, 11280, 420, 345, 360);
@@ -191,7 +190,8 @@ Form_Sys::Form_Sys(forms::Application& app)
   Combo_Apps.style = forms::ComboBox::Style::DropDownCombo;
   Caption_Label(Label21, Frame_App_Info, "Application Drive", 2040, 800, 3015);
   Copied_Label(Text_App_Drive, Frame_App_Info, 2040, 3015);
-  Caption_Label(Label22, Frame_App_Info, "Application Path", 5160, 800, 6495);
+  // The caption ends short of the "Read Me" panel, whose border it would cover.
+  Caption_Label(Label22, Frame_App_Info, "Application Path", 5160, 800, 4800);
   Copied_Label(Text_App_Path, Frame_App_Info, 5160, 6495);
 
   // ---- "System File" ----

@@ -28,7 +28,7 @@ class Form_Sys : public forms::Form {
   forms::Label Label14;
   forms::CommandButton Command_System;
   forms::CommandButton Command_Load;
-  forms::Label Shape1;  // the red panel with a blue border behind "Read Me"
+  forms::Shape Shape1;  // the red panel with a blue border behind "Read Me"
   forms::CommandButton Command_Help;
   forms::Image Image_Help2;
   forms::Label Label13, Label19;

@@ -27,10 +27,16 @@ void Application::destroy_all() {
 }
 
 Application::Dispatch::~Dispatch() {
-  if (--app_.dispatch_depth_ == 0) app_.purge_unloaded();
+  if (--app_.dispatch_depth_ == 0) app_.action_done();
 }
 
-void Application::purge_unloaded() { unloaded_.clear(); }
+// The program ends once its last window has been unloaded and the code that
+// unloaded it has returned: a window loaded on the way (the start window
+// opening the main window) keeps it running.
+void Application::action_done() {
+  unloaded_.clear();
+  if (!ended_ && had_window_ && forms_.empty()) end();
+}
 
 Form* Application::find_form(const std::string& name) const {
   for (const auto& f : forms_)
@@ -52,6 +58,7 @@ void Application::adopt(std::unique_ptr<Form> form) {
   Dispatch guard(*this);
   Form& ref = *form;
   ref.loaded_ = true;
+  had_window_ = true;
   forms_.push_back(std::move(form));
   desktop_.form_loaded(ref);
   ref.Form_Load();

@@ -63,6 +63,7 @@ class Application {
   int windows_opened() const { return modal_shows_ + desktop_.dialogs_opened(); }
 
   /// Ends the program: every window is closed without further questions.
+  /// The program also ends by itself once its last window has been unloaded.
   void end();
   bool ended() const { return ended_; }
 
@@ -100,7 +101,8 @@ class Application {
 
  private:
   void adopt(std::unique_ptr<Form> form);
-  void purge_unloaded();
+  /// The outermost user action or call has returned.
+  void action_done();
   bool can_take_focus(const Control& control) const;
   void step_tab(bool forward);
   void destroy_all();
@@ -115,6 +117,7 @@ class Application {
   int dispatch_depth_ = 0;
   int modal_shows_ = 0;
   bool ended_ = false;
+  bool had_window_ = false;
 };
 
 }  // namespace forms

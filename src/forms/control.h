@@ -14,7 +14,7 @@ class Control;
 enum class ControlKind {
   Label, TextBox, ComboBox, CheckBox, OptionButton, CommandButton, Frame,
   PictureBox, Image, ListBox, DriveListBox, DirListBox, FileListBox, Grid,
-  RichTextBox, Chart, TabStrip, Menu
+  RichTextBox, Chart, TabStrip, Menu, Shape
 };
 
 /// What changed in a control, so a front end can bring its widget in step.

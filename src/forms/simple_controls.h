@@ -1,5 +1,5 @@
 #pragma once
-// Labels, buttons, frames, pictures, check boxes and option buttons.
+// Labels, buttons, frames, shapes, pictures, check boxes and option buttons.
 #include <string>
 
 #include "forms/control.h"
@@ -48,6 +48,19 @@ class Frame : public Control {
 
  private:
   std::string caption_;
+};
+
+/// A rectangle drawn on its container: filled with its back colour (the
+/// container's when it has none) inside a border of its own colour and width.
+/// It takes no focus and no events.
+class Shape : public Control {
+ public:
+  using Control::Control;
+  ControlKind kind() const override { return ControlKind::Shape; }
+  bool can_focus() const override { return false; }
+  Color border_color = kWindowText;
+  /// In pixels; 0 draws no border.
+  int border_width = 1;
 };
 
 /// A picture box (a container that can take the focus) or an image (which

@@ -270,7 +270,6 @@ void QtDesktop::form_unloading(forms::Form& form) {
   FormWindow* w = it->second;
   windows_.erase(it);
   release(w);
-  quit_when_no_window();
 }
 
 void QtDesktop::release(FormWindow* window) {
@@ -301,13 +300,6 @@ QtDesktop::NestedLoop::NestedLoop(QtDesktop& desktop) : desktop_(desktop) { ++de
 QtDesktop::NestedLoop::~NestedLoop() {
   if (--desktop_.nested_loops_ == 0 && !desktop_.released_.empty())
     QTimer::singleShot(0, &desktop_.context_, [d = &desktop_] { d->destroy_released(); });
-}
-
-// Closing the last window ends the program, as the desktop's own runtime does.
-void QtDesktop::quit_when_no_window() {
-  QTimer::singleShot(0, &context_, [this] {
-    if (windows_.empty() && !quitting_) quit();
-  });
 }
 
 void QtDesktop::focus_changed(forms::Control* control) {

@@ -127,7 +127,6 @@ class QtDesktop : public forms::Desktop {
     QtDesktop& desktop_;
   };
   void activate_active_window();
-  void quit_when_no_window();
 
   QObject context_;  // owner of deferred calls, so none outlives the desktop
   QElapsedTimer clock_;

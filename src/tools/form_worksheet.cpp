@@ -239,6 +239,8 @@ void Form_Worksheet::lay_out() {
   at(right, Label_Grid_Note, 120, 5820, 3600, 255, "Double Click a Grid Row to Edit it").font_underline = true;
 
   Grid_1.move(120, 3840, 7695, 2480);
+  // Only the heading row is fixed: the step labels are cells like the rest of their row.
+  Grid_1.fixed_cols = 0;
   Text_Pad.move(120, 6400, 11610, 1575);
   // Fixed pitch, so the column-aligned blocks other screens put in front keep their columns.
   Text_Pad.font_name = "Courier New";

@@ -248,6 +248,36 @@ class Other : public forms::Form {
   explicit Other(forms::Application& app) : forms::Form(app, "Other") {}
 };
 
+// A window that stays open behind the ones a test opens and closes, as the
+// main window does: the program runs on while it is loaded.
+class Host : public forms::Form {
+ public:
+  explicit Host(forms::Application& app) : forms::Form(app, "Host") {}
+};
+
+// The program ends once its last window has been unloaded and the action that
+// unloaded it has returned; a window loaded before then keeps it running.
+TEST_F(FormsRuntime, TheLastWindowUnloadedEndsTheProgram) {
+  EXPECT_FALSE(app.ended());
+  Sample& f = app.load<Sample>();
+  app.show(f);
+  // The close box of a window that opens the next one before it goes.
+  f.Check1.on_click = [&] {
+    app.show(app.load<Other>());
+    app.unload(f);
+    EXPECT_FALSE(app.ended()) << "ended while the click still ran";
+  };
+  forms::UserInput(app).click(f.Check1);
+  EXPECT_FALSE(app.ended());
+  // A window hidden but loaded keeps it running too.
+  Other& other = *app.find<Other>();
+  app.hide(other);
+  EXPECT_FALSE(app.ended());
+  forms::UserInput(app).close(other);
+  EXPECT_TRUE(app.ended());
+  EXPECT_EQ(app.active_form(), nullptr);
+}
+
 // A double click is a click, then the second press raises DblClick; a window
 // that the click opened or closed takes the second press instead.
 TEST_F(FormsRuntime, ADoubleClickIsAClickThenTheSecondPress) {
@@ -262,6 +292,7 @@ TEST_F(FormsRuntime, ADoubleClickIsAClickThenTheSecondPress) {
       {"a modal window", [](forms::Application& a, Sample&) { a.show_modal(a.load<Other>()); }, "Click "},
       {"the window closes", [](forms::Application& a, Sample& f) { a.unload(f); }, "Click "},
   };
+  app.show(app.load<Host>());
   for (const auto& r : rows) {
     Sample& f = app.load<Sample>();
     app.show(f);

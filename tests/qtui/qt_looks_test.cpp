@@ -1,7 +1,8 @@
 // Small looks, seen through the real widgets: a box without the focus draws
 // no selection, a disabled button looks disabled, the chart keeps its last
 // drawing through a refused plot, a window without a caption has an empty
-// title, and the import screen's row headings are underlined.
+// title, the import screen's row headings are underlined, and the System File
+// screen's "Read Me" stands on a red panel inside a blue border.
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include "app/new_mainform.h"
 #include "dof/form_degree.h"
 #include "entry/new_distform.h"
+#include "files/form_sys.h"
 #include "forms/simple_controls.h"
 #include "qt_modal_script.h"
 #include "qt_test_support.h"
@@ -206,6 +208,47 @@ TEST_F(LooksTest, FramesWithoutABorderDrawNoLine) {
   main->Image_Eff_Degrees.raise_click();
   EXPECT_EQ(frames, 3);
   EXPECT_FALSE(app().find<quandor::Form_Degree>());
+}
+
+// The panel behind "Read Me" is red inside a blue border, drawn beneath the
+// button: seen on the frame that holds both, as the user sees it.
+TEST_F(LooksTest, ReadMePanelShowsItsBlueBorder) {
+  qtui_test::ModalScript script(desktop(), app());
+  bool seen = false;
+  script.then([&](forms::Form& form) {
+    auto& sys = dynamic_cast<quandor::Form_Sys&>(form);
+    QWidget* panel = widget(sys.Shape1);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->isVisible());
+    QWidget* frame = panel->parentWidget();
+    const QImage image = frame->grab().toImage();
+    const QRect r = panel->geometry();
+    ASSERT_GT(r.width(), 8);
+    ASSERT_GT(r.height(), 8);
+    const QString blue = QStringLiteral("#0000ff"), red = QStringLiteral("#ff0000");
+    const struct {
+      const char* where;
+      QPoint at;
+      QString colour;
+    } points[] = {
+        {"left edge", {r.left(), r.center().y()}, blue},
+        {"right edge", {r.right(), r.center().y()}, blue},
+        {"top edge", {r.center().x(), r.top()}, blue},
+        {"bottom edge", {r.center().x(), r.bottom()}, blue},
+        {"inside, left of the button", {r.left() + 3, r.center().y()}, red},
+        {"inside, below the button", {r.center().x(), r.bottom() - 3}, red},
+    };
+    for (const auto& p : points) EXPECT_EQ(QColor(image.pixel(p.at)).name().toStdString(), p.colour.toStdString()) << p.where;
+    // The button stands on the panel, not beneath it.
+    QWidget* button = widget(sys.Command_Help);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(frame->childAt(button->geometry().center()), button);
+    seen = true;
+    app().unload(form);
+  });
+  main->Menu_System_Files.raise_click();
+  EXPECT_TRUE(seen);
+  EXPECT_FALSE(app().find<quandor::Form_Sys>());
 }
 
 }  // namespace

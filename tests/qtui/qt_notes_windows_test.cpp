@@ -92,9 +92,11 @@ TEST_F(NotesWindowsTest, WorksheetStepGridShowsNoBlockAfterCopyToScratchPad) {
     // The user's drags still reach the model's block, which stays unshown.
     drag(table, table->item(2, 1), table->item(4, 3));
     EXPECT_TRUE(table->selectedItems().isEmpty());
+    // Below the heading row the table's cells are the grid's: it has no fixed column.
     EXPECT_EQ(sheet->Grid_1.row(), 3);
+    EXPECT_EQ(sheet->Grid_1.col(), 1);
     EXPECT_EQ(sheet->Grid_1.row_sel(), 5);
-    EXPECT_EQ(sheet->Grid_1.col_sel(), 4);
+    EXPECT_EQ(sheet->Grid_1.col_sel(), 3);
     window(*sheet)->close();
   });
   auto* bar = widget(main->SSTab1)->findChild<QTabBar*>();

@@ -84,9 +84,11 @@ TEST_F(StartupTest, WithoutSettingsFilesBothMessagesShowInOrder) {
   EXPECT_NE(app().find<quandor::New_MainForm>(), nullptr);
 }
 
-TEST_F(StartupTest, ClosingTheStartWindowByItsFrameUnloadsIt) {
+// With no other window open, closing the start window ends the program.
+TEST_F(StartupTest, ClosingTheStartWindowByItsFrameEndsTheProgram) {
   window(start_window())->close();
   EXPECT_EQ(app().find<quandor::Form_Open>(), nullptr);
+  EXPECT_TRUE(app().ended());
 }
 
 }  // namespace

@@ -18,9 +18,18 @@ class No_Driver : public forms::HeadlessDriver {
   void on_run_modal(forms::Form&) override {}
 };
 
+// The window the help windows open from; it keeps the program running while they come and go.
+class Opener : public forms::Form {
+ public:
+  explicit Opener(forms::Application& app) : forms::Form(app, "Opener") {}
+};
+
 class HelpWindows : public testing::Test {
  protected:
-  HelpWindows() : app(desktop, std::filesystem::temp_directory_path().string()) { desktop.set_driver(&driver); }
+  HelpWindows() : app(desktop, std::filesystem::temp_directory_path().string()) {
+    desktop.set_driver(&driver);
+    app.show(app.load<Opener>());
+  }
   std::string viewer_text_for(const std::string& title) {
     app.state.Help_Topic = title;
     auto& viewer = app.load<quandor::Form_Info>();

@@ -12,6 +12,7 @@
 #include "qtui/adapters/menu_adapter.h"
 #include "qtui/adapters/picture_adapter.h"
 #include "qtui/adapters/rich_text_box_adapter.h"
+#include "qtui/adapters/shape_adapter.h"
 #include "qtui/adapters/tab_strip_adapter.h"
 #include "qtui/adapters/text_box_adapter.h"
 
@@ -38,6 +39,7 @@ std::unique_ptr<ControlAdapter> make_adapter(forms::Control& c, FormWindow& w) {
     case K::FileListBox: return std::make_unique<FileListAdapter>(static_cast<forms::FileListBox&>(c), w);
     case K::RichTextBox: return std::make_unique<RichTextBoxAdapter>(static_cast<forms::RichTextBox&>(c), w);
     case K::Chart: return std::make_unique<ChartAdapter>(static_cast<forms::Chart&>(c), w);
+    case K::Shape: return std::make_unique<ShapeAdapter>(static_cast<forms::Shape&>(c), w);
   }
   return nullptr;
 }

@@ -68,8 +68,8 @@ GridAdapter::GridAdapter(forms::Grid& grid, FormWindow& window)
   corner_->setFrameStyle(QFrame::Panel | QFrame::Raised);
   corner_->setAutoFillBackground(true);
   corner_->setTextFormat(Qt::PlainText);
-  corner_->setAttribute(Qt::WA_TransparentForMouseEvents);
   init(table_);
+  watch(corner_);
   watch(table_->viewport());
   watch(table_->verticalHeader()->viewport());
   watch(table_->horizontalHeader()->viewport());

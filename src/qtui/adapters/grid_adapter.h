@@ -16,6 +16,7 @@
 #include "qtui/adapters/control_adapter.h"
 
 class QLabel;
+class QMouseEvent;
 class QTableWidget;
 class QTableWidgetItem;
 
@@ -83,6 +84,9 @@ class GridAdapter : public ControlAdapter {
   };
   Cell cell_at(const QPoint& viewport_pos) const;
   bool viewport_mouse(QEvent* event);
+  bool corner_mouse(QEvent* event);
+  /// Whether a press is the second of a double-click (and notes it for the next).
+  bool second_press(const QMouseEvent& mouse);
   bool header_mouse(QObject* header, QEvent* event);
   bool navigation_key(const QKeyEvent& event);
   void preview_block(Cell from, Cell to);

@@ -2,6 +2,7 @@
 // or header sections, double-clicks, scrolling and the arrow keys.
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QStyleHints>
@@ -12,6 +13,22 @@
 #include "qtui/adapters/grid_adapter.h"
 
 namespace qtui {
+
+// The second press of a double-click is no click of its own: the
+// double-click acts on the cell the first press made current, even when that
+// click scrolled other rows under the pointer. (A press that carries no time
+// was made by a program, not the window system.)
+bool GridAdapter::second_press(const QMouseEvent& mouse) {
+  const QPoint at = mouse.globalPosition().toPoint();
+  const bool second =
+      mouse.timestamp() != 0 &&
+      mouse.timestamp() - last_press_time_ <=
+          static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval()) &&
+      (at - last_press_at_).manhattanLength() <= QGuiApplication::styleHints()->startDragDistance();
+  last_press_time_ = mouse.timestamp();
+  last_press_at_ = at;
+  return second;
+}
 
 GridAdapter::Cell GridAdapter::cell_at(const QPoint& pos) const {
   const QModelIndex index = table_->indexAt(pos);
@@ -40,19 +57,7 @@ bool GridAdapter::viewport_mouse(QEvent* event) {
         press_ = {};
         return true;
       }
-      // The second press of a double-click is no click of its own: the
-      // double-click acts on the cell the first press made current, even when
-      // that click scrolled other rows under the pointer. (A press that
-      // carries no time was made by a program, not the window system.)
-      const QPoint at = mouse->position().toPoint();
-      const bool second_of_pair =
-          mouse->timestamp() != 0 &&
-          mouse->timestamp() - last_press_time_ <=
-              static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval()) &&
-          (at - last_press_at_).manhattanLength() <= QGuiApplication::styleHints()->startDragDistance();
-      last_press_time_ = mouse->timestamp();
-      last_press_at_ = at;
-      if (second_of_pair) return true;
+      if (second_press(*mouse)) return true;
       if (mouse->modifiers() & Qt::ShiftModifier) {
         input().select_block(grid_, grid_.row(), grid_.col(), cell.row, cell.col);
         return true;
@@ -80,6 +85,21 @@ bool GridAdapter::viewport_mouse(QEvent* event) {
     default:
       return false;
   }
+}
+
+// The fixed corner cell takes the mouse as a cell does: a press makes it
+// current and raises Click, the second press of a double-click DblClick.
+bool GridAdapter::corner_mouse(QEvent* event) {
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  if (mouse->button() != Qt::LeftButton || detached()) return true;
+  if (event->type() == QEvent::MouseButtonPress) {
+    table_->setFocus(Qt::MouseFocusReason);
+    press_ = {};
+    if (!detached() && !second_press(*mouse)) input().click_cell(grid_, 0, 0);
+  } else if (event->type() == QEvent::MouseButtonDblClick) {
+    input().second_click(grid_);
+  }
+  return true;
 }
 
 // A header section stands for a whole line (or column): pressing it highlights
@@ -194,6 +214,7 @@ bool GridAdapter::eventFilter(QObject* watched, QEvent* event) {
   const bool mouse = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
                      event->type() == QEvent::MouseButtonDblClick || event->type() == QEvent::MouseMove;
   if (mouse && watched == table_->viewport()) return viewport_mouse(event);
+  if (mouse && watched == corner_) return corner_mouse(event);
   if (mouse && (watched == table_->verticalHeader()->viewport() || watched == table_->horizontalHeader()->viewport()))
     return header_mouse(watched, event);
   if (event->type() == QEvent::KeyPress && navigation_key(*static_cast<QKeyEvent*>(event))) return true;
