@@ -1,7 +1,8 @@
 // UTF-16 text (a spreadsheet's "Unicode text") converted a piece at a time on
 // any bytes: the first byte chooses the byte order and where the text is cut
 // into two pieces. Wherever it is cut the result is the same well-formed
-// UTF-8, which the code page takes without a fault.
+// UTF-8, which the code page takes without a fault. Bytes that the reader
+// takes for UTF-16 without a mark give a first line with no NUL in it.
 #include "core/codepage.h"
 #include "fuzz_input.h"
 
@@ -29,5 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bool substituted = false;
   const std::string shown = core::utf8_to_cp1252(whole, substituted);
   FUZZ_CHECK(shown.size() <= whole.size());
+  const core::Utf16_Order order = core::Unmarked_Utf16_Order(bytes);
+  if (order != core::Utf16_Order::None) {
+    const std::string text = Converted(bytes, order == core::Utf16_Order::Big_Endian, bytes.size());
+    FUZZ_CHECK(!text.empty());
+    FUZZ_CHECK(text.substr(0, text.find_first_of("\r\n")).find('\0') == std::string::npos);
+  }
   return 0;
 }

@@ -63,6 +63,19 @@ class Utf16_To_Utf8 {
   char16_t high_ = 0;     // a high surrogate waiting for its low one
 };
 
+// The byte order of UTF-16 text that has no byte-order mark (some programs
+// save "Unicode text" so), judged on the start of a file: its first line,
+// the 16-bit units up to and including the first unit that is CR or LF in
+// that order, or to the end of `start` (an odd byte left over is no unit).
+// The line is UTF-16 of an order when it has at least one unit and every
+// unit is a NUL byte beside one that is not: NUL second is little-endian,
+// NUL first big-endian. Latin text in UTF-16 is so, and no text in the code
+// page or in UTF-8 is (neither holds NUL), nor a file of NULs. Only the first
+// line is judged, as it usually is a spreadsheet's headings: later rows may
+// hold characters beyond Latin-1, whose units have no NUL byte.
+enum class Utf16_Order { None, Little_Endian, Big_Endian };
+Utf16_Order Unmarked_Utf16_Order(std::string_view start);
+
 // A name as the file system holds it, in the program's code page: a name
 // that is valid UTF-8 is converted (a character the code page lacks becomes
 // "?"); any other name passes byte for byte.

@@ -377,6 +377,10 @@ void Form_Sys::Command_Update_Sys_Click() {
   forms::Application& a = app();
   const int row = Combo_Apps.list_index() + 1;
   if (row <= 0) return;
+  // A folder the system file cannot keep never reaches the grid.
+  const forms::FilePath drive = forms::kept_unless_edited(Copied_Drive, Text_App_Drive.caption());
+  const forms::FilePath path = forms::kept_unless_edited(Copied_Path, Text_App_Path.caption());
+  if (Refuse_Line_Break({drive, path})) return;
   const bool user_page = Frame_User_Info.visible();
   if (row == kUser1Row && Text_User_1.text().find_first_not_of(' ') == std::string::npos) {
     a.beep();
@@ -388,10 +392,21 @@ void Form_Sys::Command_Update_Sys_Click() {
     a.message("User Defined Application #2 Filename and Extension not found.");
     if (user_page) a.set_focus(Text_User_2);
   }
-  Set_Folder_Cell(row, 2, forms::kept_unless_edited(Copied_Drive, Text_App_Drive.caption()));
-  Set_Folder_Cell(row, 3, forms::kept_unless_edited(Copied_Path, Text_App_Path.caption()));
+  Set_Folder_Cell(row, 2, drive);
+  Set_Folder_Cell(row, 3, path);
   if (row == kUser1Row) Grid_Paths.set_text(row, 1, Text_User_1.text());
   if (row == kUser2Row) Grid_Paths.set_text(row, 1, Text_User_2.text());
+}
+
+bool Form_Sys::Refuse_Line_Break(const std::vector<forms::FilePath>& folders) {
+  for (const forms::FilePath& folder : folders) {
+    if (!Holds_Line_Break(folder)) continue;
+    forms::Application& a = app();
+    a.beep();
+    a.message(Line_Break_Message(folder));
+    return true;
+  }
+  return false;
 }
 
 void Form_Sys::Command_User_Click() {

@@ -4,6 +4,7 @@
 // and the two report headings are set up, saved into the system file and
 // loaded back from one.
 #include <array>
+#include <vector>
 
 #include "forms/app_state.h"
 #include "forms/forms.h"
@@ -116,6 +117,10 @@ class Form_Sys : public forms::Form {
   /// it shows: the one kept behind it while it shows that one.
   void Set_Folder_Cell(int row, int col, const forms::FilePath& folder);
   forms::FilePath Folder_Cell(int row, int col) const;
+  /// Refuses, with a beep and the message, the first of the folders whose
+  /// name holds a line break, which the system file cannot keep; true when
+  /// one was refused.
+  bool Refuse_Line_Break(const std::vector<forms::FilePath>& folders);
 
   // The folders behind the drive and path cells, in system-file order, and
   // behind the two copied labels: each by its name on disk where the screen

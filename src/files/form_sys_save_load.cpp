@@ -23,15 +23,19 @@ forms::System_File_Settings Form_Sys::Screen_Settings() const {
 
 // A file that did not reach the disk whole is reported and the screen stays
 // open with what it shows, so nothing typed is lost; the running settings and
-// the found flag change only with a saved file.
+// the found flag change only with a saved file. A folder that the file cannot
+// keep is refused before anything is written, whichever way it came in.
 void Form_Sys::Command_System_Click() {
   forms::Application& a = app();
   forms::AppState& s = a.state;
+  const forms::System_File_Settings shown = Screen_Settings();
+  std::vector<forms::FilePath> folders;
+  for (int n = 1; n <= forms::System_File_Settings::kFolderCount; ++n) folders.push_back(shown.folder(n));
+  if (Refuse_Line_Break(folders)) return;
   a.files.close_all();
   a.files.change_drive(s.App_Drive);
   const forms::FileError in_folder = a.files.change_folder(s.App_Dir);
   Busy_Pause(a);
-  const forms::System_File_Settings shown = Screen_Settings();
   const forms::FileError written =
       in_folder != forms::FileError::None ? in_folder : Write_Line_File(a.files, kSystemFile, System_File_Text(shown));
   a.files.close_all();

@@ -48,6 +48,16 @@ void Take_System_Lines(const forms::LineFiles& files, forms::System_File_Setting
   }
 }
 
+bool Holds_Line_Break(const forms::FilePath& folder) {
+  return folder.shown.find_first_of("\r\n") != std::string::npos ||
+         folder.disk.find_first_of("\r\n") != std::string::npos;
+}
+
+std::string Line_Break_Message(const forms::FilePath& folder) {
+  return "The folder name '" + folder.shown +
+         "' holds a line break, which the System file cannot keep: rename the folder.";
+}
+
 std::vector<std::string> System_File_Text(const forms::System_File_Settings& sys) {
   std::vector<std::string> lines;
   for (int n = 1; n <= core::System_Value_Count; ++n) {

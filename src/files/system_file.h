@@ -39,6 +39,13 @@ System_File_Lines Read_System_File_Lines(forms::LineFiles& files, const forms::F
 void Take_System_Lines(const forms::LineFiles& files, forms::System_File_Settings& sys,
                        const std::vector<core::System_Line>& lines);
 
+/// Whether a folder's name holds a line break, which its line of the system
+/// file cannot keep: written, it would become a blank and the folder would
+/// not be found again.
+bool Holds_Line_Break(const forms::FilePath& folder);
+/// The refusal of such a folder.
+std::string Line_Break_Message(const forms::FilePath& folder);
+
 /// The 22 lines as written: each drive and folder by its name on disk where
 /// the program has it, the other values as shown.
 std::vector<std::string> System_File_Text(const forms::System_File_Settings& sys);

@@ -93,8 +93,9 @@ struct LineFiles::OpenFile {
   std::uint64_t buffer_start = 0;
   std::uint64_t size = 0;
   // Undecided while every byte read is ASCII, which reads alike either way.
-  // A UTF-16 file is known by its byte-order mark and held in the buffer as
-  // UTF-8, so its lines are found and converted as a UTF-8 file's are.
+  // A UTF-16 file is known by its byte-order mark or its first line and held
+  // in the buffer as UTF-8, so its lines are found and converted as a UTF-8
+  // file's are.
   enum class Encoding { Undecided, Utf8, Bytes, Utf16 } encoding = Encoding::Undecided;
   std::optional<core::Utf16_To_Utf8> utf16;
   std::uint64_t raw_read = 0;  // bytes of the file read into pieces so far
@@ -116,7 +117,7 @@ struct LineFiles::OpenFile {
       buffer.resize(got);
       pos = 0;
       if (got < kChunk && std::ferror(file)) read_failed = true;
-      if (raw_read == 0) judge_byte_order_mark();
+      if (raw_read == 0) judge_utf16();
       raw_read += got;
       if (encoding == Encoding::Utf16) {
         if (!convert_utf16(got == 0)) return false;
@@ -129,13 +130,22 @@ struct LineFiles::OpenFile {
   }
 
   // A file that begins with the UTF-16 byte-order mark, either way round,
-  // is UTF-16 (as spreadsheet programs save "Unicode text").
-  void judge_byte_order_mark() {
+  // is UTF-16 (as spreadsheet programs save "Unicode text"), the mark
+  // skipped. One without the mark is UTF-16 when its first line, in the
+  // first piece, has a NUL in every second byte (core::Unmarked_Utf16_Order):
+  // read byte for byte, such a file would put a NUL in every other character.
+  void judge_utf16() {
     const std::string_view start = std::string_view(buffer).substr(0, 2);
-    if (start != "\xFF\xFE" && start != "\xFE\xFF") return;
+    if (start == "\xFF\xFE" || start == "\xFE\xFF") {
+      encoding = Encoding::Utf16;
+      utf16.emplace(start == "\xFE\xFF");
+      pos = start.size();
+      return;
+    }
+    const core::Utf16_Order order = core::Unmarked_Utf16_Order(buffer);
+    if (order == core::Utf16_Order::None) return;
     encoding = Encoding::Utf16;
-    utf16.emplace(start == "\xFE\xFF");
-    pos = start.size();
+    utf16.emplace(order == core::Utf16_Order::Big_Endian);
   }
 
   // The raw piece just read, from pos on, into UTF-8; at the end of the file

@@ -35,6 +35,11 @@ QStringList qt_name_filters(const std::string& filter) {
 forms::FileDialogResult run_file_dialog(const forms::FileDialogRequest& request, const QString& start_folder,
                                         QWidget* parent) {
   QFileDialog dialog(parent, to_qt(request.title));
+  // The dialogs open and name files, nothing more. Qt's own dialog, never a
+  // platform's (which has its own Delete and Rename), and read-only: its
+  // list neither deletes nor renames (Delete, F2, the right-click menu) nor
+  // takes a drop that would move a file, and it makes no folder either.
+  dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ReadOnly);
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (request.save && !request.overwrite_prompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);

@@ -259,7 +259,7 @@ forms::Answer Scenario_Runner::answer_message_box(const std::string& shown_text,
   const std::string& cmd = w[0].text;
   const bool ok_box = kind == forms::MessageKind::Ok;
   if (cmd != (ok_box ? "msgbox" : "ask") || w.size() != (ok_box ? 2u : 3u)) fail(*line, "unexpected " + shown);
-  if (front_.as_shown(nullptr, code_page_text(w[1])) != shown_text)
+  if (front_.as_shown(nullptr, with_app_dir(code_page_text(w[1]), App_Dir_As::Shown)) != shown_text)
     fail(*line, (ok_box ? "the message box says " : "the question is ") + quoted_utf8(shown_text));
   if (ok_box) return forms::Answer::Ok;
   if (w[2].text == "yes") return forms::Answer::Yes;

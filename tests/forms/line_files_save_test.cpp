@@ -32,7 +32,6 @@ struct File_Case {
   bool other_name = false;   // a hard link in another folder
 };
 
-
 const std::string kOld = "old budget, longer than the new one\r\n";
 const std::vector<std::string> kNew = {"new", "budget", std::string(20, 'x')};
 const std::string kNewBytes = "new\r\nbudget\r\n" + std::string(20, 'x') + "\r\n";

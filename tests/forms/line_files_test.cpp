@@ -133,6 +133,11 @@ std::string Utf16_File(std::u16string_view text, bool big_endian = false) {
   return bytes;
 }
 
+// The same without the mark, as some programs save it.
+std::string Unmarked_Utf16(std::u16string_view text, bool big_endian = false) {
+  return Utf16_File(text, big_endian).substr(2);
+}
+
 const std::u16string kUnits(32766, u'x');  // fills a piece but for one unit after the mark
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,7 +161,25 @@ INSTANTIATE_TEST_SUITE_P(
                   {std::string(kUnits.size(), 'x'), "b"}},
         Read_Case{"a line longer than a piece", Utf16_File(kUnits + kUnits + u"\u00E9\nb"),
                   {std::string(2 * kUnits.size(), 'x') + "\xE9", "b"}},
-        Read_Case{"the mark further on is no mark", "a\xFF\xFE\n", {"a\xFF\xFE"}}),
+        Read_Case{"the mark further on is no mark", "a\xFF\xFE\n", {"a\xFF\xFE"}},
+        // Without the mark the first line tells: a NUL in every second byte.
+        Read_Case{"little-endian without a mark", Unmarked_Utf16(u"L\u00E4nge\t2.5\t\u00B5m\r\nB\r\n"),
+                  {"L\xE4nge\t2.5\t\xB5m", "B"}},
+        Read_Case{"big-endian without a mark", Unmarked_Utf16(u"L\u00E4nge\t2.5\t\u00B5m\r\nB\r\n", true),
+                  {"L\xE4nge\t2.5\t\xB5m", "B"}},
+        Read_Case{"a first line of one character; later lines beyond Latin-1", Unmarked_Utf16(u"x\n\u6E2C\u00B5\n"),
+                  {"x", "?\xB5"}, true},
+        Read_Case{"an empty first line, big-endian", Unmarked_Utf16(u"\r\nB", true), {"", "B"}},
+        Read_Case{"one character alone", Unmarked_Utf16(u"x"), {"x"}},
+        Read_Case{"an odd length", Unmarked_Utf16(u"ab") + "c", {"ab?"}, true},
+        Read_Case{"a single byte", "a", {"a"}},
+        Read_Case{"plain ASCII of two bytes", "A\n", {"A"}},
+        Read_Case{"NUL bytes alone", std::string(4, '\0'), {std::string(4, '\0')}},
+        Read_Case{"Latin-1", "L\xE4nge\r\n\xB5m", {"L\xE4nge", "\xB5m"}},
+        Read_Case{"a NUL not in every second byte", std::string("a\0\0b\n", 5), {std::string("a\0\0b", 4)}},
+        Read_Case{"a first line with a unit beyond Latin-1", Unmarked_Utf16(u"ab\u0100\nc"),
+                  {std::string("a\0b\0\0\x01", 6), std::string("\0c\0", 3)}},
+        Read_Case{"NULs only past the first line", std::string("ab\nc\0d\0", 7), {"ab", std::string("c\0d\0", 4)}}),
     test_names::named_by(&Read_Case::what));
 
 // A line of a UTF-16 file is as long as its converted bytes: CJK takes three

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "files/form_sys.h"
 #include "files_test_fixture.h"
 #include "forms/app_state.h"
 
@@ -81,5 +82,27 @@ INSTANTIATE_TEST_SUITE_P(
                     Code_Page_Case{"exact_bytes", {"M\xFC" "ller"}, "M\xFC" "ller"},
                     Code_Page_Case{"both", {"M\xC3\xBCller", "M\xFC" "ller"}, "M\xFC" "ller"}),
     [](const testing::TestParamInfo<Code_Page_Case>& info) { return std::string(info.param.what); });
+
+// The Save is the last guard for a folder the system file cannot keep,
+// whichever way it came into the grid: a line break in its name is refused
+// with a beep and the message, nothing is written and the screen stays open.
+using SystemFileScreen = files_test::Files_Window_Test;
+
+TEST_F(SystemFileScreen, TheSaveRefusesAFolderWithALineBreak) {
+  const std::string before = Read_File(dir + "/QD3_System.txt");
+  main->Menu_System_Files_Click();
+  auto* screen = app->find<quandor::Form_Sys>();
+  ASSERT_NE(screen, nullptr);
+  Messages();
+  const int beeps = desktop.beeps;
+  screen->Grid_Paths.set_text(8, 3, "/srv/da\nta/");
+  screen->Command_System_Click();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"The folder name '/srv/da\nta/' holds a line break, which the "
+                                                 "System file cannot keep: rename the folder."});
+  EXPECT_EQ(desktop.beeps, beeps + 1);
+  EXPECT_EQ(Read_File(dir + "/QD3_System.txt"), before);
+  EXPECT_EQ(app->find<quandor::Form_Sys>(), screen);
+  EXPECT_EQ(app->state.System.Manual_Path.shown, "/");
+}
 
 }  // namespace
