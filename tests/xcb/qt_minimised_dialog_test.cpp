@@ -160,12 +160,15 @@ TEST_F(MinimisedDialogTest, MessageBoxTakesEveryWindowBelowItAlong) {
     bool answered = false;
     desktop().test_hooks.message_box_shown = [&](QMessageBox& box) {
       QTimer::singleShot(0, &box, [&] {
-        const std::vector<const QWidget*> below{&screen, window(*main)};
-        ASSERT_TRUE(x.active(box)) << where;
-        minimise(box, below, where);
-        bring_back(Return::ActivateOwner, box, below, where);
-        ASSERT_TRUE(x.key(QStringLiteral("Return"))) << where;
-        answered = !box.isVisible();
+        [&] {
+          const std::vector<const QWidget*> below{&screen, window(*main)};
+          ASSERT_TRUE(x.active(box)) << where;
+          minimise(box, below, where);
+          bring_back(Return::ActivateOwner, box, below, where);
+          ASSERT_TRUE(x.key(QStringLiteral("Return"))) << where;
+          answered = !box.isVisible();
+        }();
+        if (box.isVisible()) box.reject();  // a failed step leaves no box waiting
       });
     };
     desktop().message_box("Coverage Factor not found.", forms::MessageKind::Ok);
