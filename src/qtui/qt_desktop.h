@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "forms/desktop.h"
+#include "qtui/minimise_with_owners.h"
 #include "qtui/print_document.h"
 
 class QEventLoop;
@@ -129,6 +130,7 @@ class QtDesktop : public forms::Desktop {
   void activate_active_window();
 
   QObject context_;  // owner of deferred calls, so none outlives the desktop
+  MinimiseWithOwners minimise_with_owners_;  // a modal window goes to the task bar with the windows below it
   QElapsedTimer clock_;
   std::map<const forms::Form*, FormWindow*> windows_;
   // Windows of unloaded forms, hidden and detached, waiting to be destroyed.

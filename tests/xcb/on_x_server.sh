@@ -6,9 +6,17 @@
 # frames, the frames and placement a window manager gives. Each run has its own
 # display, so tests run side by side. QUANDOR_X_SCREEN sets the screen
 # (default 1024x768x24); QUANDOR_X_START_SECONDS how long the server and the
-# window manager may take to start (default 60, for a loaded machine).
+# window manager may take to start (default 60, for a loaded machine);
+# QUANDOR_X_WM the window manager: openbox (the default) or icewm, which
+# minimises a dialog without its owner.
 set -u
 screen=${QUANDOR_X_SCREEN:-1024x768x24}
+wm_name=${QUANDOR_X_WM:-openbox}
+program=$(basename "${1:-}")  # the name (WM_CLASS) that Qt gives the program's windows
+case "$wm_name" in
+  openbox | icewm) ;;
+  *) echo "on_x_server: unknown window manager '$wm_name' (openbox or icewm)" >&2; exit 2 ;;
+esac
 patience=${QUANDOR_X_START_SECONDS:-60}
 work=$(mktemp -d)
 
@@ -93,9 +101,18 @@ start_desktop() {
     why="no client could use the X server on $DISPLAY:"$'\n'"$(sed 's/^/  /' "$work/client.log")"
     return 1
   fi
-  openbox --sm-disable >"$work/wm.log" 2>&1 &
+  if [ "$wm_name" = openbox ]; then
+    openbox --sm-disable >"$work/wm.log" 2>&1 &
+  else
+    # Its settings of its own folder, none of the user's. Its task bar
+    # minimises any window, a dialog without a minimise button too; a
+    # client's request (WM_CHANGE_STATE) may do the same here.
+    mkdir -p "$work/icewm"
+    echo "$program.fMinimize: 1" >"$work/icewm/winoptions"
+    ICEWM_PRIVCFG=$work/icewm icewm >"$work/wm.log" 2>&1 &
+  fi
   wm=$!
-  wait_for "the window manager (openbox) on $DISPLAY" "$wm" "$work/wm.log" wm_takes_windows
+  wait_for "the window manager ($wm_name) on $DISPLAY" "$wm" "$work/wm.log" wm_takes_windows
 }
 
 # A server that loses a race for its display (with one that another run is
@@ -119,7 +136,7 @@ status=$?
 child=
 # A failed test shows what the window manager said meanwhile, and whether it still runs.
 if [ "$status" != 0 ]; then
-  kill -0 "$wm" 2>/dev/null || echo "on_x_server: the window manager (openbox) ended during the test" >&2
+  kill -0 "$wm" 2>/dev/null || echo "on_x_server: the window manager ($wm_name) ended during the test" >&2
   if [ -s "$work/wm.log" ]; then
     echo "on_x_server: the window manager said:" >&2
     tail -n 20 "$work/wm.log" | sed 's/^/  /' >&2

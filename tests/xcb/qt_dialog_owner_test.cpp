@@ -17,6 +17,7 @@
 #include <sstream>
 
 #include "every_window.h"
+#include "file_dialog_step.h"
 #include "files/form_files.h"
 #include "qt_modal_script.h"
 #include "qt_test_support.h"
@@ -82,14 +83,6 @@ class DialogOwnerTest : public qtui_test::MainWindowFixture {
     EXPECT_FALSE(asked.maximise) << where << " asks for a maximise button";
   }
 
-  // Whether `upper` stands above `lower` in the window manager's stack.
-  bool above(const QWidget& upper, const QWidget& lower) {
-    const std::vector<std::uint32_t> stack = x.stacking();
-    const auto u = std::find(stack.begin(), stack.end(), id_of(upper));
-    const auto l = std::find(stack.begin(), stack.end(), id_of(lower));
-    return u != stack.end() && l != stack.end() && u > l;
-  }
-
   // Minimises `target` (the dialog or its owner) as the window manager's own
   // button does; both go. Then the owner is brought back as a taskbar or
   // Alt+Tab brings it; the dialog comes back with it, above it.
@@ -105,7 +98,7 @@ class DialogOwnerTest : public qtui_test::MainWindowFixture {
                                       where + ": the owner came back with its dialog"));
     // Back where it was, above its owner, and it has the keyboard.
     ASSERT_TRUE(x.active(dialog)) << where;
-    EXPECT_TRUE(above(dialog, owner)) << where << ": the dialog stands below its owner";
+    EXPECT_TRUE(x.above(dialog, owner)) << where << ": the dialog stands below its owner";
   }
 
   x_desktop::XServer x;
@@ -124,7 +117,7 @@ TEST_F(DialogOwnerTest, EveryWindowIsADialogOfTheMainWindowWithItsOwnButtons) {
           qtui::FormWindow* w = window(form);
           ASSERT_NE(w, nullptr) << where;
           expect_dialog_of(*w, *window(*main), where);
-          EXPECT_TRUE(above(*w, *window(*main))) << where << " stands below the main window";
+          EXPECT_TRUE(x.above(*w, *window(*main))) << where << " stands below the main window";
           // Only the main window and the data-files screen have minimise and maximise buttons.
           if (form.name() == "Form_files") expect_both_buttons(*w, where);
           else expect_no_buttons_asked(*w, where);
@@ -208,24 +201,9 @@ TEST_F(DialogOwnerTest, MessageBoxesAndTheFileDialogBelongToTheWindowOnTop) {
     desktop().message_box("Coverage Factor not found.", forms::MessageKind::Ok);
   };
   auto file_dialog = [&](const std::string& place, const QWidget* below) {
-    bool seen = false;
-    QObject context;
-    auto* poll = new QTimer(&context);
-    poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, [&, poll] {
-      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-      if (!dialog || !dialog->isVisible()) return;
-      poll->stop();
-      seen = true;
-      expect_dialog_of(*dialog, *below, "the file dialog " + place);
-      dialog->reject();
-    });
-    poll->start();
-    forms::FileDialogRequest request;
-    request.title = "Open";
-    request.filter = "Uncertainty Files (*.unc)|*.unc";
-    EXPECT_TRUE(desktop().file_dialog(request).cancelled);
-    EXPECT_TRUE(seen) << "no file dialog " << place;
+    EXPECT_TRUE(x_desktop::cancel_file_dialog_after(
+        desktop(), [&](QFileDialog& dialog) { expect_dialog_of(dialog, *below, "the file dialog " + place); }))
+        << "no file dialog " << place << ", or it was not cancelled";
   };
 
   message("over the main window", window(*main));

@@ -93,6 +93,7 @@ class XServer : public QObject, public QAbstractNativeEventFilter {
     root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
     mark_atom_ = atom("QUANDOR_TEST_MARK");
     stacking_atom_ = atom("_NET_CLIENT_LIST_STACKING");
+    restacks_on_activation_ = wm_name().rfind("Openbox", 0) == 0;
     if (auto* xi = xcb_query_extension_reply(c_, xcb_query_extension(c_, 15, "XInputExtension"), nullptr)) {
       if (xi->present) xi_opcode_ = xi->major_opcode;
       free(xi);
@@ -254,12 +255,25 @@ class XServer : public QObject, public QAbstractNativeEventFilter {
   /// (and drawn what that changed), and the program with all it heard: the
   /// window manager is asked, as a pager asks it, to activate the window that
   /// is active already, and tells of the restacking on the root window once
-  /// it gets to that.
+  /// it gets to that. A window manager that restacks nothing then (icewm) is
+  /// asked instead to give the active window the border it has; the ICCCM has
+  /// it answer a request that changes nothing with a ConfigureNotify of its own.
   [[nodiscard]] ::testing::AssertionResult wm_caught_up() {
     if (!c_) return ::testing::AssertionFailure() << "no X server";
     const std::uint32_t active = root_window_property("_NET_ACTIVE_WINDOW");
     if (active == 0 || active == XCB_WINDOW_NONE)
       return ::testing::AssertionFailure() << "the window manager has no active window to ask about";
+    if (!restacks_on_activation_) {
+      const int sent_before = wm_configures_seen_;
+      const std::uint32_t no_border = 0;
+      xcb_configure_window(c_, active, XCB_CONFIG_WINDOW_BORDER_WIDTH, &no_border);
+      xcb_flush(c_);
+      if (auto answered =
+              eventually([&] { return wm_configures_seen_ > sent_before; }, "the window manager answered a request");
+          !answered)
+        return answered;
+      return events_handled();
+    }
     const int before = restacks_seen_;
     xcb_client_message_event_t request{};
     request.response_type = XCB_CLIENT_MESSAGE;
@@ -323,6 +337,13 @@ class XServer : public QObject, public QAbstractNativeEventFilter {
   }
   /// The windows the window manager manages, from the bottom of the stack up.
   std::vector<std::uint32_t> stacking() { return property(root_, "_NET_CLIENT_LIST_STACKING"); }
+  /// Whether `upper` stands above `lower` in the window manager's stack.
+  bool above(const QWidget& upper, const QWidget& lower) {
+    const std::vector<std::uint32_t> stack = stacking();
+    const auto u = std::find(stack.begin(), stack.end(), static_cast<std::uint32_t>(upper.winId()));
+    const auto l = std::find(stack.begin(), stack.end(), static_cast<std::uint32_t>(lower.winId()));
+    return u != stack.end() && l != stack.end() && u > l;
+  }
 
   /// Where a window's own area stands on the screen, as the server has it.
   QRect client_of(const QWidget& top) {
@@ -412,6 +433,19 @@ class XServer : public QObject, public QAbstractNativeEventFilter {
     }
     return said;
   }
+  // The name the window manager gives itself (_NET_WM_NAME of its check window).
+  std::string wm_name() {
+    const std::uint32_t check = root_window_property("_NET_SUPPORTING_WM_CHECK");
+    std::string name;
+    if (!c_ || check == 0) return name;
+    if (auto* reply = xcb_get_property_reply(
+            c_, xcb_get_property(c_, 0, check, atom("_NET_WM_NAME"), XCB_ATOM_ANY, 0, 64), nullptr)) {
+      if (reply->format == 8)
+        name.assign(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
+      free(reply);
+    }
+    return name;
+  }
   std::uint32_t root_window_property(const char* name) {
     const std::vector<std::uint32_t> values = property(root_, name);
     return values.empty() ? 0 : values.front();
@@ -449,6 +483,9 @@ class XServer : public QObject, public QAbstractNativeEventFilter {
         if (e->window == root_ && e->atom == stacking_atom_) ++restacks_seen_;
         break;
       }
+      case XCB_CONFIGURE_NOTIFY:
+        if (event->response_type & 0x80) ++wm_configures_seen_;  // sent by the window manager
+        break;
       case XCB_BUTTON_PRESS:
       case XCB_BUTTON_RELEASE: {
         const auto* e = static_cast<const xcb_button_press_event_t*>(message);
@@ -499,6 +536,8 @@ class XServer : public QObject, public QAbstractNativeEventFilter {
   int marks_seen_ = 0;
   int markers_seen_ = 0;
   int restacks_seen_ = 0;
+  int wm_configures_seen_ = 0;
+  bool restacks_on_activation_ = true;
 };
 
 }  // namespace x_desktop
