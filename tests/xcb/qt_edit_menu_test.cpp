@@ -17,7 +17,7 @@
 #include "app/new_mainform.h"
 #include "dof/form_meas_stats.h"
 #include "entry/new_distform.h"
-#include "qt_modal_script.h"
+#include "modal_on_x.h"
 #include "qt_test_support.h"
 #include "tools/form_percent.h"
 #include "x_desktop.h"
@@ -115,19 +115,10 @@ class EditMenuOnX : public qtui_test::MainWindowFixture {
     EXPECT_TRUE(desktop().message_log.empty());
   }
 
-  // Opens a window modally from the main window's menu and runs `check` on it there.
+  // Opens a window modally from the main window and runs `check` on it there.
   template <class Window>
-  void in_window(forms::Menu& opener, const std::function<void(Window&)>& check) {
-    qtui_test::ModalScript script(desktop(), app());
-    script.then([&](forms::Form& form) {
-      auto& opened = dynamic_cast<Window&>(form);
-      const auto shown = x.active(*window(opened));
-      EXPECT_TRUE(shown);
-      if (shown) check(opened);
-      app().unload(opened);
-    });
-    opener.raise_click();
-    EXPECT_TRUE(script.finished());
+  void in_window(forms::Control& opener, const std::function<void(Window&)>& check) {
+    x_desktop::in_window<Window>(x, desktop(), app(), opener, check);
   }
 
   x_desktop::XServer x;

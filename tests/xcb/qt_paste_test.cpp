@@ -19,7 +19,7 @@
 #include "app/new_mainform.h"
 #include "entry/form_sen.h"
 #include "help/form_info.h"
-#include "qt_modal_script.h"
+#include "modal_on_x.h"
 #include "qt_test_support.h"
 #include "tools/form_eq.h"
 #include "tools/form_remarks.h"
@@ -113,16 +113,7 @@ class PasteOnX : public qtui_test::MainWindowFixture {
   // Opens a window modally from the main window and runs `check` on it there.
   template <class Window>
   void in_window(forms::Control& opener, const std::function<void(Window&)>& check) {
-    qtui_test::ModalScript script(desktop(), app());
-    script.then([&](forms::Form& form) {
-      auto& opened = dynamic_cast<Window&>(form);
-      const auto shown = x.active(*window(opened));
-      EXPECT_TRUE(shown);
-      if (shown) check(opened);
-      app().unload(opened);
-    });
-    opener.raise_click();
-    EXPECT_TRUE(script.finished());
+    x_desktop::in_window<Window>(x, desktop(), app(), opener, check);
   }
 
   x_desktop::XServer x;
