@@ -13,15 +13,16 @@ namespace quandor {
 void New_MainForm::wire_budget_events() {
   // The entry line.
   Text_Description.on_key_press = [this](int& k) { Text_Description_KeyPress(k); };
-  Wire_Numeric_Box(Text_Uncert, [this](int& k) { Text_Uncert_KeyPress(k); });
+  Wire_Numeric_Box(Text_Uncert, core::Key_Filter::Plain, [this](int& k) { Text_Uncert_KeyPress(k); });
   Text_Units.on_key_press = [this](int& k) { Text_Units_KeyPress(k); };
   Combo_Cor.on_key_press = [this](int& k) { Combo_Cor_KeyPress(k); };
-  Wire_Numeric_Box(Text_Sens, [this](int& k) { Text_Sens_KeyPress(k); });
+  Wire_Numeric_Box(Text_Sens, core::Key_Filter::Plain, [this](int& k) { Text_Sens_KeyPress(k); });
   Text_Dist.on_key_press = [this](int& k) { Text_Dist_KeyPress(k); };
-  Wire_Numeric_Box(Text_Deg, [this](int& k) { Text_Deg_KeyPress(k); });
-  Wire_Numeric_Box(Text_Div, [this](int& k) { Text_Div_KeyPress(k); });
-  // The numeric boxes refuse a paste; the units and the distribution take
-  // one unless the sequence makes every key open their screen.
+  Wire_Numeric_Box(Text_Deg, core::Key_Filter::Plain, [this](int& k) { Text_Deg_KeyPress(k); });
+  Wire_Numeric_Box(Text_Div, core::Key_Filter::Plain, [this](int& k) { Text_Div_KeyPress(k); });
+  // The numeric boxes judge a middle click's paste by their number rule; the
+  // units and the distribution take one unless the sequence makes every key
+  // open their screen.
   Text_Description.key_rule_passes = Passes_All_But_Enter;
   for (forms::TextBox* box : {&Text_Units, &Text_Dist})
     box->key_rule_passes = [this](int k) { return Check_Sequence.value() != 1 && Passes_All_But_Enter(k); };

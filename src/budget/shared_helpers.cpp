@@ -21,18 +21,29 @@ bool Passes_All_But_Enter(int key_ascii) { return key_ascii != forms::keys::kEnt
 
 namespace {
 template <class Box>
-void wire_numeric(Box& box, std::function<void(int&)> key_press) {
+void wire_numeric(Box& box, forms::EditText::Paste_Rule takes_paste, std::function<void(int&)> key_press) {
   box.on_key_press = std::move(key_press);
   box.holds_number = true;
+  box.takes_paste = std::move(takes_paste);
+}
+
+// A paste is taken as its characters typed one by one would be.
+forms::EditText::Paste_Rule typed_one_by_one(core::Key_Filter filter) {
+  return [filter](const std::string& pasted, const std::string&) { return core::typed_text_passes(pasted, filter); };
 }
 }  // namespace
 
-void Wire_Numeric_Box(forms::TextBox& box, std::function<void(int&)> key_press) {
-  wire_numeric(box, std::move(key_press));
+void Wire_Numeric_Box(forms::TextBox& box, core::Key_Filter filter, std::function<void(int&)> key_press) {
+  wire_numeric(box, typed_one_by_one(filter), std::move(key_press));
 }
 
-void Wire_Numeric_Box(forms::ComboBox& box, std::function<void(int&)> key_press) {
-  wire_numeric(box, std::move(key_press));
+void Wire_Numeric_Box(forms::ComboBox& box, core::Key_Filter filter, std::function<void(int&)> key_press) {
+  wire_numeric(box, typed_one_by_one(filter), std::move(key_press));
+}
+
+void Wire_Numeric_Box(forms::TextBox& box, forms::EditText::Paste_Rule takes_paste,
+                      std::function<void(int&)> key_press) {
+  wire_numeric(box, std::move(takes_paste), std::move(key_press));
 }
 
 int Numeric_Key_Filter(forms::TextBox& box, int key, core::Key_Filter filter, const std::string& reset_text,

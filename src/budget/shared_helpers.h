@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/key_filter.h"
+#include "forms/edit_text.h"
 
 namespace forms {
 class Application;
@@ -27,9 +28,16 @@ bool Passes_All_But_Enter(int key_ascii);
 
 /// Wires the key rule of a box that holds a number, and marks the box as one:
 /// a paste that does not fit its length limit whole is then refused, never
-/// cut. Every numeric box is wired here, so none can be left to cut a number.
-void Wire_Numeric_Box(forms::TextBox& box, std::function<void(int& key_ascii)> key_press);
-void Wire_Numeric_Box(forms::ComboBox& box, std::function<void(int& key_ascii)> key_press);
+/// cut, and so is one that brings a character the variant `filter` of the
+/// rule would refuse as a typed key (without the rule's message or its
+/// emptying of the box). Every numeric box is wired here, so none can be left
+/// to cut a number or to take a word.
+void Wire_Numeric_Box(forms::TextBox& box, core::Key_Filter filter, std::function<void(int& key_ascii)> key_press);
+void Wire_Numeric_Box(forms::ComboBox& box, core::Key_Filter filter, std::function<void(int& key_ascii)> key_press);
+/// The same for a box that takes every key and checks its whole text on each
+/// change: `takes_paste` is that check, asked before a paste goes in.
+void Wire_Numeric_Box(forms::TextBox& box, forms::EditText::Paste_Rule takes_paste,
+                      std::function<void(int& key_ascii)> key_press);
 
 /// Applies the numeric key rule to a key typed into box. Returns the key to
 /// type, or 0 when it was dropped or was Enter (whose action on_enter ran).

@@ -12,6 +12,14 @@ Key_Verdict numeric_key_verdict(int key, Key_Filter filter) {
   return Key_Verdict::Refuse;
 }
 
+bool typed_text_passes(std::string_view text, Key_Filter filter) {
+  for (const char c : text) {
+    const int key = static_cast<unsigned char>(c);
+    if (key < 32 || numeric_key_verdict(key, filter) != Key_Verdict::Accept) return false;
+  }
+  return true;
+}
+
 std::string refused_key_message(int key_ascii) {
   return std::string("Valid # required:    ") + static_cast<char>(key_ascii) + "    key was pressed.";
 }

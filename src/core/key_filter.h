@@ -1,6 +1,7 @@
 #pragma once
 // Which keys the numeric entry boxes take.
 #include <string>
+#include <string_view>
 
 namespace core {
 
@@ -13,6 +14,12 @@ enum class Key_Filter {
 enum class Key_Verdict { Accept, Enter, Refuse };
 
 Key_Verdict numeric_key_verdict(int key_ascii, Key_Filter filter);
+
+/// Whether the filter would type every character of a text, each taken as a
+/// typed key: a pasted text holds no Backspace or Enter, so a control
+/// character never passes, and neither does a blank (nor the line break that
+/// becomes one).
+bool typed_text_passes(std::string_view text, Key_Filter filter);
 
 /// "Valid # required:    " + the key's character + "    key was pressed."
 

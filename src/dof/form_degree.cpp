@@ -193,12 +193,12 @@ void Form_Degree::wire() {
   Image_Help2.on_click = [this] { Image_Help2_Click(); };
   Grid_Rel_Uncert.on_click = [this] { Grid_Rel_Uncert_Click(); };
   Text_Change_RU.on_change = [this] { Text_Change_RU_Change(); };
-  Wire_Numeric_Box(Text_Change_RU, [this](int& key) { Text_Change_RU_KeyPress(key); });
+  Wire_Numeric_Box(Text_Change_RU, core::Key_Filter::Range, [this](int& key) { Text_Change_RU_KeyPress(key); });
   Command_RU.on_click = [this] { Command_RU_Click(); };
   Command_Compute.on_click = [this] { Command_Compute_Click(); };
   CommandUpdate.on_click = [this] { CommandUpdate_Click(); };
   Command_Clip.on_click = [this] { Command_Clip_Click(); };
-  Wire_Numeric_Box(Text_Computed_EDF, [this](int& key) { Text_Computed_EDF_KeyPress(key); });
+  Wire_Numeric_Box(Text_Computed_EDF, core::Key_Filter::Plain, [this](int& key) { Text_Computed_EDF_KeyPress(key); });
   Command_Clear_ED_Freedom.on_click = [this] { Command_Clear_ED_Freedom_Click(); };
   Command_OK.on_click = [this] { Command_OK_Click(); };
   Command_Cancel.on_click = [this] { Command_Cancel_Click(); };

@@ -171,9 +171,9 @@ void Form_Meas_Stats::wire() {
   for (int i = 0; i < core::kMeas_Boxes; ++i) {
     forms::TextBox& box = *Text_Meas[static_cast<std::size_t>(i)];
     box.on_dbl_click = [this, i] { Text_Meas_DblClick(i); };
-    Wire_Numeric_Box(box, [this, i](int& key) { Text_Meas_KeyPress(i, key); });
+    Wire_Numeric_Box(box, core::Key_Filter::Plain, [this, i](int& key) { Text_Meas_KeyPress(i, key); });
   }
-  Wire_Numeric_Box(Text_N_Value, [this](int& key) { Text_N_Value_KeyPress(key); });
+  Wire_Numeric_Box(Text_N_Value, core::Key_Filter::Digits, [this](int& key) { Text_N_Value_KeyPress(key); });
   for (forms::Label* result : {&Text_Min, &Text_Max, &Text_Mean, &text_StdDev, &Text_Var})
     result->on_click = [this, result] { Statistic_Click(*result); };
   Check_Meas.on_click = [this] { Check_Meas_Click(); };

@@ -64,7 +64,7 @@ Form_Eff_DF::Form_Eff_DF(forms::Application& app)
   Command_Remarks.on_click = [this] { Command_Remarks_Click(); };
   Command_Readme.on_click = [this] { Command_Readme_Click(); };
   Image_Help2.on_click = [this] { Image_Help2_Click(); };
-  Wire_Numeric_Box(Combo1, [this](int& key) { Combo1_KeyPress(key); });
+  Wire_Numeric_Box(Combo1, core::Key_Filter::Range, [this](int& key) { Combo1_KeyPress(key); });
 }
 
 void Form_Eff_DF::Form_Load() {

@@ -182,9 +182,10 @@ void New_DistForm::wire() {
   Check_Sequence.on_click = [this] { Check_Sequence_Click(); };
   Command_Uncert_Compute.on_click = [this] { Command_Uncert_Compute_Click(); };
   Command_Uncert_Copy.on_click = [this] { Command_Uncert_Copy_Click(); };
-  Wire_Numeric_Box(Text_Result, [this](int& key) { Text_Result_KeyPress(key); });
-  Wire_Numeric_Box(Text_Std_Uncert, [this](int& key) { Text_Std_Uncert_KeyPress(key); });
-  Wire_Numeric_Box(Text_Sensitivity_Coeff, [this](int& key) { Text_Sensitivity_Coeff_KeyPress(key); });
+  Wire_Numeric_Box(Text_Result, core::Key_Filter::Plain, [this](int& key) { Text_Result_KeyPress(key); });
+  Wire_Numeric_Box(Text_Std_Uncert, core::Key_Filter::Plain, [this](int& key) { Text_Std_Uncert_KeyPress(key); });
+  Wire_Numeric_Box(Text_Sensitivity_Coeff, core::Key_Filter::Plain,
+                   [this](int& key) { Text_Sensitivity_Coeff_KeyPress(key); });
 }
 
 New_DistForm::Mode New_DistForm::mode() const {

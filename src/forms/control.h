@@ -145,9 +145,11 @@ class Control {
   std::function<void(int& key_ascii)> on_key_press;
   /// What the KeyPress rule does with a key, asked without the key being
   /// pressed (so without its message): true when it lets the key through to
-  /// the control. A middle click asks it about Ctrl+V before it pastes. A
-  /// control with a KeyPress rule and no answer here is taken to refuse, so a
-  /// paste never brings in what the rule keeps out.
+  /// the control. A middle click into a box of text asks it about Ctrl+V
+  /// before it pastes (a box that holds a number judges the pasted text
+  /// instead, EditText::takes_paste). A control with a KeyPress rule and no
+  /// answer here is taken to refuse, so a paste never brings in what the rule
+  /// keeps out.
   std::function<bool(int key_ascii)> key_rule_passes;
   std::function<void(int& key_code, int shift)> on_key_down;
   std::function<void(int& key_code, int shift)> on_key_up;

@@ -3,6 +3,7 @@
 // caret and the selection, typing over the selection, Backspace, the
 // clipboard's copy and cut, and the one-step undo of the desktop's edit boxes.
 // The control that owns it keeps the text and raises its events.
+#include <functional>
 #include <string>
 
 namespace forms {
@@ -45,6 +46,15 @@ class EditText {
   /// is refused with a beep and changes nothing, since a number cut short
   /// reads as another number. A box of text takes what fits of a paste.
   bool holds_number = false;
+
+  /// Whether a box that holds a number takes a paste, asked before the paste
+  /// goes in, so the box's key rule shows no message and empties nothing:
+  /// `pasted` is what the paste brings (a line break already the blank it
+  /// becomes), `result` the whole text the box would then hold. A paste the
+  /// box does not take is refused whole, with a beep, as one too long is. A
+  /// box that holds a number and gives no answer takes no paste.
+  using Paste_Rule = std::function<bool(const std::string& pasted, const std::string& result)>;
+  Paste_Rule takes_paste;
 
  protected:
   virtual const std::string& edit_text() const = 0;

@@ -55,6 +55,25 @@ core::Overflow overflow_of(const EditText& edit) {
   return edit.holds_number ? core::Overflow::Refuse : core::Overflow::Cut;
 }
 
+// A box that holds a number takes of a paste only what its own rule takes.
+bool rule_takes(const EditText& edit, const std::string& pasted, const std::string& result) {
+  if (!edit.holds_number) return true;
+  return edit.takes_paste && edit.takes_paste(pasted, result);
+}
+
+// What a new text brings that the old one did not hold at that place: the
+// part between what both begin and end with. A whole text edited by Qt (a
+// Delete key, say) brings only what changed, so the characters the program
+// itself put in a box are not judged again.
+std::string brought_in(const std::string& before, const std::string& after) {
+  const std::size_t shorter = std::min(before.size(), after.size());
+  std::size_t head = 0;
+  while (head < shorter && before[head] == after[head]) ++head;
+  std::size_t tail = 0;
+  while (tail < shorter - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) ++tail;
+  return after.substr(head, after.size() - head - tail);
+}
+
 bool menu_usable(const Menu& m) {
   for (const Menu* x = &m; x; x = x->parent())
     if (!x->enabled() || !x->visible()) return false;
@@ -303,9 +322,13 @@ void UserInput::paste_selection(Control& control, int position) {
   Application::Dispatch guard(app_);
   EditText* edit = edit_text_of(control);
   if (!edit || !usable(control)) return;
-  // A middle click is no key: where the key rule would refuse Ctrl+V it
-  // changes nothing and says nothing. A rule that gives no answer refuses.
-  if (control.on_key_press && !(control.key_rule_passes && control.key_rule_passes(keys::kPaste))) return;
+  // A middle click is no key: in a box of text, where the key rule would
+  // refuse Ctrl+V, it changes nothing and says nothing (a rule that gives no
+  // answer refuses). A box that holds a number judges what is pasted, as it
+  // does on every road of a paste, and beeps when it refuses it.
+  if (!edit->holds_number && control.on_key_press &&
+      !(control.key_rule_passes && control.key_rule_passes(keys::kPaste)))
+    return;
   const std::string text = app_.desktop().selection_text();
   if (text.empty()) return;
   if (app_.focused() != &control && !app_.set_focus(control)) return;
@@ -316,7 +339,8 @@ void UserInput::paste_selection(Control& control, int position) {
 // Pasted text goes in place of a span of the box's text (the selection, or
 // the caret where a middle click puts it), as far as the length limit lets it,
 // and then takes the road of every paste; the caret ends after what went in.
-// Nothing to paste changes nothing; neither does a number that does not fit.
+// Nothing to paste changes nothing; neither does a number that does not fit
+// or that brings a character its box's rule refuses.
 void UserInput::paste_text(Control& control, const std::string& pasted, int start, int length) {
   if (pasted.empty()) return;
   EditText* edit = edit_text_of(control);
@@ -335,9 +359,9 @@ void UserInput::paste_text(Control& control, const std::string& pasted, int star
   // A one-line box takes each line break as one blank before the limit is
   // counted, so a CR LF takes one place of it, as the blank it becomes.
   const bool one_line = !text_box || !static_cast<TextBox&>(control).multi_line;
-  const auto edited = core::replace_selection(text, start, length, one_line ? core::one_line_text(pasted) : pasted,
-                                              limit, overflow_of(*edit));
-  if (!edited) {
+  const std::string taken = one_line ? core::one_line_text(pasted) : pasted;
+  const auto edited = core::replace_selection(text, start, length, taken, limit, overflow_of(*edit));
+  if (!edited || !rule_takes(*edit, taken, edited->text)) {
     if (edit->holds_number) app_.beep();
     return;
   }
@@ -368,11 +392,12 @@ void UserInput::paste(Control& control, const std::string& text) {
 }
 
 // A paste of a whole text, like typing, stops at the box's length limit; a
-// number goes in whole or not at all.
+// number goes in whole or not at all, and only when its box's rule takes what
+// it brings.
 void UserInput::replace_whole_text(EditText& edit, const std::string& text, const std::string& taken, int limit) {
   const auto edited =
       core::replace_selection(text, 0, static_cast<int>(text.size()), taken, limit, overflow_of(edit));
-  if (!edited) {
+  if (!edited || !rule_takes(edit, brought_in(text, edited->text), edited->text)) {
     app_.beep();
     return;
   }

@@ -45,13 +45,17 @@ class UserInput {
   /// pastes, copies, cuts or undoes; so does every Ctrl+letter (Ctrl+A then
   /// selects the whole text). An Alt combination raises no event at all.
   void key(Control& control, int key_code);
-  /// Replaces the whole text as a paste does (no key filter; the length limit
-  /// applies, and a box that holds a number refuses a text too long, with a beep).
+  /// Replaces the whole text as a paste does (no key is pressed; the length
+  /// limit applies). A box that holds a number refuses, with a beep, a text
+  /// too long or one that brings a character its rule refuses (what the new
+  /// text holds beyond the old one at that place is judged).
   void paste(Control& control, const std::string& text);
   /// A middle click on a box at a position of its text: the desktop's
   /// selection goes in there as Ctrl+V's paste does (length limit, line
-  /// breaks), unless the box's key rule would refuse Ctrl+V; it is no key, so
-  /// it shows nothing either way. An empty selection pastes nothing.
+  /// breaks). A box of text takes it unless its key rule would refuse Ctrl+V;
+  /// that is no key, so it shows nothing either way. A box that holds a
+  /// number judges the pasted text as every paste into it is judged, and
+  /// beeps when it refuses it. An empty selection pastes nothing.
   void paste_selection(Control& control, int position);
   /// Picks an item of a list or combo, or a page of a tab strip.
   void choose(Control& control, int index);
@@ -60,7 +64,8 @@ class UserInput {
   /// Selects part of a box's text (a drag of the mouse); the box takes the focus.
   void select_text(Control& control, int start, int length);
   /// The items of a box's right-click menu: Paste goes the road of Ctrl+V
-  /// without the key rule, Delete removes the selection, Undo is Ctrl+Z's.
+  /// with no key pressed (a box that holds a number still judges what comes
+  /// in), Delete removes the selection, Undo is Ctrl+Z's.
   enum class Edit { Undo, Copy, Cut, Paste, Delete };
   void edit(Control& control, Edit action);
   /// Closes a window by its frame.

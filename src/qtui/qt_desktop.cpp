@@ -69,7 +69,10 @@ forms::Answer QtDesktop::show_message_box(const std::string& text, forms::Messag
   return result == QMessageBox::Yes ? forms::Answer::Yes : forms::Answer::No;
 }
 
-void QtDesktop::beep() { QApplication::beep(); }
+void QtDesktop::beep() {
+  ++beeps;
+  QApplication::beep();
+}
 
 void QtDesktop::set_pointer(forms::Pointer p) {
   if (p == forms::Pointer::Default || p == forms::Pointer::Arrow) {

@@ -106,6 +106,8 @@ class QtDesktop : public forms::Desktop {
   DesktopTestHooks test_hooks;
   /// Every message box text shown or answered, in order (a test reads it).
   std::vector<std::string> message_log;
+  /// The beeps the program has rung (a test counts them).
+  int beeps = 0;
 
  protected:
   forms::Answer show_message_box(const std::string& text, forms::MessageKind kind) override;

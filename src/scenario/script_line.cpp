@@ -1,5 +1,7 @@
 #include "scenario/script_line.h"
 
+#include <algorithm>
+
 #include "core/codepage.h"
 
 namespace scenario {
@@ -112,6 +114,76 @@ Parsed_Line parse_script_line(const std::string& line) {
   return out;
 }
 
+namespace {
+bool is_word(const Script_Line& line, const char* word) {
+  return line.words.size() == 1 && !line.words[0].quoted && line.words[0].text == word;
+}
+
+bool is_placeholder(const Word& word) { return !word.quoted && word.text.size() > 1 && word.text[0] == '$'; }
+
+// One table: the "each" line at `head`, its lines up to "rows", its rows up
+// to "end". Appends the lines the rows make to `out` and returns the index
+// of the "end" line (the last line when it is missing).
+std::size_t expand_table(const std::vector<Script_Line>& lines, std::size_t head, std::vector<Script_Line>& out,
+                         std::vector<std::string>& errors) {
+  auto error = [&errors](const Script_Line& at, const std::string& what) {
+    errors.push_back("line " + std::to_string(at.number) + ": " + what);
+  };
+  const Script_Line& each = lines[head];
+  std::vector<std::string> names;
+  for (std::size_t w = 1; w < each.words.size(); ++w) {
+    const Word& word = each.words[w];
+    if (!is_placeholder(word)) error(each, "each names its placeholders as $name, not " + word.text);
+    else if (std::find(names.begin(), names.end(), word.text) != names.end()) error(each, word.text + " twice");
+    else names.push_back(word.text);
+  }
+  if (each.words.size() == 1) error(each, "each needs its $placeholders");
+  std::size_t at = head + 1;
+  const std::size_t first = at;
+  for (; at < lines.size() && !is_word(lines[at], "rows"); ++at) {
+    if (!lines[at].words[0].quoted && lines[at].words[0].text == "each") error(lines[at], "a table inside a table");
+    for (const Word& word : lines[at].words)
+      if (is_placeholder(word) && std::find(names.begin(), names.end(), word.text) == names.end())
+        error(lines[at], "unknown placeholder " + word.text);
+  }
+  if (at == lines.size()) {
+    error(each, "each without rows");
+    return at - 1;
+  }
+  if (at == first) error(each, "each without lines");
+  const std::size_t body_end = at;
+  std::size_t rows = 0;
+  for (++at; at < lines.size() && !is_word(lines[at], "end"); ++at, ++rows) {
+    const Script_Line& row = lines[at];
+    if (row.words.size() != names.size()) {
+      error(row, "a row has " + std::to_string(names.size()) + " word(s), one for each placeholder");
+      continue;
+    }
+    for (std::size_t b = first; b < body_end; ++b) {
+      Script_Line line{row.number, lines[b].words};
+      for (Word& word : line.words) {
+        const auto name = std::find(names.begin(), names.end(), word.text);
+        if (is_placeholder(word) && name != names.end())
+          word = row.words[static_cast<std::size_t>(name - names.begin())];
+      }
+      out.push_back(std::move(line));
+    }
+  }
+  if (at == lines.size()) error(each, "each without end");
+  else if (rows == 0) error(each, "each without a row");
+  return std::min(at, lines.size() - 1);
+}
+}  // namespace
+
+std::vector<Script_Line> expand_tables(const std::vector<Script_Line>& lines, std::vector<std::string>& errors) {
+  std::vector<Script_Line> out;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!lines[i].words[0].quoted && lines[i].words[0].text == "each") i = expand_table(lines, i, out, errors);
+    else out.push_back(lines[i]);
+  }
+  return out;
+}
+
 std::vector<Script_Line> parse_script(const std::string& text, std::vector<std::string>& errors) {
   std::vector<Script_Line> lines;
   int number = 0;
@@ -125,7 +197,7 @@ std::vector<Script_Line> parse_script(const std::string& text, std::vector<std::
     else if (!p.words.empty()) lines.push_back({number, std::move(p.words)});
     pos = end + 1;
   }
-  return lines;
+  return expand_tables(lines, errors);
 }
 
 std::optional<std::string> qt_skip_reason(const std::string& text) {

@@ -37,8 +37,14 @@ struct Parsed_Line {
 };
 Parsed_Line parse_script_line(const std::string& line);
 
-/// Every non-empty line of a script, numbered from 1.
+/// Every non-empty line of a script, numbered from 1, its tables expanded.
 std::vector<Script_Line> parse_script(const std::string& text, std::vector<std::string>& errors);
+
+/// A table of cases that differ only in data: "each $a $b" names the
+/// placeholders, the lines up to "rows" run once for every row that follows
+/// up to "end" (a row is one word per placeholder), each placeholder word
+/// standing for the row's word. The lines a row makes carry the row's number.
+std::vector<Script_Line> expand_tables(const std::vector<Script_Line>& lines, std::vector<std::string>& errors);
 
 /// Why a script does not run through the Qt widgets, when it says so on a
 /// line "# qt: skip because REASON"; nullopt when it runs both ways.

@@ -128,8 +128,8 @@ Form_percent::Form_percent(forms::Application& app)
   Command_From_Memory.on_click = [this] { Command_From_Memory_Click(); };
   Text_X.on_change = [this] { Text_X_Change(); };
   Text_Y.on_change = [this] { Text_Y_Change(); };
-  Wire_Numeric_Box(Text_X, [this](int& key) { Entry_KeyPress(Text_X, key); });
-  Wire_Numeric_Box(Text_Y, [this](int& key) { Entry_KeyPress(Text_Y, key); });
+  Wire_Numeric_Box(Text_X, core::Key_Filter::Plain, [this](int& key) { Entry_KeyPress(Text_X, key); });
+  Wire_Numeric_Box(Text_Y, core::Key_Filter::Plain, [this](int& key) { Entry_KeyPress(Text_Y, key); });
 }
 
 void Form_percent::Form_Load() {

@@ -272,8 +272,8 @@ void Form_Worksheet::wire() {
   Command_Readme.on_click = [this] { Command_Readme_Click(); };
   Image_Help2.on_click = [this] { Image_Help2_Click(); };
   Command_percent.on_click = [this] { Show_Percent_Calculator(app()); };
-  Wire_Numeric_Box(Combo_1, [this](int& key) { Element_KeyPress(Combo_1, key); });
-  Wire_Numeric_Box(Combo_2, [this](int& key) { Element_KeyPress(Combo_2, key); });
+  Wire_Numeric_Box(Combo_1, core::Key_Filter::Plain, [this](int& key) { Element_KeyPress(Combo_1, key); });
+  Wire_Numeric_Box(Combo_2, core::Key_Filter::Plain, [this](int& key) { Element_KeyPress(Combo_2, key); });
   for (forms::TextBox* line : {&Text_1, &Text_2, &Text_3}) {
     line->on_key_press = [this](int& key) { Remark_KeyPress(key); };
     line->key_rule_passes = Passes_All_But_Enter;
@@ -282,7 +282,7 @@ void Form_Worksheet::wire() {
   for (std::size_t i = 0; i < Text_V.size(); ++i) {
     forms::TextBox* value = Text_V[i].get();
     forms::TextBox* name = Text_V_Name[i].get();
-    Wire_Numeric_Box(*value, [this, value](int& key) { Value_KeyPress(*value, key); });
+    Wire_Numeric_Box(*value, core::Key_Filter::Plain, [this, value](int& key) { Value_KeyPress(*value, key); });
     value->on_dbl_click = [value] { value->set_text(""); };
     name->on_dbl_click = [name] { name->set_text(""); };
   }

@@ -51,6 +51,33 @@ INSTANTIATE_TEST_SUITE_P(Keys, NumericKeys,
                                          Key_Case{'+', R, R, R}, Key_Case{'>', R, R, R}),
                          test_names::named_by(key_text));
 
+// A pasted text passes when each of its characters, typed, would be typed in.
+struct Text_Case {
+  const char* name;
+  const char* text;
+  bool plain, range, digits;
+};
+
+class NumericTexts : public testing::TestWithParam<Text_Case> {};
+
+TEST_P(NumericTexts, PassOnlyWhenEveryCharacterWouldBeTyped) {
+  const auto& c = GetParam();
+  EXPECT_EQ(core::typed_text_passes(c.text, Key_Filter::Plain), c.plain);
+  EXPECT_EQ(core::typed_text_passes(c.text, Key_Filter::Range), c.range);
+  EXPECT_EQ(core::typed_text_passes(c.text, Key_Filter::Digits), c.digits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, NumericTexts,
+    testing::Values(Text_Case{"Empty", "", true, true, true}, Text_Case{"Count", "12", true, true, true},
+                    Text_Case{"Percent", "-2.5", true, true, false},
+                    Text_Case{"Exponent", "1.5E-3", true, false, false},
+                    Text_Case{"Blank", "1 2", false, false, false},
+                    Text_Case{"LineBreak", "1\r\n", false, false, false},
+                    Text_Case{"Backspace", "1\b", false, false, false}, Text_Case{"Word", "abc", false, false, false},
+                    Text_Case{"Comma", "1,5", false, false, false}, Text_Case{"Micro", "1\xB5", false, false, false}),
+    [](const testing::TestParamInfo<Text_Case>& info) { return std::string(info.param.name); });
+
 TEST(NumericKeys, TheRefusalNamesTheKeyBetweenFourBlanks) {
   EXPECT_EQ(core::refused_key_message(','), "Valid # required:    ,    key was pressed.");
   EXPECT_EQ(core::refused_key_message(13), "Valid # required:    \r    key was pressed.");

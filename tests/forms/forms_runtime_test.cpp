@@ -626,12 +626,29 @@ TEST_F(EditKeys, AMiddleClickAsksTheKeyRuleWithoutPressingAKey) {
   forms::UserInput(app).paste_selection(f.Text1, 0);
   EXPECT_EQ(f.Text1.text(), "21.5");
   EXPECT_EQ(key_presses, 0);
+  // A box that holds a number judges the pasted text instead, though its
+  // rule refuses Ctrl+V, and beeps when it refuses it.
+  f.Text1.key_rule_passes = nullptr;
+  f.Text1.holds_number = true;
+  f.Text1.takes_paste = [](const std::string& pasted, const std::string&) { return pasted != "x"; };
+  desktop.beeps = 0;
+  desktop.selection = "x";
+  forms::UserInput(app).paste_selection(f.Text1, 0);
+  EXPECT_EQ(f.Text1.text(), "21.5");
+  EXPECT_EQ(desktop.beeps, 1);
+  desktop.selection = "3";
+  forms::UserInput(app).paste_selection(f.Text1, 0);
+  EXPECT_EQ(f.Text1.text(), "321.5");
+  EXPECT_EQ(desktop.beeps, 1);
+  EXPECT_EQ(key_presses, 0);
 }
 
 // A box that holds a number takes a paste whole or not at all, by every road
 // a paste comes: a number cut short reads as another number ("2.5820E-04"
-// cut to nine characters is 10 000 times larger). The refusal beeps and keeps
-// the text and the selection; a number that fits goes in as any paste does.
+// cut to nine characters is 10 000 times larger), and one that brings a
+// character the box's rule refuses (a word, a line break as the blank it
+// becomes) reads as another number too. The refusal beeps and keeps the text
+// and the selection; a number that fits goes in as any paste does.
 TEST_F(EditKeys, ANumberIsPastedWholeOrNotAtAll) {
   using Edit = forms::UserInput::Edit;
   struct Road {
@@ -661,29 +678,56 @@ TEST_F(EditKeys, ANumberIsPastedWholeOrNotAtAll) {
       {"a paste of the whole text", [&](const std::string& t) { forms::UserInput(app).paste(f.Text1, t); }, "2.58"},
   };
   f.Text1.holds_number = true;
+  f.Text1.takes_paste = [](const std::string& pasted, const std::string&) {
+    return pasted.find_first_not_of("0123456789.Ee-") == std::string::npos;
+  };
   f.Text1.max_length = 9;
   for (const Road& road : roads) {
     SCOPED_TRACE(road.name);
     f.Text1.set_text("1.5e3");
     forms::UserInput(app).select_text(f.Text1, 1, 2);
     desktop.beeps = 0;
-    // Ten characters, one line break (a blank) among them: too many for any road.
-    for (const char* too_long : {"2.5820E-04", "2.582\r\n0E-4"}) {
-      road.paste(too_long);
-      EXPECT_EQ(f.Text1.text(), "1.5e3");
+    // Ten characters, too many for any road; then what fits but the rule refuses.
+    for (const char* refused : {"2.5820E-04", "2;5", "2.5\r\n8"}) {
+      road.paste(refused);
+      EXPECT_EQ(f.Text1.text(), "1.5e3") << refused;
       EXPECT_EQ(f.Text1.sel_start(), 1);
       EXPECT_EQ(f.Text1.sel_length(), 2);
     }
-    EXPECT_EQ(desktop.beeps, 2);
+    EXPECT_EQ(desktop.beeps, 3);
     road.paste("2.58");
     EXPECT_EQ(f.Text1.text(), road.fitted);
-    EXPECT_EQ(desktop.beeps, 2);
+    EXPECT_EQ(desktop.beeps, 3);
   }
+  // A box that holds a number and gives no answer takes no paste.
+  f.Text1.takes_paste = nullptr;
+  f.Text1.set_text("");
+  forms::UserInput(app).paste(f.Text1, "2.58");
+  EXPECT_EQ(f.Text1.text(), "");
   // A box of text still takes what fits.
   f.Text1.holds_number = false;
   f.Text1.set_text("");
   forms::UserInput(app).paste(f.Text1, "2.5820E-04");
   EXPECT_EQ(f.Text1.text(), "2.5820E-0");
+}
+
+// A whole text comes as a paste from Qt's own edits too (the Delete key):
+// what it brings beyond the old text is judged, so a character the program
+// itself put in the box does not make every later edit refused.
+TEST_F(EditKeys, AWholeTextIsJudgedByWhatItBrings) {
+  f.Text1.holds_number = true;
+  f.Text1.takes_paste = [](const std::string& pasted, const std::string&) {
+    return pasted.find_first_not_of("0123456789") == std::string::npos;
+  };
+  f.Text1.set_text(">100");
+  forms::UserInput(app).paste(f.Text1, ">10");
+  EXPECT_EQ(f.Text1.text(), ">10");
+  forms::UserInput(app).paste(f.Text1, ">150");
+  EXPECT_EQ(f.Text1.text(), ">150");
+  EXPECT_EQ(desktop.beeps, 0);
+  forms::UserInput(app).paste(f.Text1, ">1x50");
+  EXPECT_EQ(f.Text1.text(), ">150");
+  EXPECT_EQ(desktop.beeps, 1);
 }
 
 TEST_F(EditKeys, NothingToPasteChangesNothing) {

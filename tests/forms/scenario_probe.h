@@ -149,6 +149,15 @@ key Probe.Text1 ENTER
 expect focus Probe.Command_Ask
 set Probe.Text1 "abcdef"
 expect text Probe.Text1 "abcd"
+each $typed $shown $beeps
+set Probe.Text1 ""
+type Probe.Text1 $typed
+expect text Probe.Text1 $shown
+expect beeps $beeps
+rows
+"12"   "12"  0
+"1x2"  "12"  1
+end
 click Probe.Command_Ask
 ask "Go on?" yes
 msgbox "Done."
@@ -243,7 +252,15 @@ inline std::vector<Failing_Case> failing_cases() {
         Failing_Case{"unknown state", "start\nexpect state Nothing \"x\"\n", "probe:2: no state member Nothing"},
         Failing_Case{"missing item", "start\nchoose Probe.Combo1 \"5\"\n", "probe:2: Probe.Combo1 has no item \"5\""},
         Failing_Case{"bad string", "start\ntype Probe.Text1 \"12\n", "probe: line 2: unterminated string"},
-        Failing_Case{"bad key", "start\nkey Probe.Text1 F13\n", "probe:2: unknown key F13"}};
+        Failing_Case{"bad key", "start\nkey Probe.Text1 F13\n", "probe:2: unknown key F13"},
+        // A table's failure names the row.
+        Failing_Case{"table row", "start\neach $t\nexpect text Probe.Text1 $t\nrows\n\"\"\n\"9\"\nend\n",
+                     "probe:6: the text of Probe.Text1 is \"\", not \"9\""},
+        Failing_Case{"table without end", "each $t\nstart\nrows\n\"x\"\n", "probe: line 1: each without end"},
+        Failing_Case{"table row too short", "each $a $b\nstart\nrows\n\"x\"\nend\n",
+                     "probe: line 4: a row has 2 word(s), one for each placeholder"},
+        Failing_Case{"table placeholder unknown", "each $a\nexpect beeps $b\nrows\n0\nend\n",
+                     "probe: line 2: unknown placeholder $b"}};
 }
 
 }  // namespace scenario_probe

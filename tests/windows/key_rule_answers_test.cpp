@@ -66,6 +66,17 @@ class EveryBox : public testing::Test {
     main->Image_Column_Changes.raise_click();
   }
 
+  // Probes the main window, then every window it opens; the sensitivity
+  // screen shows all four boxes for its experimental method.
+  void probe_every_window() {
+    probe(*main);
+    driver.probe = [this](forms::Form& form) {
+      if (auto* sen = dynamic_cast<quandor::Form_Sen*>(&form)) sen->Option_Sen[6]->set_value(true);
+      probe(form);
+    };
+    open_every_window();
+  }
+
   void probe(forms::Form& form) {
     for (forms::Control* c : form.controls())
       if (edits_text(*c) && app.is_loaded(form)) probe_box(*c, form.name() + "." + c->display_name());
@@ -140,15 +151,51 @@ TEST_F(EveryBox, APasteTooLongForANumberIsRefusedWholeAndTextIsCut) {
     }
     probed.insert(name);
   };
-  probe(*main);
-  // The sensitivity screen shows all four boxes for its experimental method.
-  driver.probe = [this](forms::Form& form) {
-    if (auto* sen = dynamic_cast<quandor::Form_Sen*>(&form)) sen->Option_Sen[6]->set_value(true);
-    probe(form);
-  };
-  open_every_window();
+  probe_every_window();
   for (const std::string& name : numbers) EXPECT_TRUE(probed.count(name)) << name << " was not probed";
   EXPECT_GT(texts, 15) << "boxes of text with a limit";
+}
+
+// A paste into a box that holds a number takes only what the box's key rule
+// takes typed, and shows no message: each character, typed into the empty box
+// and pasted into it from its menu, ends the same way in every number box of
+// every window the user opens (the sensitivity screen's by its own check).
+TEST_F(EveryBox, APasteIntoANumberBoxTakesWhatItsKeyRuleTakesTyped) {
+  std::set<std::string> probed;
+  probe_box = [&](forms::Control& c, const std::string& name) {
+    auto* edit = dynamic_cast<forms::EditText*>(&c);
+    if (!edit || !edit->holds_number || !c.visible_on_form() || !c.enabled()) return;
+    auto text_of = [&c] {
+      return c.kind() == forms::ControlKind::ComboBox ? static_cast<forms::ComboBox&>(c).text()
+                                                      : static_cast<forms::TextBox&>(c).text();
+    };
+    auto empty = [&c] {
+      if (c.kind() == forms::ControlKind::ComboBox) static_cast<forms::ComboBox&>(c).set_text("");
+      else static_cast<forms::TextBox&>(c).set_text("");
+    };
+    forms::UserInput input(app);
+    for (int code = 32; code < 256; ++code) {
+      const std::string one(1, static_cast<char>(code));
+      empty();
+      input.type(c, one);
+      const bool typed = text_of() == one;
+      empty();
+      desktop.clipboard = one;
+      const std::size_t messages = desktop.messages.size();
+      input.edit(c, forms::UserInput::Edit::Paste);
+      EXPECT_EQ(text_of() == one, typed) << name << " with character " << code;
+      EXPECT_EQ(desktop.messages.size(), messages) << name << " with character " << code;
+    }
+    probed.insert(name);
+  };
+  probe_every_window();
+  for (const char* name :
+       {"New_MainForm.Text_Uncert", "New_MainForm.Text_Sens", "New_MainForm.Text_Deg", "New_MainForm.Text_Div",
+        "Form_Sen.Text1", "Form_Sen.Text4", "New_DistForm.Text_Result", "Form_percent.Text_X", "Form_percent.Text_Y",
+        "Form_Worksheet.Combo_1", "Form_Worksheet.Combo_2", "Form_Worksheet.Text_V1", "Form_Worksheet.Text_V7",
+        "Form_Degree.Text_Change_RU", "Form_Degree.Text_Computed_EDF", "Form_Meas_Stats.Text_Meas(0)",
+        "Form_Meas_Stats.Text_Meas(49)", "Form_Meas_Stats.Text_N_Value"})
+    EXPECT_TRUE(probed.count(name)) << name << " was not probed";
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 #include "app/new_mainform.h"
 #include "entry/form_sen.h"
 #include "help/form_info.h"
-#include "qt_modal_script.h"
+#include "modal_on_x.h"
 #include "qt_test_support.h"
 #include "tools/form_eq.h"
 #include "tools/form_remarks.h"
@@ -113,16 +113,7 @@ class PasteOnX : public qtui_test::MainWindowFixture {
   // Opens a window modally from the main window and runs `check` on it there.
   template <class Window>
   void in_window(forms::Control& opener, const std::function<void(Window&)>& check) {
-    qtui_test::ModalScript script(desktop(), app());
-    script.then([&](forms::Form& form) {
-      auto& opened = dynamic_cast<Window&>(form);
-      const auto shown = x.active(*window(opened));
-      EXPECT_TRUE(shown);
-      if (shown) check(opened);
-      app().unload(opened);
-    });
-    opener.raise_click();
-    EXPECT_TRUE(script.finished());
+    x_desktop::in_window<Window>(x, desktop(), app(), opener, check);
   }
 
   x_desktop::XServer x;
@@ -154,8 +145,9 @@ TEST_F(PasteOnX, NothingToPasteInAOneLineBox) {
   expect_nothing_pasted(main->Text_Description);
 }
 
-// A middle click is no key: a numeric box neither pastes nor complains. The
-// Paste key is Ctrl+V, which the box's key rule refuses with its message.
+// With nothing to paste a middle click changes nothing in a numeric box and
+// says nothing. The Paste key is Ctrl+V, which the box's key rule refuses
+// with its message.
 TEST_F(PasteOnX, NothingToPasteInANumericBox) {
   type_over(main->Text_Uncert, QStringLiteral("1.5"));
   auto* edit = widget<QLineEdit>(main->Text_Uncert);
@@ -221,40 +213,40 @@ TEST_F(PasteOnX, AMiddleClickPastesTheSelectionAsCtrlVDoes) {
   EXPECT_TRUE(desktop().message_log.empty());
 }
 
-// A numeric box's key rule refuses Ctrl+V: a middle click there changes
-// nothing and shows nothing, though the selection holds a number.
-TEST_F(PasteOnX, AMiddleClickInANumericBoxChangesNothing) {
-  type_over(main->Text_Uncert, QStringLiteral("1.5"));
-  auto* edit = widget<QLineEdit>(main->Text_Uncert);
-  set_selection(QStringLiteral("2"));
-  middle_click(edit);
-  EXPECT_EQ(main->Text_Uncert.text(), "1.5");
-  EXPECT_EQ(edit->text(), QStringLiteral("1.5"));
-  EXPECT_TRUE(desktop().message_log.empty());
-}
+// What a middle click at the end of a number box holding "1.5" leaves there.
+struct Selection_Case {
+  const char* selection;
+  const char* after;  // "1.5" when the paste is refused, with one beep
+};
 
-// A number is never cut by a paste. The sensitivity screen's boxes hold eight
-// characters and let the middle click through: a selection of ten, or one
-// that does not fit the room the text leaves, is refused whole (the program
-// beeps) and the box keeps its text; a number that fits goes in at the mouse.
-TEST_F(PasteOnX, AMiddleClickOfANumberTooLongIsRefusedWhole) {
+// A number box takes a middle click as every paste into it: whole, and only
+// when its rule would take each character typed (the sensitivity screen's
+// boxes by their own check). A refusal beeps, shows no message and leaves the
+// box as it was, though the box's key rule refuses Ctrl+V; a number that fits
+// goes in at the mouse.
+TEST_F(PasteOnX, AMiddleClickIntoANumberBoxPastesANumberAndRefusesTheRest) {
+  const auto check = [&](forms::TextBox& box, std::initializer_list<Selection_Case> cases) {
+    auto* edit = widget<QLineEdit>(box);
+    ASSERT_NE(edit, nullptr);
+    for (const Selection_Case& c : cases) {
+      SCOPED_TRACE(box.form().name() + "." + box.name() + " and \"" + c.selection + "\"");
+      type_over(box, QStringLiteral("1.5"));
+      const int beeps = desktop().beeps;
+      set_selection(QString::fromUtf8(c.selection));
+      middle_click(edit, QPoint(edit->width() - 3, edit->height() / 2));
+      EXPECT_EQ(box.text(), c.after);
+      EXPECT_EQ(edit->text(), QString::fromUtf8(c.after));
+      EXPECT_EQ(desktop().beeps, beeps + (std::string(c.after) == "1.5" ? 1 : 0));
+    }
+    EXPECT_TRUE(desktop().message_log.empty());
+  };
+  // The value box holds nine characters.
+  check(main->Text_Uncert, {{"abc", "1.5"}, {"2\n5", "1.5"}, {"2\r\n", "1.5"}, {"2.5820E-04", "1.5"}, {"2", "1.52"},
+                            {"2E-4", "1.52E-4"}});
+  // The sensitivity screen's boxes hold eight and let Ctrl+V through.
   in_window<quandor::Form_Sen>(main->Label_Header(7), [&](quandor::Form_Sen& sen) {
     sen.Option_Sen[1]->set_value(true);  // "Enter a value": its one box shows
-    type_over(sen.Text1, QStringLiteral("1.5"));
-    auto* edit = widget<QLineEdit>(sen.Text1);
-    ASSERT_NE(edit, nullptr);
-    const QPoint at_end(edit->width() - 3, edit->height() / 2);
-    for (const QString& too_long : {QStringLiteral("2.5820E-04"), QStringLiteral("2.58E-4")}) {
-      set_selection(too_long);
-      middle_click(edit, at_end);
-      EXPECT_EQ(sen.Text1.text(), "1.5") << too_long.toStdString();
-      EXPECT_EQ(edit->text(), QStringLiteral("1.5"));
-    }
-    set_selection(QStringLiteral("2E-4"));
-    middle_click(edit, at_end);
-    EXPECT_EQ(sen.Text1.text(), "1.52E-4");
-    EXPECT_EQ(edit->text(), QStringLiteral("1.52E-4"));
-    EXPECT_TRUE(desktop().message_log.empty());
+    check(sen.Text1, {{"a", "1.5"}, {"2 5", "1.5"}, {"2.58E-4", "1.5"}, {"2E-4", "1.52E-4"}});
   });
 }
 
@@ -276,21 +268,28 @@ TEST_F(PasteOnX, ManyLineBoxesPasteTheSelectionAndTheClipboardWithTheirLines) {
   });
 }
 
-// An editable list's box whose key rule refuses Ctrl+V (the worksheet's
-// element boxes) takes no middle click either.
-TEST_F(PasteOnX, AnEditableListWithANumericRuleTakesNoMiddleClick) {
+// An editable list's box that holds a number (the worksheet's element boxes)
+// takes a middle click of a number, refuses a word with a beep, and takes
+// nothing from an empty selection.
+TEST_F(PasteOnX, AnEditableListThatHoldsANumberTakesAMiddleClickOfANumber) {
   in_window<quandor::Form_Worksheet>(main->Image5, [&](quandor::Form_Worksheet& sheet) {
     auto* combo = widget<QComboBox>(sheet.Combo_1);
     ASSERT_NE(combo, nullptr);
     ASSERT_NE(combo->lineEdit(), nullptr);
     const std::string held = sheet.Combo_1.text();
-    set_selection(QStringLiteral("7"));
+    set_selection(QStringLiteral("V1"));
     middle_click(combo->lineEdit());
     EXPECT_EQ(sheet.Combo_1.text(), held);
     EXPECT_EQ(combo->currentText(), QString::fromStdString(held));
+    EXPECT_EQ(desktop().beeps, 1);
+    set_selection(QStringLiteral("7"));
+    middle_click(combo->lineEdit());
+    EXPECT_EQ(sheet.Combo_1.text(), "7" + held);
+    EXPECT_EQ(combo->currentText(), QString::fromStdString("7" + held));
     empty_clipboard_and_selection();
     middle_click(combo->lineEdit());
-    EXPECT_EQ(sheet.Combo_1.text(), held);
+    EXPECT_EQ(sheet.Combo_1.text(), "7" + held);
+    EXPECT_EQ(desktop().beeps, 1);
     EXPECT_TRUE(desktop().message_log.empty());
   });
 }
