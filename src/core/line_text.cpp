@@ -27,6 +27,12 @@ std::vector<std::string> split_lines(std::string_view bytes) {
   return lines;
 }
 
+std::string_view without_last_line_end(std::string_view text) {
+  if (text.ends_with("\r\n")) return text.substr(0, text.size() - 2);
+  if (text.ends_with('\n') || text.ends_with('\r')) return text.substr(0, text.size() - 1);
+  return text;
+}
+
 std::string one_line_text(std::string_view text) {
   std::string out;
   out.reserve(text.size());

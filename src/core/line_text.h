@@ -26,6 +26,10 @@ std::vector<std::string> split_lines(std::string_view bytes);
 /// would later read as a new line.
 std::string one_line_text(std::string_view text);
 
+/// A pasted text without the one line end a spreadsheet puts after the cell
+/// it copies (CR LF, LF or CR), so that a copied cell pastes as its number.
+std::string_view without_last_line_end(std::string_view text);
+
 /// The bytes of lines as written: each ended by CR LF.
 std::string join_lines(const std::vector<std::string>& lines);
 

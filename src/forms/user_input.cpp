@@ -49,6 +49,13 @@ std::string text_of(Control& c) {
   return {};
 }
 
+// What a box takes of a pasted text: a box that holds a number leaves out the
+// line end that follows a cell copied from a spreadsheet, where any other
+// line break is refused as the blank it becomes.
+std::string_view pasted_into(const EditText& edit, std::string_view pasted) {
+  return edit.holds_number ? core::without_last_line_end(pasted) : pasted;
+}
+
 // A number cut short reads as another number: a box that holds one takes a
 // paste whole or not at all.
 core::Overflow overflow_of(const EditText& edit) {
@@ -341,10 +348,11 @@ void UserInput::paste_selection(Control& control, int position) {
 // and then takes the road of every paste; the caret ends after what went in.
 // Nothing to paste changes nothing; neither does a number that does not fit
 // or that brings a character its box's rule refuses.
-void UserInput::paste_text(Control& control, const std::string& pasted, int start, int length) {
-  if (pasted.empty()) return;
+void UserInput::paste_text(Control& control, const std::string& whole_paste, int start, int length) {
   EditText* edit = edit_text_of(control);
   if (!edit) return;
+  const std::string pasted(pasted_into(*edit, whole_paste));
+  if (pasted.empty()) return;
   if (control.kind() == ControlKind::RichTextBox) {
     edit->set_selection(start, length);
     static_cast<RichTextBox&>(control).replace_selection(pasted);
@@ -382,10 +390,11 @@ void UserInput::paste(Control& control, const std::string& text) {
     if (box.locked) return;
     // A one-line box takes a line break as a blank (a rich text box keeps its lines).
     const bool one_line = control.kind() == ControlKind::TextBox && !box.multi_line;
-    replace_whole_text(box, box.text(), one_line ? core::one_line_text(text) : text, box.max_length);
+    const std::string_view pasted = pasted_into(box, text);
+    replace_whole_text(box, box.text(), one_line ? core::one_line_text(pasted) : std::string(pasted), box.max_length);
   } else if (control.kind() == ControlKind::ComboBox) {
     auto& combo = static_cast<ComboBox&>(control);
-    const std::string taken = core::one_line_text(text);
+    const std::string taken = core::one_line_text(pasted_into(combo, text));
     if (combo.style == ComboBox::Style::DropDownCombo) replace_whole_text(combo, combo.text(), taken, combo.max_length);
     else combo.set_text(taken);
   }

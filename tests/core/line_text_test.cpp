@@ -64,4 +64,14 @@ INSTANTIATE_TEST_SUITE_P(Rules, OneLineText,
                                          One_Line_Case{"a\tb", "a\tb"}, One_Line_Case{"", ""}),
                          test_names::named_by(&One_Line_Case::pasted));
 
+TEST(PastedCell, LosesTheOneLineEndThatFollowsIt) {
+  EXPECT_EQ(core::without_last_line_end("2.5\r\n"), "2.5");
+  EXPECT_EQ(core::without_last_line_end("2.5\n"), "2.5");
+  EXPECT_EQ(core::without_last_line_end("2.5\r"), "2.5");
+  EXPECT_EQ(core::without_last_line_end("1.5\n2\n"), "1.5\n2");
+  EXPECT_EQ(core::without_last_line_end("2.5\n\n"), "2.5\n");
+  EXPECT_EQ(core::without_last_line_end("2.5"), "2.5");
+  EXPECT_EQ(core::without_last_line_end(""), "");
+}
+
 }  // namespace

@@ -241,7 +241,7 @@ TEST_F(PasteOnX, AMiddleClickIntoANumberBoxPastesANumberAndRefusesTheRest) {
     EXPECT_TRUE(desktop().message_log.empty());
   };
   // The value box holds nine characters.
-  check(main->Text_Uncert, {{"abc", "1.5"}, {"2\n5", "1.5"}, {"2\r\n", "1.5"}, {"2.5820E-04", "1.5"}, {"2", "1.52"},
+  check(main->Text_Uncert, {{"abc", "1.5"}, {"2\n5", "1.5"}, {"2\r\n", "1.52"}, {"2.5820E-04", "1.5"}, {"2", "1.52"},
                             {"2E-4", "1.52E-4"}});
   // The sensitivity screen's boxes hold eight and let Ctrl+V through.
   in_window<quandor::Form_Sen>(main->Label_Header(7), [&](quandor::Form_Sen& sen) {
