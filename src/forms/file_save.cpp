@@ -87,15 +87,13 @@ FileError FileSave::start_new_file(mode_t mode) {
   }
   if (old_ >= 0 && !give_what_it_is(old_, fd)) {
     ::close(fd);
-    if (!temp_.empty()) ::unlink(temp_.c_str());
-    temp_.clear();
+    remove_temp();
     return FileError::AccessDenied;
   }
   stream_ = ::fdopen(fd, "wb");
   if (stream_) return FileError::None;
   ::close(fd);
-  if (!temp_.empty()) ::unlink(temp_.c_str());
-  temp_.clear();
+  remove_temp();
   return FileError::Other;
 }
 
@@ -125,6 +123,11 @@ FileSave::~FileSave() {
   if (old_ >= 0) ::close(old_);
 }
 
+void FileSave::remove_temp() {
+  if (!temp_.empty()) ::unlink(temp_.c_str());
+  temp_.clear();
+}
+
 void FileSave::reached(SaveStep step) const {
   if (seams_.at_step) seams_.at_step(step);
 }
@@ -148,8 +151,7 @@ FileError FileSave::finish_new_file(FileError error) {
   if (error == FileError::None) reached(SaveStep::NewBytesSynced);
   if (error == FileError::None) error = put_in_place(fd);
   if (error == FileError::None) error = sync_folder(folder_of_file(path_), fd);
-  if (!temp_.empty()) ::unlink(temp_.c_str());
-  temp_.clear();
+  remove_temp();
   // Written and synced, or thrown away: closing loses nothing either way.
   std::fclose(stream_);
   stream_ = nullptr;

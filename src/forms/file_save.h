@@ -59,6 +59,8 @@ class FileSave {
   FileError finish_in_place(FileError error);
   FileError put_in_place(int fd);
   void reached(SaveStep step) const;
+  // Removes the named new file, if there is one, and forgets its name.
+  void remove_temp();
 
   std::string path_;
   SaveSeams seams_;

@@ -119,6 +119,11 @@ bool is_word(const Script_Line& line, const char* word) {
   return line.words.size() == 1 && !line.words[0].quoted && line.words[0].text == word;
 }
 
+// Whether a line is a command of that name (the first word, not quoted).
+bool is_command(const Script_Line& line, const char* command) {
+  return !line.words[0].quoted && line.words[0].text == command;
+}
+
 bool is_placeholder(const Word& word) { return !word.quoted && word.text.size() > 1 && word.text[0] == '$'; }
 
 // One table: the "each" line at `head`, its lines up to "rows", its rows up
@@ -141,7 +146,7 @@ std::size_t expand_table(const std::vector<Script_Line>& lines, std::size_t head
   std::size_t at = head + 1;
   const std::size_t first = at;
   for (; at < lines.size() && !is_word(lines[at], "rows"); ++at) {
-    if (!lines[at].words[0].quoted && lines[at].words[0].text == "each") error(lines[at], "a table inside a table");
+    if (is_command(lines[at], "each")) error(lines[at], "a table inside a table");
     for (const Word& word : lines[at].words)
       if (is_placeholder(word) && std::find(names.begin(), names.end(), word.text) == names.end())
         error(lines[at], "unknown placeholder " + word.text);
@@ -178,7 +183,7 @@ std::size_t expand_table(const std::vector<Script_Line>& lines, std::size_t head
 std::vector<Script_Line> expand_tables(const std::vector<Script_Line>& lines, std::vector<std::string>& errors) {
   std::vector<Script_Line> out;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (!lines[i].words[0].quoted && lines[i].words[0].text == "each") i = expand_table(lines, i, out, errors);
+    if (is_command(lines[i], "each")) i = expand_table(lines, i, out, errors);
     else out.push_back(lines[i]);
   }
   return out;
