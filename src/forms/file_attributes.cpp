@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <initializer_list>
 
 namespace forms {
 
@@ -27,7 +29,40 @@ std::optional<std::string> read_sized(Read read) {
   }
 }
 
+// The access-control list as the kernel stores it in the attribute
+// "system.posix_acl_access": a version, then entries of a tag, the
+// permissions and a user or group, each little-endian, sorted by tag.
+constexpr const char* kAccess_List = "system.posix_acl_access";
+constexpr std::uint32_t kList_Version = 2;
+constexpr std::uint16_t kOwner = 0x01, kUser = 0x02, kOwning_Group = 0x04, kMask = 0x10, kOthers = 0x20;
+constexpr std::uint16_t kRead = 4, kWrite = 2;
+constexpr std::uint32_t kNo_Id = 0xFFFFFFFFu;
+
+void put_little_endian(std::string& bytes, std::uint32_t value, int size) {
+  for (int i = 0; i < size; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
 }  // namespace
+
+bool only_owner_and_reader(int fd, uid_t reader) {
+  struct Entry {
+    std::uint16_t tag, permissions;
+    std::uint32_t id;
+  };
+  std::string list;
+  put_little_endian(list, kList_Version, 4);
+  for (const Entry& e : {Entry{kOwner, kRead | kWrite, kNo_Id}, Entry{kUser, kRead, static_cast<std::uint32_t>(reader)},
+                         Entry{kOwning_Group, 0, kNo_Id}, Entry{kMask, kRead, kNo_Id}, Entry{kOthers, 0, kNo_Id}}) {
+    put_little_endian(list, e.tag, 2);
+    put_little_endian(list, e.permissions, 2);
+    put_little_endian(list, e.id, 4);
+  }
+  return ::fsetxattr(fd, kAccess_List, list.data(), list.size(), 0) == 0;
+}
+
+std::optional<std::string> extended_attribute(int fd, const char* name) {
+  return read_sized([&](char* to, std::size_t size) { return ::fgetxattr(fd, name, to, size); });
+}
 
 std::optional<std::map<std::string, std::string>> extended_attributes(int fd) {
   std::map<std::string, std::string> attributes;
@@ -39,8 +74,7 @@ std::optional<std::map<std::string, std::string>> extended_attributes(int fd) {
   for (std::size_t at = 0; at < names->size();) {
     const std::string name = names->c_str() + at;
     at += name.size() + 1;
-    const auto value =
-        read_sized([&](char* to, std::size_t size) { return ::fgetxattr(fd, name.c_str(), to, size); });
+    const auto value = extended_attribute(fd, name.c_str());
     if (!value) return std::nullopt;
     attributes.emplace(name, *value);
   }
@@ -48,10 +82,12 @@ std::optional<std::map<std::string, std::string>> extended_attributes(int fd) {
 }
 
 bool give_what_it_is(int from, int to) {
-  struct stat was;
-  if (::fstat(from, &was) != 0) return false;
-  // The owner first: giving a file away may clear its set-id bits.
-  if (::fchown(to, was.st_uid, was.st_gid) != 0) return false;
+  struct stat was, is;
+  if (::fstat(from, &was) != 0 || ::fstat(to, &is) != 0) return false;
+  // The owner first: giving a file away may clear its set-id bits. What is
+  // so already is not set again: a file system that keeps no owners or
+  // modes (FAT) refuses to set them, though its files are all alike.
+  if ((is.st_uid != was.st_uid || is.st_gid != was.st_gid) && ::fchown(to, was.st_uid, was.st_gid) != 0) return false;
   const auto wanted = extended_attributes(from);
   const auto had = extended_attributes(to);
   if (!wanted || !had) return false;
@@ -62,8 +98,8 @@ bool give_what_it_is(int from, int to) {
     if (::fsetxattr(to, name.c_str(), value.data(), value.size(), 0) != 0) return false;
   // The mode last: with an access-control list its group bits are the
   // list's mask, which setting the list has just set.
-  if (::fchmod(to, was.st_mode & 07777) != 0) return false;
-  struct stat is;
+  if (::fstat(to, &is) != 0 || ((is.st_mode & 07777) != (was.st_mode & 07777) && ::fchmod(to, was.st_mode & 07777) != 0))
+    return false;
   return ::fstat(to, &is) == 0 && is.st_uid == was.st_uid && is.st_gid == was.st_gid &&
          (is.st_mode & 07777) == (was.st_mode & 07777) && extended_attributes(to) == wanted;
 }

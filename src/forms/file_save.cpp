@@ -1,17 +1,17 @@
 #include "forms/file_save.h"
 
 #include <fcntl.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 
 #include "core/line_text.h"
 #include "forms/file_attributes.h"
 #include "forms/plain_file.h"
+#include "forms/save_copy.h"
+#include "forms/save_temporary.h"
 
 namespace forms {
 
@@ -22,29 +22,43 @@ std::string folder_of_file(const std::string& path) {
   return folder.empty() ? "." : folder;
 }
 
-// The name under which the kernel lets a process link a file of no name
-// into a folder.
-std::string name_in_proc(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+// The path with no link in its folders; as given when the folder cannot be
+// resolved.
+std::string real_path_of(const std::string& path) {
+  char* folder = ::realpath(folder_of_file(path).c_str(), nullptr);
+  if (!folder) return path;
+  const std::string real = core::join_path(folder, core::file_name_of(path));
+  std::free(folder);
+  return real;
+}
 
-// Gives `make` a name of its own in `folder`, ".qd" and six random
-// characters (short, so that it fits in a folder beside a name as long as
-// the file system takes), until one is not taken; what `make` returned
-// (negative with errno when it failed).
-template <class Make>
-int with_unique_name(const std::string& folder, std::string& name, Make make) {
-  static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  for (int tries = 0; tries < 100; ++tries) {
-    unsigned char random[6];
-    if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) return -1;
-    name = core::join_path(folder, ".qd");
-    for (const unsigned char r : random) name += kLetters[r % (sizeof kLetters - 1)];
-    const int made = make(name);
-    if (made >= 0 || errno != EEXIST) return made;
+bool write_all(int fd, std::string_view bytes) {
+  for (std::size_t put = 0; put < bytes.size();) {
+    const ssize_t wrote = ::pwrite(fd, bytes.data() + put, bytes.size() - put, static_cast<off_t>(put));
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) return false;
+    put += static_cast<std::size_t>(wrote);
   }
-  return -1;
+  return true;
+}
+
+// Every byte of the open file; nullopt when it cannot be read.
+std::optional<std::string> read_all(int fd) {
+  std::string bytes;
+  char piece[65536];
+  for (;;) {
+    const ssize_t got = ::pread(fd, piece, sizeof piece, static_cast<off_t>(bytes.size()));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return std::nullopt;
+    if (got == 0) return bytes;
+    bytes.append(piece, static_cast<std::size_t>(got));
+  }
 }
 
 }  // namespace
+
+FileSave::FileSave(std::string path, const SaveSeams& seams)
+    : path_(std::move(path)), real_path_(real_path_of(path_)), folder_(folder_of_file(path_)), seams_(seams) {}
 
 std::unique_ptr<FileSave> FileSave::begin(const std::string& disk_path, const SaveSeams& seams, FileError& error) {
   std::unique_ptr<FileSave> save(new FileSave(disk_path, seams));
@@ -54,6 +68,11 @@ std::unique_ptr<FileSave> FileSave::begin(const std::string& disk_path, const Sa
   // A new file is what the system makes of any program's new file; one that
   // replaces another is first for the process alone, then what the old was.
   const bool replacing = save->old_ >= 0;
+  // What a killed save of the file left goes first.
+  if (replacing)
+    unfinished_save_copy(save->real_path_);
+  else
+    clear_temporaries(save->folder_, save->real_path_);
   // A file of other names (hard links) too is written into, so that every
   // name shows the new bytes.
   error = !replacing || st.st_nlink == 1 ? save->start_new_file(replacing ? 0600 : 0666) : FileError::AccessDenied;
@@ -64,68 +83,31 @@ std::unique_ptr<FileSave> FileSave::begin(const std::string& disk_path, const Sa
 }
 
 FileError FileSave::start_new_file(mode_t mode) {
-  const std::string folder = folder_of_file(path_);
-  int fd = -1;
-  if (!seams_.without_unnamed_files) {
-    fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
-    // Without /proc the file could never be given a name.
-    if (fd >= 0 && ::access(name_in_proc(fd).c_str(), F_OK) != 0) {
-      ::close(fd);
-      fd = -1;
-      errno = EOPNOTSUPP;
-    }
-    if (fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return from_errno(errno);
-  }
-  if (fd < 0) {
-    fd = with_unique_name(folder, temp_, [mode](const std::string& name) {
-      return ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    });
-    if (fd < 0) {
-      temp_.clear();
-      return from_errno(errno);
-    }
-  }
+  FileError error = FileError::None;
+  const int fd = make_temporary(folder_, real_path_, mode, seams_, temp_, error);
+  if (fd < 0) return error;
   if (old_ >= 0 && !give_what_it_is(old_, fd)) {
     ::close(fd);
-    remove_temp();
+    remove_temporary(temp_);
     return FileError::AccessDenied;
   }
   stream_ = ::fdopen(fd, "wb");
   if (stream_) return FileError::None;
   ::close(fd);
-  remove_temp();
+  remove_temporary(temp_);
   return FileError::Other;
 }
 
 FileError FileSave::start_in_place() {
-  char* real_path = ::realpath(path_.c_str(), nullptr);
-  if (!real_path) return from_errno(errno);
-  FileError error = FileError::None;
-  kept_ = SaveCopy::keep(old_, real_path, error);
-  std::free(real_path);
-  if (!kept_) return error;
-  reached(SaveStep::OldBytesKept);
-  // The stream writes through a descriptor of its own, so that closing it
-  // flushes whatever it still holds before the old bytes could go back.
-  const int fd = ::fcntl(old_, F_DUPFD_CLOEXEC, 0);
-  // Opening a stream never truncates its file: the old bytes stay until
-  // the new ones are written over them.
-  if (fd >= 0 && (stream_ = ::fdopen(fd, "wb"))) return FileError::None;
-  error = fd < 0 ? from_errno(errno) : FileError::Other;
-  if (fd >= 0) ::close(fd);
-  kept_->remove();
-  kept_.reset();
-  return error;
+  stream_ = ::open_memstream(&gathered_, &gathered_size_);
+  if (!stream_) return FileError::Other;
+  in_place_ = true;
+  return FileError::None;
 }
 
 FileSave::~FileSave() {
   if (stream_) finish(FileError::WriteFailed);
   if (old_ >= 0) ::close(old_);
-}
-
-void FileSave::remove_temp() {
-  if (!temp_.empty()) ::unlink(temp_.c_str());
-  temp_.clear();
 }
 
 void FileSave::reached(SaveStep step) const {
@@ -135,8 +117,7 @@ void FileSave::reached(SaveStep step) const {
 FileError FileSave::finish(FileError failed) {
   FileError error = failed;
   if ((std::fflush(stream_) != 0 || std::ferror(stream_)) && error == FileError::None) error = FileError::WriteFailed;
-  if (error == FileError::None) reached(SaveStep::NewBytesWritten);
-  error = kept_ ? finish_in_place(error) : finish_new_file(error);
+  error = in_place_ ? finish_in_place(error) : finish_new_file(error);
   if (old_ >= 0) ::close(old_);
   old_ = -1;
   return error;
@@ -144,14 +125,15 @@ FileError FileSave::finish(FileError failed) {
 
 FileError FileSave::finish_new_file(FileError error) {
   const int fd = ::fileno(stream_);
+  if (error == FileError::None) reached(SaveStep::NewBytesWritten);
   // Writing into a file may clear its set-id bits and capabilities: the new
   // file is given them once more.
   if (error == FileError::None && old_ >= 0 && !give_what_it_is(old_, fd)) error = FileError::AccessDenied;
   if (error == FileError::None && ::fsync(fd) != 0) error = FileError::WriteFailed;
   if (error == FileError::None) reached(SaveStep::NewBytesSynced);
   if (error == FileError::None) error = put_in_place(fd);
-  if (error == FileError::None) error = sync_folder(folder_of_file(path_), fd);
-  remove_temp();
+  if (error == FileError::None) error = sync_folder(folder_, fd);
+  remove_temporary(temp_);
   // Written and synced, or thrown away: closing loses nothing either way.
   std::fclose(stream_);
   stream_ = nullptr;
@@ -159,53 +141,59 @@ FileError FileSave::finish_new_file(FileError error) {
 }
 
 FileError FileSave::put_in_place(int fd) {
-  const bool replacing = old_ >= 0;
-  if (temp_.empty()) {
-    const std::string unnamed = name_in_proc(fd);
-    if (!replacing) {
-      // A file that appeared under the name meanwhile is never written over.
-      return ::linkat(AT_FDCWD, unnamed.c_str(), AT_FDCWD, path_.c_str(), AT_SYMLINK_FOLLOW) == 0
-                 ? FileError::None
-                 : from_errno(errno);
-    }
-    // No link goes over another file: the new one gets a name of its own
-    // only to be renamed over the old at once.
-    if (with_unique_name(folder_of_file(path_), temp_, [&unnamed](const std::string& name) {
-          return ::linkat(AT_FDCWD, unnamed.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
-        }) != 0) {
-      temp_.clear();
-      return from_errno(errno);
-    }
-  }
-  const int moved = replacing ? ::rename(temp_.c_str(), path_.c_str())
-                              : ::renameat2(AT_FDCWD, temp_.c_str(), AT_FDCWD, path_.c_str(), RENAME_NOREPLACE);
-  if (moved == 0) {
-    temp_.clear();
-    return FileError::None;
-  }
-  // A file system that cannot rename without replacing links the new name
-  // instead, which fails just the same when the name is taken.
-  if (replacing || errno != EINVAL || ::link(temp_.c_str(), path_.c_str()) != 0) return from_errno(errno);
+  if (old_ < 0) return give_new_name(fd, temp_, path_, seams_);
+  // No link goes over another file: the new one gets a name of its own
+  // only to be renamed over the old at once.
+  if (temp_.empty())
+    if (const FileError error = name_temporary(fd, folder_, real_path_, temp_); error != FileError::None) return error;
+  if (::rename(temp_.c_str(), path_.c_str()) != 0) return from_errno(errno);
+  temp_.clear();
   return FileError::None;
 }
 
 FileError FileSave::finish_in_place(FileError error) {
-  const off_t length = ::ftello(stream_);
+  // Closing the gathering stream leaves its bytes in gathered_.
   if (std::fclose(stream_) != 0 && error == FileError::None) error = FileError::WriteFailed;
   stream_ = nullptr;
-  if (error == FileError::None && (length < 0 || ::ftruncate(old_, length) != 0 || ::fsync(old_) != 0))
+  if (error == FileError::None) error = write_in_place(std::string_view(gathered_, gathered_size_));
+  std::free(gathered_);
+  gathered_ = nullptr;
+  gathered_size_ = 0;
+  return error;
+}
+
+FileError FileSave::write_in_place(std::string_view bytes) {
+  const core::Byte_Count_And_Sum new_bytes{bytes.size(), core::Byte_Sum().add(bytes).value()};
+  std::unique_ptr<SaveCopy> kept;
+  // The bytes of a file that may be torn, put back should this save fail:
+  // the earlier copy stays its last whole bytes.
+  std::optional<std::string> torn;
+  if (save_copy_stands(old_, real_path_)) {
+    torn = read_all(old_);
+    if (!torn) return FileError::Other;
+  } else {
+    FileError error = FileError::None;
+    kept = SaveCopy::keep(old_, real_path_, new_bytes, seams_, error);
+    if (!kept) return error;
+  }
+  reached(SaveStep::OldBytesKept);
+  FileError error = write_all(old_, bytes) ? FileError::None : FileError::WriteFailed;
+  if (error == FileError::None) reached(SaveStep::NewBytesWritten);
+  if (error == FileError::None && (::ftruncate(old_, static_cast<off_t>(bytes.size())) != 0 || ::fsync(old_) != 0))
     error = FileError::WriteFailed;
-  if (error == FileError::None) error = sync_folder(folder_of_file(path_), old_);
+  if (error == FileError::None) error = sync_folder(folder_, old_);
   if (error == FileError::None) {
     reached(SaveStep::NewBytesSynced);
-    kept_->remove();
-  } else if (kept_->put_back(old_)) {
-    // The old bytes are back over whatever the new ones left; the failure
-    // is reported all the same. Bytes that could not go back stay in the
-    // copy, for the next open to tell of.
-    kept_->remove();
+    if (kept) kept->remove(old_);
+    return FileError::None;
   }
-  kept_.reset();
+  // The old bytes go back over whatever the new ones left; the failure is
+  // reported all the same. Bytes that could not go back stay in the copy,
+  // for the next open to tell of.
+  const bool back = kept ? kept->put_back(old_)
+                         : write_all(old_, *torn) && ::ftruncate(old_, static_cast<off_t>(torn->size())) == 0 &&
+                               ::fsync(old_) == 0;
+  if (back && kept) kept->remove(old_);
   return error;
 }
 

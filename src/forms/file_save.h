@@ -15,21 +15,25 @@
 // - In place: where the new file cannot be given all of that, where the old
 //   file has other names (hard links) that must show the new bytes too, or
 //   where the folder takes no new file, the bytes are written into the old
-//   file itself. Its old bytes are first kept in a named copy (save_copy.h),
-//   put back when a write, the truncation or the sync fails, and removed
-//   once the new bytes are synced; a kill leaves the copy for the next open
-//   to tell of.
+//   file itself. They are gathered first, so that the old bytes are kept in
+//   a whole named copy (save_copy.h) that knows what the file will hold,
+//   before a byte of the file changes. The copy is put back when a write,
+//   the truncation or the sync fails, and removed once the new bytes are
+//   synced; a kill leaves it for the next open to tell of. A file whose
+//   earlier copy still stands may be torn: no copy is made of it, and its
+//   bytes are put back from memory on a failure.
 // Where the file system has no unnamed files, a named temporary file beside
-// the file stands in for one. Either way the folder is synced before the
-// save is said to be done.
+// the file stands in for one (save_temporary.h). Either way the folder is
+// synced before the save is said to be done. What a killed save of the file
+// left is cleared as the next save begins.
 #include <sys/types.h>
 
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "forms/line_files.h"
-#include "forms/save_copy.h"
 
 namespace forms {
 
@@ -52,25 +56,30 @@ class FileSave {
   FileError finish(FileError failed);
 
  private:
-  FileSave(std::string path, const SaveSeams& seams) : path_(std::move(path)), seams_(seams) {}
+  FileSave(std::string path, const SaveSeams& seams);
   FileError start_new_file(mode_t mode);
   FileError start_in_place();
   FileError finish_new_file(FileError error);
   FileError finish_in_place(FileError error);
   FileError put_in_place(int fd);
+  FileError write_in_place(std::string_view bytes);
   void reached(SaveStep step) const;
-  // Removes the named new file, if there is one, and forgets its name.
-  void remove_temp();
 
   std::string path_;
+  // The path with no link in it, also of a file not there yet: the temporary
+  // files and the copy of a save are named after it.
+  std::string real_path_;
+  std::string folder_;
   SaveSeams seams_;
   // The old file, -1 when there was none.
   int old_ = -1;
   // A new file: its name while it has one (a named temporary file).
   std::string temp_;
   std::FILE* stream_ = nullptr;
-  // In place: the old bytes, kept until the new ones are synced.
-  std::unique_ptr<SaveCopy> kept_;
+  // In place: the new bytes, gathered until the old ones are kept.
+  bool in_place_ = false;
+  char* gathered_ = nullptr;
+  std::size_t gathered_size_ = 0;
 };
 
 }  // namespace forms

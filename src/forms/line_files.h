@@ -29,7 +29,8 @@
 //   file is what the system makes of any program's new file, and a failed or
 //   killed save leaves the old bytes (file_save.h: a new file beside it given
 //   all the old one is, or the old file written into with its old bytes kept
-//   in a named copy, save_copy.h); a symbolic link is followed to the file it
+//   in a whole named copy, save_copy.h; the temporary files of a killed save
+//   are cleared by the next, save_temporary.h); a symbolic link is followed to the file it
 //   names, there or not yet, so it stays a link, but only where the system
 //   itself would follow it (not another user's link in a shared sticky
 //   folder);
@@ -82,6 +83,12 @@ struct SaveSeams {
   std::function<void(SaveStep)> at_step;
   /// Saves as on a file system without unnamed files (O_TMPFILE).
   bool without_unnamed_files = false;
+  /// Saves as on a file system that renames only by replacing: a rename
+  /// that must not replace fails with EINVAL.
+  bool without_rename_flags = false;
+  /// Saves as on a file system without hard links: a link fails with EPERM
+  /// (so no file of no name is made, for only a link could name it).
+  bool without_hard_links = false;
 };
 
 enum class FileMode { Input, Output };

@@ -56,7 +56,7 @@ int open_plain_file(const std::string& disk_path, int flags, FileError& error, s
   return -1;
 }
 
-std::optional<off_t> copy_file_bytes(int from, int to) {
+std::optional<off_t> copy_file_bytes(int from, int to, core::Byte_Sum* sum) {
   constexpr std::size_t kChunk = 65536;
   std::string piece(kChunk, '\0');
   off_t at = 0;
@@ -65,6 +65,7 @@ std::optional<off_t> copy_file_bytes(int from, int to) {
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return std::nullopt;
     if (got == 0) return at;
+    if (sum) sum->add(std::string_view(piece.data(), static_cast<std::size_t>(got)));
     for (ssize_t put = 0; put < got;) {
       const ssize_t wrote = ::pwrite(to, piece.data() + put, static_cast<std::size_t>(got - put), at + put);
       if (wrote < 0 && errno == EINTR) continue;

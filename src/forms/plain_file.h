@@ -10,9 +10,13 @@
 #include <optional>
 #include <string>
 
+#include "core/save_copy_mark.h"
 #include "forms/line_files.h"
 
 namespace forms {
+
+/// Whether two statuses are of one file.
+inline bool same_file(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 /// The error value of a failed system call's errno.
 FileError from_errno(int err);
@@ -23,9 +27,10 @@ FileError from_errno(int err);
 /// that is no plain file. A symbolic link is followed and its target judged.
 int open_plain_file(const std::string& disk_path, int flags, FileError& error, struct stat& status);
 
-/// Copies every byte of the open file `from` over the start of `to`; how
-/// many, or nullopt when a read or a write fails.
-std::optional<off_t> copy_file_bytes(int from, int to);
+/// Copies every byte of the open file `from` over the start of `to`, adding
+/// them to `sum` when one is given; how many, or nullopt when a read or a
+/// write fails.
+std::optional<off_t> copy_file_bytes(int from, int to, core::Byte_Sum* sum = nullptr);
 
 /// Syncs the folder `folder` ("" for the current one), so that a name just
 /// made or removed in it outlives a crash of the system; `fd_in_it` is a

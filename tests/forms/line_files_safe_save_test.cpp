@@ -1,8 +1,10 @@
 // Saves that neither a kill, nor a shared folder, nor another user's link
-// can harm: a new file is what the kernel makes of any program's new file;
-// a save killed at any point leaves the old bytes, in the file or in a
-// named copy that the next open finds, and no partial file; and a link is
-// followed only where the kernel itself would follow it.
+// can harm: a new file is what the kernel makes of any program's new file,
+// on every road a file system leaves; the copy of old bytes that a save in
+// place keeps is believed only where it is the program's, and stays the
+// file's last whole bytes through a second killed save; and a link is
+// followed only where the kernel itself would follow it. (Kills at each
+// system call of a save: killed_save_test.cpp.)
 #include <sys/stat.h>
 #include <sys/xattr.h>
 
@@ -72,180 +74,74 @@ INSTANTIATE_TEST_SUITE_P(
              (std::get<3>(info.param) ? "" : "_NamedTemporaryFile");
     });
 
-// A name that appears while a new file is written is never written over:
-// the save fails and the file that appeared stays as it is.
-TEST_F(SaveFolder, ANameTakenMeanwhileIsNotWrittenOver) {
-  for (const bool unnamed : {true, false}) {
+// The roads of a new file: as the file system gives it, as on one without
+// unnamed files, and as on one without rename flags or hard links either
+// (as FUSE file systems are), where the name is claimed before the new file
+// is renamed over the claim.
+struct Road_Case {
+  const char* tag;
+  bool unnamed, rename_flags, links;
+};
+const Road_Case kRoads[] = {{"Unnamed", true, true, true},
+                            {"NamedTemporaryFile", false, true, true},
+                            {"WithoutRenameFlagsOrLinks", false, false, false}};
+
+forms::SaveSeams seams_of(const Road_Case& road) {
+  forms::SaveSeams seams;
+  seams.without_unnamed_files = !road.unnamed;
+  seams.without_rename_flags = !road.rename_flags;
+  seams.without_hard_links = !road.links;
+  return seams;
+}
+
+// A new file is saved on every road, and nothing else is left; a name that
+// appears while it is written is never written over: the save fails and
+// the file that appeared stays as it is.
+TEST_F(SaveFolder, ANewFileIsSavedOnEveryRoadButNeverOverANameTakenMeanwhile) {
+  for (const Road_Case& road : kRoads) {
+    SCOPED_TRACE(road.tag);
     forms::LineFiles files(root.string());
-    forms::SaveSeams seams;
-    seams.without_unnamed_files = !unnamed;
-    files.set_save_seams(seams);
+    files.set_save_seams(seams_of(road));
+    EXPECT_EQ(save(files, "new.unc", kNew), FileError::None);
+    EXPECT_EQ(bytes_of(root / "new.unc"), "new\r\nbudget\r\n");
+    EXPECT_EQ(entries(root), std::vector<std::string>{"new.unc"});
+    fs::remove(root / "new.unc");
+
     const forms::OpenResult out = files.open("new.unc", forms::FileMode::Output);
     ASSERT_TRUE(out.ok());
     EXPECT_EQ(files.write_line(out.file_number, "mine"), FileError::None);
     put(root / "new.unc", "theirs");
-    EXPECT_NE(files.close(out.file_number), FileError::None) << unnamed;
-    EXPECT_EQ(bytes_of(root / "new.unc"), "theirs") << unnamed;
-    EXPECT_EQ(entries(root), std::vector<std::string>{"new.unc"}) << unnamed;
+    EXPECT_NE(files.close(out.file_number), FileError::None);
+    EXPECT_EQ(bytes_of(root / "new.unc"), "theirs");
+    EXPECT_EQ(entries(root), std::vector<std::string>{"new.unc"});
     fs::remove(root / "new.unc");
   }
 }
 
-// ---- A save killed part way ----
-
-enum class Kind {
-  OtherName,          // a second name (hard link): written in place, the copy beside it
-  OthersFile,         // another user's file that the user may write: in place, the copy beside it
-  FolderNotWritable,  // in place, the copy in the user's state folder
-  Replacing,          // an unnamed new file renamed over the old
-  New,                // an unnamed new file linked to the name
-};
-
-enum class Kill {
-  AfterOpen,  // the file is open for the save, nothing written
-  MidWrite,   // half the new bytes handed to the system
-  Written,    // every new byte written, nothing synced
-  Synced,     // the new bytes synced, the save not yet done
-};
-
-struct Kill_Case {
-  const char* tag;
-  Kind kind;
-  Saver saver;
-};
-
-void PrintTo(const Kill_Case& c, std::ostream* os) { *os << c.tag; }
-const char* const kKill_Names[] = {"AfterOpen", "MidWrite", "Written", "Synced"};
-void PrintTo(Kill kill, std::ostream* os) { *os << kKill_Names[static_cast<int>(kill)]; }
-
-using Kill_Run = std::tuple<Kill_Case, Kill>;
-
-// Two megabytes of lines, the new ones fewer, so that a file written in
-// place is cut to its new length at the end.
-std::vector<std::string> budget_lines(const std::string& word, int count) {
-  std::vector<std::string> lines;
-  for (int i = 0; i < count; ++i) lines.push_back(word + " line " + std::to_string(i) + std::string(40, '.'));
-  return lines;
-}
-const std::vector<std::string> kOldLines = budget_lines("old", 40000);
-const std::vector<std::string> kNewLines = budget_lines("new", 30000);
-std::string joined(const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\r\n";
-  return bytes;
-}
-const std::string kOldBudget = joined(kOldLines);
-const std::string kNewBudget = joined(kNewLines);
-
-class AKilledSave : public SaveFolder, public testing::WithParamInterface<Kill_Run> {};
-
-TEST_P(AKilledSave, LeavesTheOldBytesInTheFileOrInANamedCopy) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
-  const Kill_Case& c = std::get<0>(GetParam());
-  const Kill kill = std::get<1>(GetParam());
-  const fs::path folder = root / "folder";
-  fs::create_directory(folder);
-  const fs::path file = folder / "budget.unc";
-  if (c.kind != Kind::New) {
-    put(file, kOldBudget);
-    const bool others = c.kind == Kind::OthersFile;
-    ASSERT_EQ(::chown(file.c_str(), others ? kOther : kUser, others ? kForeignGroup : kUserGroup), 0);
-    ASSERT_EQ(::chmod(file.c_str(), others ? 0600 : 0644), 0);
-    if (others && !tool_output({"setfacl", "--modify=user:2001:rw", file}))
-      GTEST_SKIP() << "this file system refuses access-control lists";
-  }
-  if (c.kind == Kind::OtherName) fs::create_hard_link(file, root / "other-name.unc");
-  ASSERT_EQ(::chmod(folder.c_str(), c.kind == Kind::FolderNotWritable ? 0555 : 0777), 0);
-  const What_It_Is before = what_it_is(file);
-  const std::vector<std::string> listed = entries(folder);
-
-  const int status = in_child([&] {
-    if (!become(c.saver)) return 100;
-    forms::LineFiles files(folder.string());
-    forms::SaveSeams seams;
-    seams.at_step = [kill](forms::SaveStep step) {
-      if ((kill == Kill::Written && step == forms::SaveStep::NewBytesWritten) ||
-          (kill == Kill::Synced && step == forms::SaveStep::NewBytesSynced))
-        std::raise(SIGKILL);
-    };
-    files.set_save_seams(seams);
-    const forms::OpenResult out = files.open("budget.unc", forms::FileMode::Output);
-    if (!out.ok()) return 101;
-    if (kill == Kill::AfterOpen) std::raise(SIGKILL);
-    for (std::size_t i = 0; i < kNewLines.size(); ++i) {
-      if (kill == Kill::MidWrite && i == kNewLines.size() / 2) std::raise(SIGKILL);
-      files.write_line(out.file_number, kNewLines[i]);
-    }
-    files.close(out.file_number);
-    return 102;
-  });
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child was not killed: " << status;
-
-  // Looked for as the saver looks.
-  ::setenv("XDG_STATE_HOME", state_home(c.saver).c_str(), 1);
-  const bool in_place = c.kind == Kind::OtherName || c.kind == Kind::OthersFile || c.kind == Kind::FolderNotWritable;
-  const std::optional<std::string> copy = forms::unfinished_save_copy(file.string());
-  if (in_place) {
-    ASSERT_TRUE(copy) << "no copy of the old bytes";
-    EXPECT_EQ(fs::path(*copy).parent_path(), c.kind == Kind::FolderNotWritable ? state_folder(c.saver) : folder);
-    EXPECT_EQ(bytes_of(*copy), kOldBudget);
-    struct stat st {};
-    ASSERT_EQ(::stat(copy->c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 077, 0u) << "the copy is open to others";
-    // The file's owner may read it; an ordinary user cannot give it away.
-    EXPECT_EQ(st.st_uid, c.saver == Saver::Root ? before.owner : kUser);
-    // The file holds the old bytes, the new, or a mix of them that the copy
-    // makes good.
-    const std::string now = bytes_of(file);
-    EXPECT_EQ(now == kOldBudget, kill == Kill::AfterOpen);
-    EXPECT_EQ(now == kNewBudget, kill == Kill::Synced);
-    std::vector<std::string> with_copy = listed;
-    if (c.kind != Kind::FolderNotWritable) with_copy.push_back("budget.unc~");
-    std::sort(with_copy.begin(), with_copy.end());
-    EXPECT_EQ(entries(folder), with_copy);
-  } else {
-    EXPECT_EQ(copy, std::nullopt);
-    EXPECT_EQ(fs::exists(file), c.kind != Kind::New);
-    if (c.kind != Kind::New) {
-      EXPECT_EQ(bytes_of(file), kOldBudget);
-    }
-    // Not even a name of the new file's own is left.
-    EXPECT_EQ(entries(folder), listed);
-  }
-  if (c.kind != Kind::New) {
-    EXPECT_EQ(what_it_is(file), before);
-  }
-
-  // The next save is whole, and the copy of the unfinished one stays, for
-  // nothing of the user's is ever written over.
-  EXPECT_EQ(save_in_child([&, saver = c.saver] { return become(saver); }, file, kNewLines), FileError::None);
-  EXPECT_EQ(bytes_of(file), kNewBudget);
-  if (copy) {
-    EXPECT_EQ(bytes_of(*copy), kOldBudget);
-    EXPECT_EQ(forms::unfinished_save_copy(file.string()), copy);
-  }
-  if (fs::exists(state_folder(c.saver))) {
-    EXPECT_EQ(entries(state_folder(c.saver)).size(), c.kind == Kind::FolderNotWritable ? 1u : 0u);
+// On a FAT file system through FUSE (no unnamed files, rename flags, hard
+// links, owners or attributes): a new file, then a second save of it, each
+// whole, with nothing else left beside it or in the state folder.
+TEST_F(SaveFolder, SavesOnAFuseFileSystem) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount a file system";
+  const fs::path image = base / "fat.img", mounted = base / "fat";
+  fs::create_directory(mounted);
+  ASSERT_TRUE(tool_output({"truncate", "--size=8M", image})) << "truncate failed";
+  ASSERT_TRUE(tool_output({"mkfs.vfat", image})) << "mkfs.vfat (package dosfstools) is needed";
+  ASSERT_TRUE(tool_output({"fusefat", "-o", "rw+", image, mounted})) << "fusefat (package fusefat) could not mount";
+  struct Unmount {
+    fs::path at;
+    ~Unmount() { tool_output({"umount", at}); }
+  } unmount{mounted};
+  forms::LineFiles files(mounted.string());
+  EXPECT_EQ(save(files, "BUDGET.UNC", {"first", "save"}), FileError::None);
+  EXPECT_EQ(bytes_of(mounted / "BUDGET.UNC"), "first\r\nsave\r\n");
+  EXPECT_EQ(save(files, "BUDGET.UNC", kNew), FileError::None);
+  EXPECT_EQ(bytes_of(mounted / "BUDGET.UNC"), "new\r\nbudget\r\n");
+  EXPECT_EQ(entries(mounted), std::vector<std::string>{"BUDGET.UNC"});
+  if (fs::exists(state_folder(Saver::Root))) {
+    EXPECT_EQ(entries(state_folder(Saver::Root)), std::vector<std::string>{});
   }
 }
-
-const Kill_Case kKilled[] = {
-    {"OtherName_ByRoot", Kind::OtherName, Saver::Root},
-    {"OtherName_ByUser", Kind::OtherName, Saver::User},
-    {"OthersFile_ByUser", Kind::OthersFile, Saver::User},
-    {"FolderNotWritable_ByUser", Kind::FolderNotWritable, Saver::User},
-    {"Replacing_ByRoot", Kind::Replacing, Saver::Root},
-    {"Replacing_ByUser", Kind::Replacing, Saver::User},
-    {"New_ByUser", Kind::New, Saver::User},
-};
-
-INSTANTIATE_TEST_SUITE_P(Saves, AKilledSave,
-                         testing::Combine(testing::ValuesIn(kKilled),
-                                          testing::Values(Kill::AfterOpen, Kill::MidWrite, Kill::Written, Kill::Synced)),
-                         [](const testing::TestParamInfo<Kill_Run>& info) {
-                           return std::string(std::get<0>(info.param).tag) + "_Killed" +
-                                  kKill_Names[static_cast<int>(std::get<1>(info.param))];
-                         });
 
 // The copy is the program's only when marked so: an editor's backup of the
 // same name, or a copy marked for another file, is none, and is never
@@ -276,6 +172,102 @@ TEST_F(SaveFolder, AnEditorsBackupIsNeitherTakenForACopyNorWrittenOver) {
   ASSERT_EQ(in_state_folder->size(), 1u);
   EXPECT_EQ(in_state_folder->front().rfind("budget.unc~", 0), 0u) << in_state_folder->front();
   EXPECT_EQ(entries(state_folder(Saver::Root)), std::vector<std::string>{});
+}
+
+// ---- Copies of old bytes ----
+
+// Two saves in place, each killed once its new bytes are written and before
+// the file is cut to their length: the first leaves a copy of the old file,
+// the second, of a file that may be torn, makes none, so the one copy told
+// of is the old file.
+TEST_F(SaveFolder, ASecondKilledSaveKeepsTheFirstCopy) {
+  const std::string old = joined(numbered_lines("old", 300));
+  put(root / "sheet.wss", old);
+  fs::create_hard_link(root / "sheet.wss", root / "other.wss");
+  for (const std::string word : {"first", "second"}) {
+    const int status = in_child([&] {
+      forms::LineFiles files(root.string());
+      forms::SaveSeams seams;
+      seams.at_step = [](forms::SaveStep step) {
+        if (step == forms::SaveStep::NewBytesWritten) std::raise(SIGKILL);
+      };
+      files.set_save_seams(seams);
+      save(files, "sheet.wss", numbered_lines(word, 100));
+      return 0;
+    });
+    ASSERT_TRUE(WIFSIGNALED(status)) << word << " save was not killed";
+  }
+  EXPECT_NE(bytes_of(root / "sheet.wss"), old);
+  EXPECT_EQ(forms::unfinished_save_copy((root / "other.wss").string()), (root / "sheet.wss~").string());
+  EXPECT_EQ(bytes_of(root / "sheet.wss~"), old);
+  EXPECT_EQ(entries(root), (std::vector<std::string>{"other.wss", "sheet.wss", "sheet.wss~"}));
+  EXPECT_FALSE(fs::exists(state_folder(Saver::Root)) && !fs::is_empty(state_folder(Saver::Root)));
+}
+
+// A copy is believed where the file names it (only who may write the file
+// can), or where it is the user's, the file's owner's or root's: in a
+// folder that everyone may write, anybody may put a file of the name
+// there, marked as a copy is. A file in the state folder is believed only
+// with its mark.
+TEST_F(SaveFolder, APlantedCopyIsNotBelieved) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as other users";
+  constexpr uid_t kStranger = 1235;
+  const fs::path shared = root / "shared", file = shared / "budget.unc", copy = shared / "budget.unc~";
+  fs::create_directory(shared);
+  ASSERT_EQ(::chown(shared.c_str(), kOther, kOther), 0);
+  ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+  put(file, "the budget as it was");
+  ASSERT_EQ(::chown(file.c_str(), kUser, kUserGroup), 0);
+  // A whole copy as a save of the file makes it, marked, and named by the
+  // file, which the save then tore.
+  const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+  forms::FileError error = forms::FileError::None;
+  ASSERT_TRUE(forms::SaveCopy::keep(fd, file.string(), {1, 1}, {}, error)) << static_cast<int>(error);
+  put(file, "the budget as a save tore it");
+  std::string named(256, '\0');
+  named.resize(static_cast<std::size_t>(std::max<ssize_t>(0, ::fgetxattr(fd, forms::Save_Copy_Pointer, named.data(), named.size()))));
+  ASSERT_EQ(named, copy.string());
+
+  struct Planted {
+    const char* tag;
+    uid_t owner;
+    bool named_by_file;
+    bool believed;
+  };
+  for (const Planted& p : {Planted{"the user's, named by the file", kUser, true, true},
+                           Planted{"the user's, by its name alone", kUser, false, true},
+                           Planted{"a stranger's, named by the file", kStranger, true, true},
+                           Planted{"a stranger's, by its name alone", kStranger, false, false}}) {
+    SCOPED_TRACE(p.tag);
+    ASSERT_EQ(::chown(copy.c_str(), p.owner, p.owner), 0);
+    ASSERT_EQ(::chmod(copy.c_str(), 0644), 0);
+    if (p.named_by_file)
+      ::fsetxattr(fd, forms::Save_Copy_Pointer, named.data(), named.size(), 0);
+    else
+      ::fremovexattr(fd, forms::Save_Copy_Pointer);
+    EXPECT_EQ(told_as(kUser, kUserGroup, state_home(Saver::User), file), p.believed ? copy.string() : "");
+  }
+  ::close(fd);
+  fs::remove(copy);
+
+  // In the state folder: the user's copy, marked, is believed; the same
+  // bytes without the mark are not.
+  ASSERT_EQ(::chown(state_home(Saver::User).c_str(), kUser, kUserGroup), 0);
+  const fs::path folder = state_home(Saver::User) / "quandor";
+  fs::create_directory(folder);
+  ASSERT_EQ(::chown(folder.c_str(), kUser, kUserGroup), 0);
+  const int again = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_TRUE(forms::SaveCopy::keep(again, file.string(), {1, 1}, {}, error)) << static_cast<int>(error);
+  ::fremovexattr(again, forms::Save_Copy_Pointer);
+  ::close(again);
+  put(file, "the budget torn again");
+  const fs::path marked = folder / "budget.unc~0123456789abcdef", unmarked = folder / "budget.unc~fedcba9876543210";
+  fs::rename(copy, marked);
+  EXPECT_EQ(told_as(kUser, kUserGroup, state_home(Saver::User), file), marked.string());
+  fs::copy_file(marked, unmarked);
+  ASSERT_EQ(::chown(unmarked.c_str(), kUser, kUserGroup), 0);
+  fs::remove(marked);
+  EXPECT_EQ(told_as(kUser, kUserGroup, state_home(Saver::User), file), "") << "a copy without its mark is believed";
 }
 
 // ---- Links ----

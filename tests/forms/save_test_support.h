@@ -21,16 +21,18 @@
 #include <vector>
 
 #include "forms/line_files.h"
+#include "forms/save_copy.h"
+#include "save_lines.h"
 
 namespace save_test {
 
 namespace fs = std::filesystem;
 using forms::FileError;
 
-// The ordinary user who saves: of his own group and of the shared one.
+// The ordinary user who saves: of his own group and of the shared one
+// (kSharedGroup).
 constexpr uid_t kUser = 2001;
 constexpr gid_t kUserGroup = 2001;
-constexpr gid_t kSharedGroup = 3001;
 // Another user, and a group the user is not in.
 constexpr uid_t kOther = 1234;
 constexpr gid_t kForeignGroup = 5678;
@@ -87,7 +89,39 @@ inline What_It_Is what_it_is(const fs::path& file) {
       tool_output({"getfattr", "--dump", "--match=-", "--encoding=hex", "--absolute-names", file}).value_or(kToolFailed);
   if (attributes.rfind("# file: ", 0) == 0) attributes.erase(0, attributes.find('\n') + 1);
   return {st.st_uid, st.st_gid, st.st_mode & 07777, st.st_nlink,
-          tool_output({"getfacl", "--omit-header", "--numeric", file}).value_or(kToolFailed), attributes};
+          tool_output({"getfacl", "--omit-header", "--numeric", "--absolute-names", file}).value_or(kToolFailed), attributes};
+}
+
+// What a child process prints on its standard output.
+inline std::string output_of_child(const std::function<std::string()>& body) {
+  int out[2];
+  if (::pipe(out) != 0) return "<no pipe>";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(out[0]);
+    const std::string text = body();
+    const ssize_t wrote = ::write(out[1], text.data(), text.size());
+    _exit(wrote == static_cast<ssize_t>(text.size()) ? 0 : 1);
+  }
+  ::close(out[1]);
+  std::string text;
+  char piece[4096];
+  for (ssize_t got; (got = ::read(out[0], piece, sizeof piece)) > 0;) text.append(piece, static_cast<std::size_t>(got));
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? text : "<the child failed>";
+}
+
+// The copy of an unfinished save that `user` of `group`, with the state
+// folder `state_home`, is told of on opening `name`; "" for none.
+inline std::string told_as(uid_t user, gid_t group, const fs::path& state_home, const fs::path& name) {
+  return output_of_child([&] {
+    ::setenv("XDG_STATE_HOME", state_home.c_str(), 1);
+    if (user != ::geteuid() && (::setgroups(0, nullptr) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0))
+      return std::string("<could not become ") + std::to_string(user) + ">";
+    return forms::unfinished_save_copy(name.string()).value_or("");
+  });
 }
 
 inline std::string bytes_of(const fs::path& file) {

@@ -1,8 +1,9 @@
 // Opening a file while the copy that an unfinished save of it left is there
 // (a save in place killed part way): the budget, the effective degrees of
 // freedom, the worksheet, the reading list and the spreadsheet export's
-// filter each say so once, after the
-// file is read and after any other word of it; an editor's own backup of
+// filter each say so once, after the file is read and after any other word
+// of it, by the file's name and by another name of it; a copy whose save
+// wrote all its bytes goes without a word, and an editor's own backup of
 // the same name says nothing.
 #include <fcntl.h>
 #include <unistd.h>
@@ -34,12 +35,13 @@ class Dialog_Driver : public Recording_Driver {
 };
 
 enum class Window { Budget, Degrees, Worksheet, Readings, ExcelFilter };
-enum class Left { MarkedCopy, MarkedCopyOfATornFile, EditorsBackup };
+enum class Left { CopyOfATornFile, CopyOfATornFileOpenedByItsOtherName, CopyOfAFinishedSave, EditorsBackup };
 
 using Open_Run = std::tuple<Window, Left>;
 
 const char* const kWindow_Names[] = {"Budget", "Degrees", "Worksheet", "Readings", "ExcelFilter"};
-const char* const kLeft_Names[] = {"MarkedCopy", "MarkedCopyOfATornFile", "EditorsBackup"};
+const char* const kLeft_Names[] = {"CopyOfATornFile", "CopyOfATornFileOpenedByItsOtherName", "CopyOfAFinishedSave",
+                                   "EditorsBackup"};
 void PrintTo(Window w, std::ostream* os) { *os << kWindow_Names[static_cast<int>(w)]; }
 void PrintTo(Left l, std::ostream* os) { *os << kLeft_Names[static_cast<int>(l)]; }
 
@@ -110,33 +112,46 @@ TEST_P(Unfinished_Save_Test, TheOpenSaysSoOnce) {
   if (left == Left::EditorsBackup) {
     Write_File(file + "~", "the editor's backup");
   } else {
-    // The copy as a save in place makes it, left behind as a kill leaves it.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // The copy as a save in place makes it, left behind as a kill leaves it:
+    // the save was writing the first half of the file, and stopped before
+    // or after it cut the file there.
+    const std::string whole = Read_File(file);
+    const std::string half = whole.substr(0, whole.size() / 2);
+    const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
     forms::FileError error = forms::FileError::None;
-    ASSERT_TRUE(forms::SaveCopy::keep(fd, file, error)) << static_cast<int>(error);
+    const core::Byte_Count_And_Sum written{left == Left::CopyOfAFinishedSave ? half.size() : half.size() + 1,
+                                           core::Byte_Sum().add(half).value()};
+    ASSERT_TRUE(forms::SaveCopy::keep(fd, file, written, {}, error)) << static_cast<int>(error);
     ::close(fd);
-    if (left == Left::MarkedCopyOfATornFile) fs::resize_file(file, fs::file_size(file) / 2);
+    fs::resize_file(file, half.size());
+  }
+  std::string opened = name;
+  if (left == Left::CopyOfATornFileOpenedByItsOtherName) {
+    opened = "other-" + name;
+    fs::create_hard_link(file, data + "/" + opened);
   }
   dialogs.shown.clear();
 
-  Open(window, name);
+  Open(window, opened);
   const std::string said =
-      "A save of " + name + " did not finish: the file as it was before that save is kept in " + file + "~.";
+      "A save of " + opened + " did not finish: the file as it was before that save is kept in " + file + "~.";
+  const bool told = left == Left::CopyOfATornFile || left == Left::CopyOfATornFileOpenedByItsOtherName;
   const auto& shown = dialogs.shown;
-  EXPECT_EQ(std::count(shown.begin(), shown.end(), said), left == Left::EditorsBackup ? 0 : 1) << testing::PrintToString(shown);
-  if (left != Left::EditorsBackup) {
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), said), told ? 1 : 0) << testing::PrintToString(shown);
+  if (told) {
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back(), said);
   }
-  // The copy is the user's to remove; opening leaves it.
-  EXPECT_TRUE(fs::exists(file + "~"));
+  // A copy still needed is the user's to remove; opening leaves it. One no
+  // longer needed goes.
+  EXPECT_EQ(fs::exists(file + "~"), left != Left::CopyOfAFinishedSave);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, Unfinished_Save_Test,
                          testing::Combine(testing::Values(Window::Budget, Window::Degrees, Window::Worksheet,
                                                           Window::Readings, Window::ExcelFilter),
-                                          testing::Values(Left::MarkedCopy, Left::MarkedCopyOfATornFile,
-                                                          Left::EditorsBackup)),
+                                          testing::Values(Left::CopyOfATornFile, Left::CopyOfATornFileOpenedByItsOtherName,
+                                                          Left::CopyOfAFinishedSave, Left::EditorsBackup)),
                          [](const testing::TestParamInfo<Open_Run>& info) {
                            return std::string(kWindow_Names[static_cast<int>(std::get<0>(info.param))]) + "_" +
                                   kLeft_Names[static_cast<int>(std::get<1>(info.param))];

@@ -1,0 +1,188 @@
+#include "forms/save_temporary.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string_view>
+#include <vector>
+
+#include "core/line_text.h"
+#include "core/save_copy_mark.h"
+#include "forms/plain_file.h"
+
+namespace forms {
+
+namespace {
+
+constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kRandom = 6;
+
+// The name under which the kernel lets a process link a file of no name
+// into a folder.
+std::string name_in_proc(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
+// Gives `make` a temporary name of its own in `folder` until one is not
+// taken; what `make` returned (negative with errno when it failed). Short,
+// so that it fits in a folder beside a name as long as the file system takes.
+template <class Make>
+int with_unique_name(const std::string& folder, const std::string& real_path, std::string& name, Make make) {
+  const std::string prefix = core::join_path(folder.empty() ? "." : folder, temporary_prefix(real_path));
+  for (int tries = 0; tries < 100; ++tries) {
+    unsigned char random[kRandom];
+    if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) return -1;
+    name = prefix;
+    for (const unsigned char r : random) name += kLetters[r % kLetters.size()];
+    const int made = make(name);
+    if (made >= 0 || errno != EEXIST) return made;
+  }
+  return -1;
+}
+
+bool is_temporary_name(std::string_view entry, std::string_view prefix) {
+  return entry.size() == prefix.size() + kRandom && entry.substr(0, prefix.size()) == prefix &&
+         entry.find_first_not_of(kLetters, prefix.size()) == std::string_view::npos;
+}
+
+// On a file system that neither renames without replacing nor links, the
+// name is first claimed by an exclusive create, and the new file renamed
+// over what was claimed: a file that appeared meanwhile is still never
+// written over. 0, or -1 with errno.
+int rename_over_claim(const std::string& name, const std::string& target) {
+  const int claim = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (claim < 0) return -1;
+  struct stat claimed {};
+  const bool known = ::fstat(claim, &claimed) == 0;
+  ::close(claim);
+  if (known && ::rename(name.c_str(), target.c_str()) == 0) return 0;
+  const int err = known ? errno : EIO;
+  struct stat now {};
+  if (::lstat(target.c_str(), &now) == 0 && same_file(now, claimed)) ::unlink(target.c_str());
+  errno = err;
+  return -1;
+}
+
+// Opens a file that a killed save may have left, to learn whether a save
+// still holds it; -1 when it cannot be opened. Its owner may have left it
+// for writing only.
+int open_to_look(const std::string& path) {
+  for (const int access : {O_RDONLY, O_WRONLY}) {
+    const int fd = ::open(path.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd >= 0 || errno != EACCES) return fd;
+  }
+  return -1;
+}
+
+}  // namespace
+
+std::string temporary_prefix(const std::string& real_path) {
+  return ".qd" + core::Sum_Text(core::Byte_Sum().add(real_path).value()).substr(0, 8) + ".";
+}
+
+int make_temporary(const std::string& folder, const std::string& real_path, mode_t mode, const SaveSeams& seams,
+                   std::string& name, FileError& error) {
+  name.clear();
+  int fd = -1;
+  // A file of no name can be given one only by a link.
+  if (!seams.without_unnamed_files && !seams.without_hard_links) {
+    fd = ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+    // Without /proc the file could never be given a name.
+    if (fd >= 0 && ::access(name_in_proc(fd).c_str(), F_OK) != 0) {
+      ::close(fd);
+      fd = -1;
+      errno = EOPNOTSUPP;
+    }
+    if (fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+      error = from_errno(errno);
+      return -1;
+    }
+  }
+  if (fd < 0) {
+    fd = with_unique_name(folder, real_path, name, [mode](const std::string& path) {
+      return ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    });
+    if (fd < 0) {
+      error = from_errno(errno);
+      name.clear();
+      return -1;
+    }
+  }
+  // Held while the save runs, and let go by the system whatever ends it. A
+  // file system without locks leaves the file to be cleared by nobody.
+  ::flock(fd, LOCK_EX | LOCK_NB);
+  error = FileError::None;
+  return fd;
+}
+
+FileError name_temporary(int fd, const std::string& folder, const std::string& real_path, std::string& name) {
+  const std::string unnamed = name_in_proc(fd);
+  if (with_unique_name(folder, real_path, name, [&unnamed](const std::string& path) {
+        return ::linkat(AT_FDCWD, unnamed.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW);
+      }) == 0)
+    return FileError::None;
+  const int err = errno;
+  name.clear();
+  return from_errno(err);
+}
+
+FileError give_new_name(int fd, std::string& name, const std::string& target, const SaveSeams& seams) {
+  if (name.empty()) {
+    return ::linkat(AT_FDCWD, name_in_proc(fd).c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0
+               ? FileError::None
+               : from_errno(errno);
+  }
+  int moved = -1;
+  if (seams.without_rename_flags)
+    errno = EINVAL;
+  else
+    moved = ::renameat2(AT_FDCWD, name.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE);
+  // A file system that cannot rename without replacing links the new name
+  // instead, which fails just the same when the name is taken.
+  if (moved != 0 && (errno == EINVAL || errno == ENOSYS)) {
+    if (seams.without_hard_links)
+      errno = EPERM;
+    else
+      moved = ::link(name.c_str(), target.c_str());
+    if (moved == 0) {
+      ::unlink(name.c_str());
+    } else if (errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS) {
+      moved = rename_over_claim(name, target);
+    }
+  }
+  if (moved != 0) return from_errno(errno);
+  name.clear();
+  return FileError::None;
+}
+
+void remove_temporary(std::string& name) {
+  if (!name.empty()) ::unlink(name.c_str());
+  name.clear();
+}
+
+void clear_temporaries(const std::string& folder, const std::string& real_path) {
+  DIR* entries = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (!entries) return;
+  const std::string prefix = temporary_prefix(real_path);
+  std::vector<std::string> left;
+  while (const dirent* entry = ::readdir(entries))
+    if (is_temporary_name(entry->d_name, prefix)) left.push_back(core::join_path(folder, entry->d_name));
+  ::closedir(entries);
+  for (const std::string& path : left) {
+    struct stat named {}, opened {};
+    // Only a plain file is opened: opening a device may act on it.
+    if (::lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) continue;
+    const int fd = open_to_look(path);
+    if (fd < 0) continue;
+    // A running save holds its file locked; a killed one's lock went with it.
+    if (::fstat(fd, &opened) == 0 && same_file(named, opened) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::lstat(path.c_str(), &named) == 0 && same_file(named, opened))
+      ::unlink(path.c_str());
+    ::close(fd);
+  }
+}
+
+}  // namespace forms
