@@ -37,19 +37,15 @@ constexpr gid_t kUserGroup = 2001;
 constexpr uid_t kOther = 1234;
 constexpr gid_t kForeignGroup = 5678;
 
-// What a tool prints, started from an argument list; nullopt when it fails.
-inline std::optional<std::string> tool_output(std::vector<std::string> args) {
+// What a child process writes on `out` before it ends of itself, as the
+// function `child` that it runs has it; nullopt when it fails.
+inline std::optional<std::string> output_of(const std::function<void(int out)>& child) {
   int out[2];
   if (::pipe(out) != 0) return std::nullopt;
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::dup2(out[1], STDOUT_FILENO);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
     ::close(out[0]);
-    ::close(out[1]);
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    ::execvp(argv[0], argv.data());
+    child(out[1]);
     _exit(127);
   }
   ::close(out[1]);
@@ -58,9 +54,21 @@ inline std::optional<std::string> tool_output(std::vector<std::string> args) {
   for (ssize_t got; (got = ::read(out[0], piece, sizeof piece)) > 0;) text.append(piece, static_cast<std::size_t>(got));
   ::close(out[0]);
   int status = 0;
-  ::waitpid(child, &status, 0);
+  ::waitpid(pid, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
   return text;
+}
+
+// What a tool prints, started from an argument list; nullopt when it fails.
+inline std::optional<std::string> tool_output(std::vector<std::string> args) {
+  return output_of([&args](int out) {
+    ::dup2(out, STDOUT_FILENO);
+    ::close(out);
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    ::execvp(argv[0], argv.data());
+  });
 }
 
 // A file as `ls -l`, getfacl and getfattr show it, its bytes aside.
@@ -92,25 +100,12 @@ inline What_It_Is what_it_is(const fs::path& file) {
           tool_output({"getfacl", "--omit-header", "--numeric", "--absolute-names", file}).value_or(kToolFailed), attributes};
 }
 
-// What a child process prints on its standard output.
+// What the function `body`, run in a child process, gives.
 inline std::string output_of_child(const std::function<std::string()>& body) {
-  int out[2];
-  if (::pipe(out) != 0) return "<no pipe>";
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(out[0]);
-    const std::string text = body();
-    const ssize_t wrote = ::write(out[1], text.data(), text.size());
-    _exit(wrote == static_cast<ssize_t>(text.size()) ? 0 : 1);
-  }
-  ::close(out[1]);
-  std::string text;
-  char piece[4096];
-  for (ssize_t got; (got = ::read(out[0], piece, sizeof piece)) > 0;) text.append(piece, static_cast<std::size_t>(got));
-  ::close(out[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? text : "<the child failed>";
+  return output_of([&body](int out) {
+           const std::string text = body();
+           _exit(::write(out, text.data(), text.size()) == static_cast<ssize_t>(text.size()) ? 0 : 1);
+         }).value_or("<the child failed>");
 }
 
 // The copy of an unfinished save that `user` of `group`, with the state
