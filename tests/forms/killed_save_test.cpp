@@ -292,6 +292,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Kill_Case{"Replacing_ByUser", Kind::Replacing, Saver::User},
                     Kill_Case{"New_ByUser", Kind::New, Saver::User},
                     Kill_Case{"OtherName_ByUser_NamedTemporaryFiles", Kind::OtherName, Saver::User, Road::Named},
+                    Kill_Case{"FolderNotWritable_ByUser_NamedTemporaryFiles", Kind::FolderNotWritable, Saver::User,
+                              Road::Named},
                     Kill_Case{"Replacing_ByUser_NamedTemporaryFiles", Kind::Replacing, Saver::User, Road::Named},
                     Kill_Case{"New_ByUser_NamedTemporaryFiles", Kind::New, Saver::User, Road::Named},
                     Kill_Case{"New_ByUser_WithoutRenameFlagsOrLinks", Kind::New, Saver::User, Road::Plain}),
