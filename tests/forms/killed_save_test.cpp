@@ -262,6 +262,10 @@ class AKilledSave : public SaveFolder, public testing::WithParamInterface<Kill_C
 
 TEST_P(AKilledSave, LeavesWholeFilesAndACopyOfATornFileThatEveryNameAndItsOwnerAreToldOf) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as other users";
+  // Some thousand sanitized programs under strace would double the time of
+  // the whole test run; the sanitizers watch the same saves in the other
+  // save tests, and what a kill leaves does not depend on them.
+  if (QUANDOR_SANITIZED) GTEST_SKIP() << "killed at each call in the build without sanitizers";
   if (!tool_output({"strace", "-V"})) GTEST_FAIL() << "strace is needed";
   const std::vector<Call> calls = calls_of_the_save();
   ASSERT_FALSE(calls.empty());
