@@ -78,18 +78,21 @@ class EditMenuOnX : public qtui_test::MainWindowFixture {
     ASSERT_TRUE(x.input_handled());
   }
 
-  // Pastes a number, a word and two lines into the box holding "1.5", by
-  // each way of picking, the box having the focus or not.
-  void paste_cases(forms::TextBox& box) {
-    struct Case {
-      const char* clipboard;
-      const char* after;  // "1.5" when the paste is refused
-    };
+  struct Case {
+    const char* clipboard;
+    const char* after;  // "1.5" when the paste is refused
+  };
+
+  // Pastes each case into the box holding "1.5", by each way of picking, the
+  // box having the focus or not: by default a number, a word and two lines,
+  // of which a box that holds a number takes the number alone.
+  void paste_cases(forms::TextBox& box,
+                   std::initializer_list<Case> cases = {{"2", "1.52"}, {"abc", "1.5"}, {"1.5\n2\n", "1.5"}}) {
     auto* edit = widget<QLineEdit>(box);
     ASSERT_NE(edit, nullptr);
     for (Pick how : {Pick::Click, Pick::Drag, Pick::Keys})
       for (bool focused : {true, false})
-        for (const Case& c : {Case{"2", "1.52"}, Case{"abc", "1.5"}, Case{"1.5\n2\n", "1.5"}}) {
+        for (const Case& c : cases) {
           SCOPED_TRACE(box.form().name() + "." + box.display_name() + ", pick " +
                        std::to_string(static_cast<int>(how)) + (focused ? ", focused, " : ", not focused, ") +
                        c.clipboard);
@@ -131,9 +134,11 @@ TEST_F(EditMenuOnX, TheCoverageFactorsResult) {
                                    [&](quandor::New_DistForm& screen) { paste_cases(screen.Text_Result); });
 }
 
+// A reading takes a pasted word as it stands, but not two lines.
 TEST_F(EditMenuOnX, TheReadingsOfTheSampleStatistics) {
-  in_window<quandor::Form_Meas_Stats>(main->Menu_Tools_Stats,
-                                      [&](quandor::Form_Meas_Stats& stats) { paste_cases(*stats.Text_Meas[0]); });
+  in_window<quandor::Form_Meas_Stats>(main->Menu_Tools_Stats, [&](quandor::Form_Meas_Stats& stats) {
+    paste_cases(*stats.Text_Meas[0], {{"2", "1.52"}, {" V", "1.5 V"}, {"1.5\n2\n", "1.5"}});
+  });
 }
 
 TEST_F(EditMenuOnX, TheValuesOfThePercentCalculator) {

@@ -220,10 +220,11 @@ struct Selection_Case {
 };
 
 // A number box takes a middle click as every paste into it: whole, and only
-// when its rule would take each character typed (the sensitivity screen's
-// boxes by their own check). A refusal beeps, shows no message and leaves the
-// box as it was, though the box's key rule refuses Ctrl+V; a number that fits
-// goes in at the mouse.
+// when its rule would take each character typed. A refusal beeps, shows no
+// message and leaves the box as it was, though the box's key rule refuses
+// Ctrl+V; a number that fits goes in at the mouse. The sensitivity screen's
+// boxes take what fits and judge it by their check, as they judge a typed
+// key: a refused character beeps, shows its message and empties the box.
 TEST_F(PasteOnX, AMiddleClickIntoANumberBoxPastesANumberAndRefusesTheRest) {
   const auto check = [&](forms::TextBox& box, std::initializer_list<Selection_Case> cases) {
     auto* edit = widget<QLineEdit>(box);
@@ -246,7 +247,21 @@ TEST_F(PasteOnX, AMiddleClickIntoANumberBoxPastesANumberAndRefusesTheRest) {
   // The sensitivity screen's boxes hold eight and let Ctrl+V through.
   in_window<quandor::Form_Sen>(main->Label_Header(7), [&](quandor::Form_Sen& sen) {
     sen.Option_Sen[1]->set_value(true);  // "Enter a value": its one box shows
-    check(sen.Text1, {{"a", "1.5"}, {"2 5", "1.5"}, {"2.58E-4", "1.5"}, {"2E-4", "1.52E-4"}});
+    check(sen.Text1, {{"2.58E-4", "1.5"}, {"2E-4", "1.52E-4"}});
+    auto* edit = widget<QLineEdit>(sen.Text1);
+    for (const char* refused : {"a", "2 5", "\n2\n5"}) {
+      SCOPED_TRACE(std::string("Form_Sen.Text1 and \"") + refused + "\"");
+      type_over(sen.Text1, QStringLiteral("1.5"));
+      const int beeps = desktop().beeps;
+      const std::size_t messages = desktop().message_log.size();
+      set_selection(QString::fromUtf8(refused));
+      middle_click(edit, QPoint(edit->width() - 3, edit->height() / 2));
+      ASSERT_EQ(desktop().message_log.size(), messages + 1);
+      EXPECT_EQ(desktop().message_log.back(), "Valid # Required");
+      EXPECT_EQ(sen.Text1.text(), "");
+      EXPECT_EQ(edit->text(), QString());
+      EXPECT_EQ(desktop().beeps, beeps + 1);
+    }
   });
 }
 
