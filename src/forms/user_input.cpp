@@ -217,6 +217,14 @@ void UserInput::press(Control& control, int key_code) {
   // An Alt combination is no typed key: it goes to the menu bar, and the
   // program's menus have no access keys.
   if (keys::is_alt_key(key_code)) return;
+  // The desktop's editing keys act in the box as its menu's items do.
+  if (keys::is_edit_key(key_code)) {
+    edit(control, key_code == keys::kPasteKey  ? Edit::Paste
+                  : key_code == keys::kCopyKey ? Edit::Copy
+                  : key_code == keys::kCutKey  ? Edit::Cut
+                                               : Edit::Undo);
+    return;
+  }
   // Function keys are the menu shortcuts of the window on top.
   if (keys::is_function_key(key_code)) {
     if (Form* active = app_.active_form()) {

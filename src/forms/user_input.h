@@ -43,7 +43,9 @@ class UserInput {
   /// One key (a character code or keys::k...) on the focused control. The
   /// clipboard keys (keys::kPaste ...) pass the key rules first, then a box
   /// pastes, copies, cuts or undoes; so does every Ctrl+letter (Ctrl+A then
-  /// selects the whole text). An Alt combination raises no event at all.
+  /// selects the whole text). An Alt combination raises no event at all, nor
+  /// does an editing key (keys::kPasteKey ...): the box acts on it as on the
+  /// item of its right-click menu.
   void key(Control& control, int key_code);
   /// Replaces the whole text as a paste does (no key is pressed; the length
   /// limit applies). A box that holds a number refuses, with a beep, a text

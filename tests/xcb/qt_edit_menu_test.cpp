@@ -6,7 +6,6 @@
 // A paste that is taken rings no bell and one that is refused rings one,
 // whether the box had the focus before or not.
 #include <QApplication>
-#include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
@@ -15,6 +14,7 @@
 #include <string>
 
 #include "app/new_mainform.h"
+#include "clipboard_owner.h"
 #include "dof/form_meas_stats.h"
 #include "entry/new_distform.h"
 #include "modal_on_x.h"
@@ -23,8 +23,6 @@
 #include "x_desktop.h"
 
 namespace {
-
-constexpr const char* kOwnClipboard = "--own-clipboard";
 
 class EditMenuOnX : public qtui_test::MainWindowFixture {
  protected:
@@ -100,15 +98,8 @@ class EditMenuOnX : public qtui_test::MainWindowFixture {
           if (!focused) {
             ASSERT_TRUE(x.key(QStringLiteral("Tab")));
           }
-          const QString text = QString::fromUtf8(c.clipboard);
           QProcess owner;
-          owner.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kOwnClipboard), text});
-          ASSERT_TRUE(x_desktop::eventually(
-              [&] {
-                QClipboard* clipboard = QGuiApplication::clipboard();
-                return !clipboard->ownsClipboard() && clipboard->text() == text;
-              },
-              "another program holds the clipboard"));
+          ASSERT_TRUE(x_desktop::hold_clipboard_elsewhere(owner, QString::fromUtf8(c.clipboard)));
           const int beeps = desktop().beeps;
           pick_from_menu(*edit, QStringLiteral("Paste"), how);
           EXPECT_EQ(box.text(), c.after);
@@ -148,14 +139,7 @@ TEST_F(EditMenuOnX, TheValuesOfThePercentCalculator) {
 
 }  // namespace
 
-// With kOwnClipboard TEXT the program is the other program that holds the
-// clipboard, until the test ends it (or for a minute at most).
 int main(int argc, char** argv) {
-  if (argc == 3 && std::string(argv[1]) == kOwnClipboard) {
-    QApplication application(argc, argv);
-    QGuiApplication::clipboard()->setText(QString::fromUtf8(argv[2]));
-    QTimer::singleShot(60000, &application, &QCoreApplication::quit);
-    return application.exec();
-  }
+  if (const int owner = x_desktop::serve_clipboard_if_asked(argc, argv); owner >= 0) return owner;
   return qtui_test::run_all_tests(argc, argv);
 }

@@ -28,8 +28,6 @@
 
 namespace {
 
-constexpr const char* kRefusedPaste = "Valid # required:    \x16    key was pressed.";
-
 // Nothing owns the clipboard or the X selection, as after a fresh log-in.
 void empty_clipboard_and_selection() {
   QClipboard* clipboard = QGuiApplication::clipboard();
@@ -145,22 +143,13 @@ TEST_F(PasteOnX, NothingToPasteInAOneLineBox) {
   expect_nothing_pasted(main->Text_Description);
 }
 
-// With nothing to paste a middle click changes nothing in a numeric box and
-// says nothing. The Paste key is Ctrl+V, which the box's key rule refuses
-// with its message.
+// With nothing to paste a middle click and the Paste key change nothing in a
+// numeric box and say nothing: the Paste key pastes, it is no typed Ctrl+V
+// for the box's key rule to refuse.
 TEST_F(PasteOnX, NothingToPasteInANumericBox) {
   type_over(main->Text_Uncert, QStringLiteral("1.5"));
-  auto* edit = widget<QLineEdit>(main->Text_Uncert);
-  empty_clipboard_and_selection();
-  middle_click(edit);
-  EXPECT_EQ(main->Text_Uncert.text(), "1.5");
-  EXPECT_EQ(edit->text(), QStringLiteral("1.5"));
-  EXPECT_TRUE(desktop().message_log.empty());
-  paste_key(edit);
-  ASSERT_EQ(desktop().message_log.size(), 1u);
-  EXPECT_EQ(desktop().message_log.back(), kRefusedPaste);
-  EXPECT_EQ(main->Text_Uncert.text(), "");
-  EXPECT_EQ(edit->text(), QString());
+  expect_nothing_pasted(main->Text_Uncert);
+  EXPECT_EQ(desktop().beeps, 0);
 }
 
 // The topic viewer opened from the start window, before the main window exists.
