@@ -2,7 +2,8 @@
 // any bytes: the first byte chooses the byte order and where the text is cut
 // into two pieces. Wherever it is cut the result is the same well-formed
 // UTF-8, which the code page takes without a fault. Bytes that the reader
-// takes for UTF-16 without a mark give a first line with no NUL in it.
+// takes for UTF-16 without a mark (their NULs all in one byte of a unit)
+// give a text with no NUL in it.
 #include "core/codepage.h"
 #include "fuzz_input.h"
 
@@ -34,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (order != core::Utf16_Order::None) {
     const std::string text = Converted(bytes, order == core::Utf16_Order::Big_Endian, bytes.size());
     FUZZ_CHECK(!text.empty());
-    FUZZ_CHECK(text.substr(0, text.find_first_of("\r\n")).find('\0') == std::string::npos);
+    FUZZ_CHECK(text.find('\0') == std::string::npos);
   }
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "budget/shared_helpers.h"
 
 #include "core/layout_record.h"
+#include "core/line_text.h"
 #include "core/number_text.h"
 #include "forms/forms.h"
 
@@ -29,7 +30,7 @@ void wire_numeric(Box& box, forms::EditText::Paste_Rule takes_paste, std::functi
 
 // A paste is taken as its characters typed one by one would be.
 forms::EditText::Paste_Rule typed_one_by_one(core::Key_Filter filter) {
-  return [filter](const std::string& pasted, const std::string&) { return core::typed_text_passes(pasted, filter); };
+  return [filter](const std::string& pasted) { return core::typed_text_passes(pasted, filter); };
 }
 }  // namespace
 
@@ -45,6 +46,10 @@ void Wire_Numeric_Box(forms::TextBox& box, forms::EditText::Paste_Rule takes_pas
                       std::function<void(int&)> key_press) {
   wire_numeric(box, std::move(takes_paste), std::move(key_press));
 }
+
+bool Checked_On_Change(const std::string&) { return true; }
+
+bool One_Line_As_It_Stands(const std::string& pasted) { return !core::has_line_break(pasted); }
 
 int Numeric_Key_Filter(forms::TextBox& box, int key, core::Key_Filter filter, const std::string& reset_text,
                        const std::function<void()>& on_enter) {

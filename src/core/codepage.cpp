@@ -197,24 +197,14 @@ void Utf16_To_Utf8::unit(char16_t u, std::string& out) {
   }
 }
 
-namespace {
-// Whether the first line has a unit and each of its units holds a NUL in
-// byte `nul` (0 or 1) of the pair and no NUL in the other.
-bool First_Line_Nul_At(std::string_view start, std::size_t nul) {
-  const std::size_t units = start.size() / 2;
-  for (std::size_t i = 0; i < units; ++i) {
-    const char zero = start[2 * i + nul], other = start[2 * i + 1 - nul];
-    if (zero != '\0' || other == '\0') return false;
-    if (other == '\r' || other == '\n') return true;
-  }
-  return units > 0;
-}
-}  // namespace
-
 Utf16_Order Unmarked_Utf16_Order(std::string_view start) {
-  if (First_Line_Nul_At(start, 1)) return Utf16_Order::Little_Endian;
-  if (First_Line_Nul_At(start, 0)) return Utf16_Order::Big_Endian;
-  return Utf16_Order::None;
+  if (start.find("\r\n") != std::string_view::npos) return Utf16_Order::None;
+  bool odd = false, even = false;
+  for (std::size_t i = start.find('\0'); i != std::string_view::npos; i = start.find('\0', i + 1)) {
+    (i % 2 == 0 ? even : odd) = true;
+    if (odd && even) return Utf16_Order::None;
+  }
+  return odd ? Utf16_Order::Little_Endian : even ? Utf16_Order::Big_Endian : Utf16_Order::None;
 }
 
 std::string name_from_disk(std::string_view name) {

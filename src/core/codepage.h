@@ -64,15 +64,19 @@ class Utf16_To_Utf8 {
 };
 
 // The byte order of UTF-16 text that has no byte-order mark (some programs
-// save "Unicode text" so), judged on the start of a file: its first line,
-// the 16-bit units up to and including the first unit that is CR or LF in
-// that order, or to the end of `start` (an odd byte left over is no unit).
-// The line is UTF-16 of an order when it has at least one unit and every
-// unit is a NUL byte beside one that is not: NUL second is little-endian,
-// NUL first big-endian. Latin text in UTF-16 is so, and no text in the code
-// page or in UTF-8 is (neither holds NUL), nor a file of NULs. Only the first
-// line is judged, as it usually is a spreadsheet's headings: later rows may
-// hold characters beyond Latin-1, whose units have no NUL byte.
+// save "Unicode text" so), judged on the start of a file (the first piece a
+// reader takes of it). Each character of Latin-1 puts a NUL into the high
+// byte of its unit, the second byte little-endian and the first big-endian;
+// a character beyond Latin-1 (an Omega, a CJK sign) puts none there, and
+// none into the low byte either unless that byte is zero (U+0100, U+3000).
+// So the start is UTF-16 when it holds a NUL and every NUL stands at an odd
+// offset (little-endian) or every one at an even offset (big-endian). Text
+// in the code page or in UTF-8 holds no NUL; a run of NULs (a file of NULs,
+// a block zeroed by a crash) has them at both offsets and reads byte for
+// byte, and so does a start holding a character whose low byte is zero.
+// A start that holds the bytes CR LF side by side is 8-bit text whatever its
+// NULs: UTF-16 puts a NUL between the CR and the LF of a line end. So a text
+// of CR LF lines that holds a stray NUL still reads byte for byte.
 enum class Utf16_Order { None, Little_Endian, Big_Endian };
 Utf16_Order Unmarked_Utf16_Order(std::string_view start);
 

@@ -33,6 +33,10 @@ std::string_view without_last_line_end(std::string_view text) {
   return text;
 }
 
+bool has_line_break(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+
+std::string_view clipboard_text(std::string_view text) { return text.substr(0, text.find('\0')); }
+
 std::string one_line_text(std::string_view text) {
   std::string out;
   out.reserve(text.size());

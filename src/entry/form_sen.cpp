@@ -162,16 +162,12 @@ void Form_Sen::wire() {
   for (int i = 0; i < 6; ++i)
     Pictures[static_cast<std::size_t>(i)]->on_click = [this, i] { Picture_Click(kFirstPartial + i); };
   const auto text_boxes = boxes();
-  // The boxes take every key and check their text on each change, so they
-  // hold numbers as the numeric boxes do; a paste whose text the check would
-  // refuse is refused before it goes in.
-  const auto check_passes = [](const std::string&, const std::string& result) {
-    return core::Sen_Entry_Check(result).has_value();
-  };
+  // The boxes take every key and check their text on each change, a paste's
+  // too; they hold numbers, so a paste too long for them is refused whole.
   for (int i = 0; i < 4; ++i) {
     forms::TextBox& box = *text_boxes[static_cast<std::size_t>(i)];
     box.on_change = [this, i] { Text_Change(i + 1); };
-    Wire_Numeric_Box(box, check_passes, [this, i](int& key) { Text_KeyPress(i + 1, key); });
+    Wire_Numeric_Box(box, Checked_On_Change, [this, i](int& key) { Text_KeyPress(i + 1, key); });
     box.key_rule_passes = Passes_All_But_Enter;
   }
   Command_Exit.on_click = [this] { Command_Exit_Click(); };

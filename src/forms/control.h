@@ -47,9 +47,8 @@ inline constexpr int kBackTab = 0x30000;
 /// Every Ctrl+letter reaches KeyPress as its control character, 1 for Ctrl+A
 /// to 26 for Ctrl+Z, so a box's key rule sees it first (Ctrl+H, Ctrl+I and
 /// Ctrl+M are the characters of Backspace, Tab and Enter, and act as those
-/// keys). Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z (and their twins Ctrl+Insert,
-/// Shift+Insert, Shift+Delete and the keyboard's Copy, Paste, Cut and Undo
-/// keys) then copy, paste, cut or undo; Ctrl+A selects the whole text.
+/// keys). Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z then copy, paste, cut or undo;
+/// Ctrl+A selects the whole text.
 inline constexpr int kSelectAll = 1;
 inline constexpr int kCopy = 3;
 inline constexpr int kPaste = 22;
@@ -63,6 +62,18 @@ inline constexpr int ctrl(char letter) { return (letter & 0x1f); }
 inline constexpr bool is_ctrl_letter(int code) {
   return code >= 1 && code <= 26 && code != kBackspace && code != kTab && code != kEnter;
 }
+/// The desktop's editing keys that type no character: Shift+Insert and the
+/// keyboard's Paste key paste, Ctrl+Insert and its Copy key copy,
+/// Shift+Delete and its Cut key cut, its Undo key undoes. The box does it
+/// itself, as the items of its right-click menu do (a box that holds a number
+/// judges a paste by its paste rule): they raise no key event, so no key rule
+/// sees them as a control character.
+inline constexpr int kEditKey = 0x40000;
+inline constexpr int kPasteKey = kEditKey + 1;
+inline constexpr int kCopyKey = kEditKey + 2;
+inline constexpr int kCutKey = kEditKey + 3;
+inline constexpr int kUndoKey = kEditKey + 4;
+inline constexpr bool is_edit_key(int code) { return code >= kPasteKey && code <= kUndoKey; }
 /// Function keys stand apart from the character codes: F1..F12 are kF1 + 0..11.
 inline constexpr int kFunction = 0x10000;
 inline constexpr int kF1 = kFunction + 112;

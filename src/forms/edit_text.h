@@ -48,12 +48,14 @@ class EditText {
   bool holds_number = false;
 
   /// Whether a box that holds a number takes a paste, asked before the paste
-  /// goes in, so the box's key rule shows no message and empties nothing:
-  /// `pasted` is what the paste brings (a line break already the blank it
-  /// becomes), `result` the whole text the box would then hold. A paste the
-  /// box does not take is refused whole, with a beep, as one too long is. A
-  /// box that holds a number and gives no answer takes no paste.
-  using Paste_Rule = std::function<bool(const std::string& pasted, const std::string& result)>;
+  /// goes in, so the box's key rule shows no message and empties nothing.
+  /// `pasted` is what the paste brings, its line breaks as they came (the one
+  /// line end after a copied cell already left out; a one-line box makes a
+  /// blank of each that it takes). A paste the box does not take is refused
+  /// whole, with a beep, as one too long is. A box that holds a number and
+  /// gives no answer takes no paste. What a box takes raises Change as any
+  /// edit does, so a box that checks its whole text there judges it there.
+  using Paste_Rule = std::function<bool(const std::string& pasted)>;
   Paste_Rule takes_paste;
 
  protected:

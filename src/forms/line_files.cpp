@@ -93,7 +93,7 @@ struct LineFiles::OpenFile {
   std::uint64_t buffer_start = 0;
   std::uint64_t size = 0;
   // Undecided while every byte read is ASCII, which reads alike either way.
-  // A UTF-16 file is known by its byte-order mark or its first line and held
+  // A UTF-16 file is known by its byte-order mark or its NULs and held
   // in the buffer as UTF-8, so its lines are found and converted as a UTF-8
   // file's are.
   enum class Encoding { Undecided, Utf8, Bytes, Utf16 } encoding = Encoding::Undecided;
@@ -131,8 +131,9 @@ struct LineFiles::OpenFile {
 
   // A file that begins with the UTF-16 byte-order mark, either way round,
   // is UTF-16 (as spreadsheet programs save "Unicode text"), the mark
-  // skipped. One without the mark is UTF-16 when its first line, in the
-  // first piece, has a NUL in every second byte (core::Unmarked_Utf16_Order):
+  // skipped. One without the mark is UTF-16 when the first piece holds NULs,
+  // all of them in the same byte of a unit, and no 8-bit CR LF, whatever
+  // characters beyond Latin-1 its lines hold (core::Unmarked_Utf16_Order):
   // read byte for byte, such a file would put a NUL in every other character.
   void judge_utf16() {
     const std::string_view start = std::string_view(buffer).substr(0, 2);

@@ -19,10 +19,10 @@
 //   A file that begins with a UTF-16 byte-order mark (FF FE or FE FF) is
 //   UTF-16 of that byte order, converted a piece at a time as UTF-8 is;
 //   its line ends are the 16-bit CR and LF, and a line's length is that of
-//   its UTF-8. A file without the mark whose first line has a NUL in every
-//   second byte is UTF-16 too, little-endian when the NULs come second
-//   (core::Unmarked_Utf16_Order says exactly). Every reader is told of a
-//   character that became "?";
+//   its UTF-8. A file without the mark whose first piece holds NULs, all at
+//   odd offsets or all at even ones, and no CR LF of 8-bit text, is UTF-16
+//   too, little-endian when they stand at odd ones (core::Unmarked_Utf16_Order
+//   says exactly). Every reader is told of a character that became "?";
 // - names: the program holds names in its code page, the file system in UTF-8
 //   (disk_names.h converts at every crossing);
 // - saving: a save leaves the file what it was besides its bytes, a new

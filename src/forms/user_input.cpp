@@ -50,8 +50,8 @@ std::string text_of(Control& c) {
 }
 
 // What a box takes of a pasted text: a box that holds a number leaves out the
-// line end that follows a cell copied from a spreadsheet, where any other
-// line break is refused as the blank it becomes.
+// line end that follows a cell copied from a spreadsheet, and its rule judges
+// any other.
 std::string_view pasted_into(const EditText& edit, std::string_view pasted) {
   return edit.holds_number ? core::without_last_line_end(pasted) : pasted;
 }
@@ -63,9 +63,9 @@ core::Overflow overflow_of(const EditText& edit) {
 }
 
 // A box that holds a number takes of a paste only what its own rule takes.
-bool rule_takes(const EditText& edit, const std::string& pasted, const std::string& result) {
+bool rule_takes(const EditText& edit, const std::string& pasted) {
   if (!edit.holds_number) return true;
-  return edit.takes_paste && edit.takes_paste(pasted, result);
+  return edit.takes_paste && edit.takes_paste(pasted);
 }
 
 // What a new text brings that the old one did not hold at that place: the
@@ -217,6 +217,14 @@ void UserInput::press(Control& control, int key_code) {
   // An Alt combination is no typed key: it goes to the menu bar, and the
   // program's menus have no access keys.
   if (keys::is_alt_key(key_code)) return;
+  // The desktop's editing keys act in the box as its menu's items do.
+  if (keys::is_edit_key(key_code)) {
+    edit(control, key_code == keys::kPasteKey  ? Edit::Paste
+                  : key_code == keys::kCopyKey ? Edit::Copy
+                  : key_code == keys::kCutKey  ? Edit::Cut
+                                               : Edit::Undo);
+    return;
+  }
   // Function keys are the menu shortcuts of the window on top.
   if (keys::is_function_key(key_code)) {
     if (Form* active = app_.active_form()) {
@@ -321,8 +329,11 @@ void UserInput::clipboard_key_action(Control& control, int key_code) {
   }
 }
 
+// The desktop's clipboard and selection hand a box their text up to its first
+// NUL, so no box, and no file written from one, holds a NUL from a paste.
 void UserInput::paste_clipboard(Control& control, EditText& edit) {
-  paste_text(control, app_.desktop().clipboard_text(), edit.sel_start(), edit.sel_length());
+  const std::string text(core::clipboard_text(app_.desktop().clipboard_text()));
+  paste_text(control, text, edit.sel_start(), edit.sel_length());
 }
 
 void UserInput::paste_selection(Control& control, int position) {
@@ -336,7 +347,7 @@ void UserInput::paste_selection(Control& control, int position) {
   if (!edit->holds_number && control.on_key_press &&
       !(control.key_rule_passes && control.key_rule_passes(keys::kPaste)))
     return;
-  const std::string text = app_.desktop().selection_text();
+  const std::string text(core::clipboard_text(app_.desktop().selection_text()));
   if (text.empty()) return;
   if (app_.focused() != &control && !app_.set_focus(control)) return;
   if (!app_.is_loaded(control.form())) return;
@@ -369,7 +380,7 @@ void UserInput::paste_text(Control& control, const std::string& whole_paste, int
   const bool one_line = !text_box || !static_cast<TextBox&>(control).multi_line;
   const std::string taken = one_line ? core::one_line_text(pasted) : pasted;
   const auto edited = core::replace_selection(text, start, length, taken, limit, overflow_of(*edit));
-  if (!edited || !rule_takes(*edit, taken, edited->text)) {
+  if (!edited || !rule_takes(*edit, pasted)) {
     if (edit->holds_number) app_.beep();
     return;
   }
@@ -390,23 +401,26 @@ void UserInput::paste(Control& control, const std::string& text) {
     if (box.locked) return;
     // A one-line box takes a line break as a blank (a rich text box keeps its lines).
     const bool one_line = control.kind() == ControlKind::TextBox && !box.multi_line;
-    const std::string_view pasted = pasted_into(box, text);
-    replace_whole_text(box, box.text(), one_line ? core::one_line_text(pasted) : std::string(pasted), box.max_length);
+    replace_whole_text(box, box.text(), std::string(pasted_into(box, text)), one_line, box.max_length);
   } else if (control.kind() == ControlKind::ComboBox) {
     auto& combo = static_cast<ComboBox&>(control);
-    const std::string taken = core::one_line_text(pasted_into(combo, text));
-    if (combo.style == ComboBox::Style::DropDownCombo) replace_whole_text(combo, combo.text(), taken, combo.max_length);
-    else combo.set_text(taken);
+    const std::string pasted(pasted_into(combo, text));
+    if (combo.style == ComboBox::Style::DropDownCombo)
+      replace_whole_text(combo, combo.text(), pasted, true, combo.max_length);
+    else
+      combo.set_text(core::one_line_text(pasted));
   }
 }
 
 // A paste of a whole text, like typing, stops at the box's length limit; a
 // number goes in whole or not at all, and only when its box's rule takes what
-// it brings.
-void UserInput::replace_whole_text(EditText& edit, const std::string& text, const std::string& taken, int limit) {
+// it brings (its line breaks as they came).
+void UserInput::replace_whole_text(EditText& edit, const std::string& text, const std::string& pasted, bool one_line,
+                                   int limit) {
+  const std::string taken = one_line ? core::one_line_text(pasted) : pasted;
   const auto edited =
       core::replace_selection(text, 0, static_cast<int>(text.size()), taken, limit, overflow_of(edit));
-  if (!edited || !rule_takes(edit, brought_in(text, edited->text), edited->text)) {
+  if (!edited || !rule_takes(edit, brought_in(text, pasted))) {
     app_.beep();
     return;
   }

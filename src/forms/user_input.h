@@ -43,7 +43,9 @@ class UserInput {
   /// One key (a character code or keys::k...) on the focused control. The
   /// clipboard keys (keys::kPaste ...) pass the key rules first, then a box
   /// pastes, copies, cuts or undoes; so does every Ctrl+letter (Ctrl+A then
-  /// selects the whole text). An Alt combination raises no event at all.
+  /// selects the whole text). An Alt combination raises no event at all, nor
+  /// does an editing key (keys::kPasteKey ...): the box acts on it as on the
+  /// item of its right-click menu.
   void key(Control& control, int key_code);
   /// Replaces the whole text as a paste does (no key is pressed; the length
   /// limit applies). A box that holds a number refuses, with a beep, a text
@@ -80,7 +82,8 @@ class UserInput {
   /// Ctrl+V's paste and the menu's: the clipboard in place of the selection.
   void paste_clipboard(Control& control, EditText& edit);
   void paste_text(Control& control, const std::string& text, int start, int length);
-  void replace_whole_text(EditText& edit, const std::string& text, const std::string& taken, int limit);
+  void replace_whole_text(EditText& edit, const std::string& text, const std::string& pasted, bool one_line,
+                          int limit);
   Application& app_;
 };
 

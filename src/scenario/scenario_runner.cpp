@@ -83,6 +83,10 @@ int key_code(const std::string& name, bool quoted) {
   if (name == "TAB") return forms::keys::kTab;
   if (name == "SHIFT+TAB") return forms::keys::kBackTab;
   if (name == "BACKSPACE") return forms::keys::kBackspace;
+  // The desktop's editing keys that type no character.
+  if (name == "SHIFT+INSERT") return forms::keys::kPasteKey;
+  if (name == "CTRL+INSERT") return forms::keys::kCopyKey;
+  if (name == "SHIFT+DELETE") return forms::keys::kCutKey;
   // CTRL+A .. CTRL+Z: the letter's control character; ALT+A .. ALT+Z: the
   // letter held with Alt, which is no typed key.
   if (name.size() == 6 && name.compare(0, 5, "CTRL+") == 0 && name[5] >= 'A' && name[5] <= 'Z')

@@ -188,6 +188,51 @@ INSTANTIATE_TEST_SUITE_P(
                     Utf16Row{"an odd byte at the end", std::string("A\0B", 3), "A\uFFFD"}),
     test_names::named_by(&Utf16Row::what));
 
+// The byte order of a start without a byte-order mark, judged by where its
+// NULs stand: all at odd offsets is little-endian, all at even big-endian.
+struct Order_Row {
+  const char* what;
+  std::string start;
+  core::Utf16_Order order;
+};
+
+void PrintTo(const Order_Row& row, std::ostream* os) {
+  *os << row.what << ": " << test_names::quoted(row.start) << " is order " << static_cast<int>(row.order);
+}
+
+class UnmarkedUtf16Order : public testing::TestWithParam<Order_Row> {};
+
+TEST_P(UnmarkedUtf16Order, IsTheOneItsNulsGive) {
+  EXPECT_EQ(core::Unmarked_Utf16_Order(GetParam().start), GetParam().order) << GetParam().what;
+}
+
+using O = core::Utf16_Order;
+const std::string kOhmRowLE("O\0h\0m\0 \0\xA9\x03\t\0" "0\0.\0" "6\0\t\0\xB5\0m\0\r\0\n\0", 26);
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, UnmarkedUtf16Order,
+    testing::Values(
+        Order_Row{"Latin text little-endian", std::string("A\0b\0\r\0\n\0", 8), O::Little_Endian},
+        Order_Row{"Latin text big-endian", std::string("\0A\0b\0\r\0\n", 8), O::Big_Endian},
+        // A unit beyond Latin-1 has no NUL, so it changes nothing.
+        Order_Row{"an Omega in the first line", kOhmRowLE, O::Little_Endian},
+        Order_Row{"the same big-endian", Swapped_Units(kOhmRowLE), O::Big_Endian},
+        Order_Row{"a first line beyond Latin-1 alone", std::string("\x2D\x4E\n\0" "5\0", 6), O::Little_Endian},
+        Order_Row{"one character", std::string("x\0", 2), O::Little_Endian},
+        Order_Row{"an odd byte left over", std::string("a\0b", 3), O::Little_Endian},
+        Order_Row{"a NUL character is NULs at both", std::string("a\0\0\0", 4), O::None},
+        // U+0100 puts its NUL in the other byte: the start reads byte for byte.
+        Order_Row{"a unit whose low byte is zero", std::string("a\0\0\x01", 4), O::None},
+        Order_Row{"plain text", "plain\r\n", O::None}, Order_Row{"empty", "", O::None},
+        Order_Row{"UTF-8", "\xCE\xA9 \xC2\xB5m", O::None},
+        Order_Row{"a run of NULs", std::string(6, '\0'), O::None},
+        Order_Row{"a single NUL", std::string(1, '\0'), O::Big_Endian},
+        // The CR LF of 8-bit text outweighs a stray NUL; without one, the NUL decides.
+        Order_Row{"a stray NUL in lines ended by CR LF", std::string("ab\0cd\r\nef\r\n", 11), O::None},
+        Order_Row{"a NUL line among CR LF lines", std::string("7\r\n\0\r\n", 7), O::None},
+        Order_Row{"a stray NUL in one line without its end", std::string("ab\0cd", 5), O::Big_Endian}),
+    test_names::named_by(&Order_Row::what));
+
 TEST(NameFromDisk, ConvertsUtf8AndPassesOtherNamesByteForByte) {
   EXPECT_EQ(core::name_from_disk("caf\xC3\xA9.unc"), "caf\xE9.unc");
   EXPECT_EQ(core::name_from_disk("\xCE\xA9.unc"), "?.unc");

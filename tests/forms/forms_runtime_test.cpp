@@ -447,6 +447,59 @@ TEST_F(EditKeys, TheKeyRuleSeesTheClipboardKeysFirst) {
   EXPECT_EQ(f.Text1.text(), "12");
 }
 
+// The desktop's editing keys that type no character (Shift+Insert, the Paste
+// key ...) raise no key event: the box pastes, copies, cuts and undoes as its
+// menu does, and a box that holds a number judges the paste by its paste
+// rule, even where its key rule refuses Ctrl+V.
+TEST_F(EditKeys, TheEditingKeysActAsTheMenuAndNoKeyRuleSeesThem) {
+  int key_events = 0;
+  f.Text1.on_key_press = [&](int& key) {
+    ++key_events;
+    key = 0;  // refuses every key, Ctrl+V too
+  };
+  f.Text1.on_key_down = [&](int&, int) { ++key_events; };
+  f.Text1.holds_number = true;
+  f.Text1.takes_paste = [](const std::string& pasted) {
+    return pasted.find_first_not_of("0123456789.") == std::string::npos;
+  };
+  f.Text1.set_text("1.5");
+  forms::UserInput(app).select_text(f.Text1, 3, 0);
+  desktop.clipboard = "25";
+  key(f.Text1, forms::keys::kPasteKey);
+  EXPECT_EQ(f.Text1.text(), "1.525");
+  desktop.clipboard = "2;5";
+  key(f.Text1, forms::keys::kPasteKey);
+  EXPECT_EQ(f.Text1.text(), "1.525");
+  EXPECT_EQ(desktop.beeps, 1);
+  forms::UserInput(app).select_text(f.Text1, 0, 3);
+  key(f.Text1, forms::keys::kCopyKey);
+  EXPECT_EQ(desktop.clipboard, "1.5");
+  key(f.Text1, forms::keys::kCutKey);
+  EXPECT_EQ(f.Text1.text(), "25");
+  key(f.Text1, forms::keys::kUndoKey);
+  EXPECT_EQ(f.Text1.text(), "1.525");
+  EXPECT_EQ(key_events, 0);
+  EXPECT_TRUE(desktop.messages.empty());
+}
+
+// The clipboard's and the selection's text ends at its first NUL, as the
+// desktop's clipboard text does, so no paste brings one into a box and a
+// file; a NUL that a box already holds (read from a file) stays.
+TEST_F(EditKeys, APasteEndsAtItsFirstNul) {
+  f.Text1.set_text("");
+  desktop.clipboard = std::string("Ref\0erence", 10);
+  key(f.Text1, forms::keys::kPaste);
+  EXPECT_EQ(f.Text1.text(), "Ref");
+  desktop.selection = std::string("\0x", 2);
+  forms::UserInput(app).paste_selection(f.Text1, 0);
+  EXPECT_EQ(f.Text1.text(), "Ref");
+  f.Text1.set_text(std::string("x\0y", 3));
+  forms::UserInput(app).select_text(f.Text1, 3, 0);
+  desktop.clipboard = "5";
+  forms::UserInput(app).edit(f.Text1, forms::UserInput::Edit::Paste);
+  EXPECT_EQ(f.Text1.text(), std::string("x\0y5", 4));
+}
+
 TEST_F(EditKeys, PasteGoesInPlaceOfTheSelectionAsFarAsTheLimitLetsIt) {
   f.Text1.max_length = 6;
   f.Text1.set_text("1234");
@@ -630,7 +683,7 @@ TEST_F(EditKeys, AMiddleClickAsksTheKeyRuleWithoutPressingAKey) {
   // rule refuses Ctrl+V, and beeps when it refuses it.
   f.Text1.key_rule_passes = nullptr;
   f.Text1.holds_number = true;
-  f.Text1.takes_paste = [](const std::string& pasted, const std::string&) { return pasted != "x"; };
+  f.Text1.takes_paste = [](const std::string& pasted) { return pasted != "x"; };
   desktop.beeps = 0;
   desktop.selection = "x";
   forms::UserInput(app).paste_selection(f.Text1, 0);
@@ -678,7 +731,7 @@ TEST_F(EditKeys, ANumberIsPastedWholeOrNotAtAll) {
       {"a paste of the whole text", [&](const std::string& t) { forms::UserInput(app).paste(f.Text1, t); }, "2.58"},
   };
   f.Text1.holds_number = true;
-  f.Text1.takes_paste = [](const std::string& pasted, const std::string&) {
+  f.Text1.takes_paste = [](const std::string& pasted) {
     return pasted.find_first_not_of("0123456789.Ee-") == std::string::npos;
   };
   f.Text1.max_length = 9;
@@ -716,7 +769,7 @@ TEST_F(EditKeys, ANumberIsPastedWholeOrNotAtAll) {
 // itself put in the box does not make every later edit refused.
 TEST_F(EditKeys, AWholeTextIsJudgedByWhatItBrings) {
   f.Text1.holds_number = true;
-  f.Text1.takes_paste = [](const std::string& pasted, const std::string&) {
+  f.Text1.takes_paste = [](const std::string& pasted) {
     return pasted.find_first_not_of("0123456789") == std::string::npos;
   };
   f.Text1.set_text(">100");

@@ -162,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
         Read_Case{"a line longer than a piece", Utf16_File(kUnits + kUnits + u"\u00E9\nb"),
                   {std::string(2 * kUnits.size(), 'x') + "\xE9", "b"}},
         Read_Case{"the mark further on is no mark", "a\xFF\xFE\n", {"a\xFF\xFE"}},
-        // Without the mark the first line tells: a NUL in every second byte.
+        // Without the mark the NULs of the first piece tell: all in the
+        // second byte of a unit or all in the first.
         Read_Case{"little-endian without a mark", Unmarked_Utf16(u"L\u00E4nge\t2.5\t\u00B5m\r\nB\r\n"),
                   {"L\xE4nge\t2.5\t\xB5m", "B"}},
         Read_Case{"big-endian without a mark", Unmarked_Utf16(u"L\u00E4nge\t2.5\t\u00B5m\r\nB\r\n", true),
@@ -177,9 +178,15 @@ INSTANTIATE_TEST_SUITE_P(
         Read_Case{"NUL bytes alone", std::string(4, '\0'), {std::string(4, '\0')}},
         Read_Case{"Latin-1", "L\xE4nge\r\n\xB5m", {"L\xE4nge", "\xB5m"}},
         Read_Case{"a NUL not in every second byte", std::string("a\0\0b\n", 5), {std::string("a\0\0b", 4)}},
-        Read_Case{"a first line with a unit beyond Latin-1", Unmarked_Utf16(u"ab\u0100\nc"),
+        Read_Case{"an Omega in the first line", Unmarked_Utf16(u"Ohm \u03A9\t0.6\t\u00B5m\r\nB"),
+                  {"Ohm ?\t0.6\t\xB5m", "B"}, true},
+        Read_Case{"a first line all beyond Latin-1", Unmarked_Utf16(u"\u6E2C\u5B9A\r\n5", true), {"??", "5"}, true},
+        Read_Case{"a unit whose low byte is zero puts a NUL at both", Unmarked_Utf16(u"ab\u0100\nc"),
                   {std::string("a\0b\0\0\x01", 6), std::string("\0c\0", 3)}},
-        Read_Case{"NULs only past the first line", std::string("ab\nc\0d\0", 7), {"ab", std::string("c\0d\0", 4)}}),
+        Read_Case{"a stray NUL in lines ended by CR LF", std::string("x\tn\0l\r\nb\r\n", 10),
+                  {std::string("x\tn\0l", 5), "b"}},
+        Read_Case{"a NUL past the first piece decides nothing", kPiece + std::string("\n\0y", 3),
+                  {kPiece, std::string("\0y", 2)}}),
     test_names::named_by(&Read_Case::what));
 
 // A line of a UTF-16 file is as long as its converted bytes: CJK takes three

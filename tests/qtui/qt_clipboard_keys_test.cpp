@@ -1,6 +1,8 @@
-// Keys as the platform delivers them: the clipboard keys and their twins
-// reach the model's key rule as the desktop's character codes, whatever text
-// the platform gives them; other keys held with Ctrl stay with the widget.
+// Keys as the platform delivers them: the Ctrl+letters reach the model's key
+// rule as the desktop's character codes, whatever text the platform gives
+// them; the desktop's other editing keys (Shift+Insert, the Paste key ...)
+// are the model's editing keys, which no key rule sees; other keys held with
+// Ctrl stay with the widget.
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -18,7 +20,7 @@ struct Key_Case {
   Qt::Key key;
   Qt::KeyboardModifiers modifiers;
   const char* text;  // as a platform may give it
-  int code;          // what the model's key rule sees, -1 for none
+  int code;          // the model's key code, -1 for none
 };
 
 void PrintTo(const Key_Case& c, std::ostream* os) {
@@ -44,9 +46,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Key_Case{"ctrl_c", Qt::Key_C, Qt::ControlModifier, "\x03", 3},
                     Key_Case{"ctrl_x", Qt::Key_X, Qt::ControlModifier, "\x18", 24},
                     Key_Case{"ctrl_z", Qt::Key_Z, Qt::ControlModifier, "\x1a", 26},
-                    Key_Case{"shift_insert", Qt::Key_Insert, Qt::ShiftModifier, "", 22},
-                    Key_Case{"ctrl_insert", Qt::Key_Insert, Qt::ControlModifier, "", 3},
-                    Key_Case{"shift_delete", Qt::Key_Delete, Qt::ShiftModifier, "", 24},
+                    Key_Case{"shift_insert", Qt::Key_Insert, Qt::ShiftModifier, "", forms::keys::kPasteKey},
+                    Key_Case{"ctrl_insert", Qt::Key_Insert, Qt::ControlModifier, "", forms::keys::kCopyKey},
+                    Key_Case{"shift_delete", Qt::Key_Delete, Qt::ShiftModifier, "", forms::keys::kCutKey},
+                    // Some platforms give Shift+Insert a control character as its text.
+                    Key_Case{"shift_insert_with_a_text", Qt::Key_Insert, Qt::ShiftModifier, "\x16",
+                             forms::keys::kPasteKey},
                     Key_Case{"plain_v", Qt::Key_V, Qt::NoModifier, "v", 'v'},
                     Key_Case{"capital_v", Qt::Key_V, Qt::ShiftModifier, "V", 'V'},
                     // Every Ctrl+letter is its control character, with Shift too.
@@ -58,10 +63,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Key_Case{"ctrl_m_is_enters_character", Qt::Key_M, Qt::ControlModifier, "\r", 13},
                     Key_Case{"ctrl_home_stays_with_the_box", Qt::Key_Home, Qt::ControlModifier, "", -1},
                     Key_Case{"ctrl_digit_stays_with_the_box", Qt::Key_1, Qt::ControlModifier, "1", -1},
-                    // The keyboard's own clipboard keys are the twins of Ctrl+V and the others.
-                    Key_Case{"paste_key", Qt::Key_Paste, Qt::NoModifier, "", 22},
-                    Key_Case{"copy_key", Qt::Key_Copy, Qt::NoModifier, "", 3},
-                    Key_Case{"cut_key", Qt::Key_Cut, Qt::NoModifier, "", 24},
+                    // The keyboard's own editing keys.
+                    Key_Case{"paste_key", Qt::Key_Paste, Qt::NoModifier, "", forms::keys::kPasteKey},
+                    Key_Case{"shift_paste_key", Qt::Key_Paste, Qt::ShiftModifier, "", forms::keys::kPasteKey},
+                    Key_Case{"copy_key", Qt::Key_Copy, Qt::NoModifier, "", forms::keys::kCopyKey},
+                    Key_Case{"cut_key", Qt::Key_Cut, Qt::NoModifier, "", forms::keys::kCutKey},
+                    Key_Case{"undo_key", Qt::Key_Undo, Qt::NoModifier, "", forms::keys::kUndoKey},
                     // Alt is no typed key, whatever the key.
                     Key_Case{"alt_letter", Qt::Key_X, Qt::AltModifier, "x", -1},
                     Key_Case{"alt_shift_letter", Qt::Key_X, Qt::AltModifier | Qt::ShiftModifier, "X", -1},
@@ -75,8 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Key_Case{"f4", Qt::Key_F4, Qt::NoModifier, "", forms::keys::kF1 + 3}),
     [](const testing::TestParamInfo<Key_Case>& info) { return std::string(info.param.what); });
 
-// Shift+Insert in a numeric box of the main window, through the widget: the
-// box's key rule refuses it as Ctrl+V, and nothing of the clipboard gets in.
+// Shift+Insert and the Paste key in a number box of the main window, through
+// the widget: they paste through the box's paste rule (a word refused whole
+// with a beep, a number taken at the caret) and never reach its key rule,
+// which would show "Valid # required" and empty the box.
 class ClipboardKeysInBoxes : public qtui_test::MainWindowFixture {
  protected:
   void SetUp() override {
@@ -87,10 +96,39 @@ class ClipboardKeysInBoxes : public qtui_test::MainWindowFixture {
   }
 };
 
-TEST_F(ClipboardKeysInBoxes, ShiftInsertInANumericBoxIsRefusedAsCtrlV) {
-  type_over(main->Text_Uncert, QStringLiteral("1.5"));
+TEST_F(ClipboardKeysInBoxes, ShiftInsertAndThePasteKeyPasteThroughANumberBoxsRule) {
+  const struct {
+    const char* what;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } keys[] = {{"Shift+Insert", Qt::Key_Insert, Qt::ShiftModifier}, {"the Paste key", Qt::Key_Paste, Qt::NoModifier}};
   auto* edit = widget<QLineEdit>(main->Text_Uncert);
-  QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+  for (const auto& k : keys) {
+    SCOPED_TRACE(k.what);
+    type_over(main->Text_Uncert, QStringLiteral("1.5"));
+    desktop().message_log.clear();
+    const int beeps = desktop().beeps;
+    QGuiApplication::clipboard()->setText(QStringLiteral("2;abc"));
+    QTest::sendKeyEvent(QTest::Click, edit, k.key, QString(), k.modifiers);
+    EXPECT_TRUE(desktop().message_log.empty());
+    EXPECT_EQ(desktop().beeps, beeps + 1);
+    EXPECT_EQ(main->Text_Uncert.text(), "1.5");
+    EXPECT_EQ(edit->text(), QStringLiteral("1.5"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("25"));
+    QTest::sendKeyEvent(QTest::Click, edit, k.key, QString(), k.modifiers);
+    EXPECT_TRUE(desktop().message_log.empty());
+    EXPECT_EQ(desktop().beeps, beeps + 1);
+    EXPECT_EQ(main->Text_Uncert.text(), "1.525");
+    EXPECT_EQ(edit->text(), QStringLiteral("1.525"));
+  }
+}
+
+// Ctrl+V stays with the key rule, which refuses it in a number box.
+TEST_F(ClipboardKeysInBoxes, CtrlVInANumberBoxIsRefusedByItsKeyRule) {
+  type_over(main->Text_Uncert, QStringLiteral("1.5"));
+  QGuiApplication::clipboard()->setText(QStringLiteral("25"));
+  auto* edit = widget<QLineEdit>(main->Text_Uncert);
+  QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
   ASSERT_FALSE(desktop().message_log.empty());
   EXPECT_EQ(desktop().message_log.back(), "Valid # required:    \x16    key was pressed.");
   EXPECT_EQ(main->Text_Uncert.text(), "");

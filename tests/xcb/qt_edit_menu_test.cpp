@@ -6,7 +6,6 @@
 // A paste that is taken rings no bell and one that is refused rings one,
 // whether the box had the focus before or not.
 #include <QApplication>
-#include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
@@ -15,6 +14,7 @@
 #include <string>
 
 #include "app/new_mainform.h"
+#include "clipboard_owner.h"
 #include "dof/form_meas_stats.h"
 #include "entry/new_distform.h"
 #include "modal_on_x.h"
@@ -23,8 +23,6 @@
 #include "x_desktop.h"
 
 namespace {
-
-constexpr const char* kOwnClipboard = "--own-clipboard";
 
 class EditMenuOnX : public qtui_test::MainWindowFixture {
  protected:
@@ -78,18 +76,21 @@ class EditMenuOnX : public qtui_test::MainWindowFixture {
     ASSERT_TRUE(x.input_handled());
   }
 
-  // Pastes a number, a word and two lines into the box holding "1.5", by
-  // each way of picking, the box having the focus or not.
-  void paste_cases(forms::TextBox& box) {
-    struct Case {
-      const char* clipboard;
-      const char* after;  // "1.5" when the paste is refused
-    };
+  struct Case {
+    const char* clipboard;
+    const char* after;  // "1.5" when the paste is refused
+  };
+
+  // Pastes each case into the box holding "1.5", by each way of picking, the
+  // box having the focus or not: by default a number, a word and two lines,
+  // of which a box that holds a number takes the number alone.
+  void paste_cases(forms::TextBox& box,
+                   std::initializer_list<Case> cases = {{"2", "1.52"}, {"abc", "1.5"}, {"1.5\n2\n", "1.5"}}) {
     auto* edit = widget<QLineEdit>(box);
     ASSERT_NE(edit, nullptr);
     for (Pick how : {Pick::Click, Pick::Drag, Pick::Keys})
       for (bool focused : {true, false})
-        for (const Case& c : {Case{"2", "1.52"}, Case{"abc", "1.5"}, Case{"1.5\n2\n", "1.5"}}) {
+        for (const Case& c : cases) {
           SCOPED_TRACE(box.form().name() + "." + box.display_name() + ", pick " +
                        std::to_string(static_cast<int>(how)) + (focused ? ", focused, " : ", not focused, ") +
                        c.clipboard);
@@ -97,15 +98,8 @@ class EditMenuOnX : public qtui_test::MainWindowFixture {
           if (!focused) {
             ASSERT_TRUE(x.key(QStringLiteral("Tab")));
           }
-          const QString text = QString::fromUtf8(c.clipboard);
           QProcess owner;
-          owner.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kOwnClipboard), text});
-          ASSERT_TRUE(x_desktop::eventually(
-              [&] {
-                QClipboard* clipboard = QGuiApplication::clipboard();
-                return !clipboard->ownsClipboard() && clipboard->text() == text;
-              },
-              "another program holds the clipboard"));
+          ASSERT_TRUE(x_desktop::hold_clipboard_elsewhere(owner, QString::fromUtf8(c.clipboard)));
           const int beeps = desktop().beeps;
           pick_from_menu(*edit, QStringLiteral("Paste"), how);
           EXPECT_EQ(box.text(), c.after);
@@ -131,9 +125,11 @@ TEST_F(EditMenuOnX, TheCoverageFactorsResult) {
                                    [&](quandor::New_DistForm& screen) { paste_cases(screen.Text_Result); });
 }
 
+// A reading takes a pasted word as it stands, but not two lines.
 TEST_F(EditMenuOnX, TheReadingsOfTheSampleStatistics) {
-  in_window<quandor::Form_Meas_Stats>(main->Menu_Tools_Stats,
-                                      [&](quandor::Form_Meas_Stats& stats) { paste_cases(*stats.Text_Meas[0]); });
+  in_window<quandor::Form_Meas_Stats>(main->Menu_Tools_Stats, [&](quandor::Form_Meas_Stats& stats) {
+    paste_cases(*stats.Text_Meas[0], {{"2", "1.52"}, {" V", "1.5 V"}, {"1.5\n2\n", "1.5"}});
+  });
 }
 
 TEST_F(EditMenuOnX, TheValuesOfThePercentCalculator) {
@@ -143,14 +139,7 @@ TEST_F(EditMenuOnX, TheValuesOfThePercentCalculator) {
 
 }  // namespace
 
-// With kOwnClipboard TEXT the program is the other program that holds the
-// clipboard, until the test ends it (or for a minute at most).
 int main(int argc, char** argv) {
-  if (argc == 3 && std::string(argv[1]) == kOwnClipboard) {
-    QApplication application(argc, argv);
-    QGuiApplication::clipboard()->setText(QString::fromUtf8(argv[2]));
-    QTimer::singleShot(60000, &application, &QCoreApplication::quit);
-    return application.exec();
-  }
+  if (const int owner = x_desktop::serve_clipboard_if_asked(argc, argv); owner >= 0) return owner;
   return qtui_test::run_all_tests(argc, argv);
 }

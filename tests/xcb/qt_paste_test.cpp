@@ -28,8 +28,6 @@
 
 namespace {
 
-constexpr const char* kRefusedPaste = "Valid # required:    \x16    key was pressed.";
-
 // Nothing owns the clipboard or the X selection, as after a fresh log-in.
 void empty_clipboard_and_selection() {
   QClipboard* clipboard = QGuiApplication::clipboard();
@@ -145,22 +143,13 @@ TEST_F(PasteOnX, NothingToPasteInAOneLineBox) {
   expect_nothing_pasted(main->Text_Description);
 }
 
-// With nothing to paste a middle click changes nothing in a numeric box and
-// says nothing. The Paste key is Ctrl+V, which the box's key rule refuses
-// with its message.
+// With nothing to paste a middle click and the Paste key change nothing in a
+// numeric box and say nothing: the Paste key pastes, it is no typed Ctrl+V
+// for the box's key rule to refuse.
 TEST_F(PasteOnX, NothingToPasteInANumericBox) {
   type_over(main->Text_Uncert, QStringLiteral("1.5"));
-  auto* edit = widget<QLineEdit>(main->Text_Uncert);
-  empty_clipboard_and_selection();
-  middle_click(edit);
-  EXPECT_EQ(main->Text_Uncert.text(), "1.5");
-  EXPECT_EQ(edit->text(), QStringLiteral("1.5"));
-  EXPECT_TRUE(desktop().message_log.empty());
-  paste_key(edit);
-  ASSERT_EQ(desktop().message_log.size(), 1u);
-  EXPECT_EQ(desktop().message_log.back(), kRefusedPaste);
-  EXPECT_EQ(main->Text_Uncert.text(), "");
-  EXPECT_EQ(edit->text(), QString());
+  expect_nothing_pasted(main->Text_Uncert);
+  EXPECT_EQ(desktop().beeps, 0);
 }
 
 // The topic viewer opened from the start window, before the main window exists.
@@ -220,10 +209,11 @@ struct Selection_Case {
 };
 
 // A number box takes a middle click as every paste into it: whole, and only
-// when its rule would take each character typed (the sensitivity screen's
-// boxes by their own check). A refusal beeps, shows no message and leaves the
-// box as it was, though the box's key rule refuses Ctrl+V; a number that fits
-// goes in at the mouse.
+// when its rule would take each character typed. A refusal beeps, shows no
+// message and leaves the box as it was, though the box's key rule refuses
+// Ctrl+V; a number that fits goes in at the mouse. The sensitivity screen's
+// boxes take what fits and judge it by their check, as they judge a typed
+// key: a refused character beeps, shows its message and empties the box.
 TEST_F(PasteOnX, AMiddleClickIntoANumberBoxPastesANumberAndRefusesTheRest) {
   const auto check = [&](forms::TextBox& box, std::initializer_list<Selection_Case> cases) {
     auto* edit = widget<QLineEdit>(box);
@@ -246,7 +236,21 @@ TEST_F(PasteOnX, AMiddleClickIntoANumberBoxPastesANumberAndRefusesTheRest) {
   // The sensitivity screen's boxes hold eight and let Ctrl+V through.
   in_window<quandor::Form_Sen>(main->Label_Header(7), [&](quandor::Form_Sen& sen) {
     sen.Option_Sen[1]->set_value(true);  // "Enter a value": its one box shows
-    check(sen.Text1, {{"a", "1.5"}, {"2 5", "1.5"}, {"2.58E-4", "1.5"}, {"2E-4", "1.52E-4"}});
+    check(sen.Text1, {{"2.58E-4", "1.5"}, {"2E-4", "1.52E-4"}});
+    auto* edit = widget<QLineEdit>(sen.Text1);
+    for (const char* refused : {"a", "2 5", "\n2\n5"}) {
+      SCOPED_TRACE(std::string("Form_Sen.Text1 and \"") + refused + "\"");
+      type_over(sen.Text1, QStringLiteral("1.5"));
+      const int beeps = desktop().beeps;
+      const std::size_t messages = desktop().message_log.size();
+      set_selection(QString::fromUtf8(refused));
+      middle_click(edit, QPoint(edit->width() - 3, edit->height() / 2));
+      ASSERT_EQ(desktop().message_log.size(), messages + 1);
+      EXPECT_EQ(desktop().message_log.back(), "Valid # Required");
+      EXPECT_EQ(sen.Text1.text(), "");
+      EXPECT_EQ(edit->text(), QString());
+      EXPECT_EQ(desktop().beeps, beeps + 1);
+    }
   });
 }
 

@@ -23,29 +23,30 @@ int px(int twips) { return (twips >= 0 ? twips + 7 : twips - 7) / 15; }
 QColor qt_color(forms::Color c) { return QColor(c.r, c.g, c.b); }
 
 namespace {
-// The clipboard keys reach the model's key rule first, as the character codes
-// the desktop gives them, whether Qt sees them as Ctrl+V, as Shift+Insert or
-// as the keyboard's own Paste key (and whatever else the desktop calls
-// paste); a box that lets them through then pastes, copies, cuts or undoes in
-// the model, never behind its back.
-int clipboard_key_code(const QKeyEvent& event, Qt::KeyboardModifiers modifiers) {
+// The desktop's editing keys other than Ctrl+letters (Shift+Insert, the
+// keyboard's own Paste key, and whatever else the desktop calls paste; the
+// same for copy, cut and undo) are the model's editing keys: the box pastes,
+// copies, cuts or undoes in the model, never behind its back, and no key rule
+// takes them for the control character of Ctrl+V (a Ctrl+letter is its
+// control character before it is asked here).
+int edit_key_code(const QKeyEvent& event, Qt::KeyboardModifiers modifiers) {
   const int key = event.key();
-  if (modifiers == Qt::ControlModifier && key == Qt::Key_Insert) return forms::keys::kCopy;
+  if (modifiers == Qt::ControlModifier && key == Qt::Key_Insert) return forms::keys::kCopyKey;
   if (modifiers == Qt::ShiftModifier) {
-    if (key == Qt::Key_Insert) return forms::keys::kPaste;
-    if (key == Qt::Key_Delete) return forms::keys::kCut;
+    if (key == Qt::Key_Insert) return forms::keys::kPasteKey;
+    if (key == Qt::Key_Delete) return forms::keys::kCutKey;
   }
   switch (key) {
-    case Qt::Key_Paste: return forms::keys::kPaste;
-    case Qt::Key_Copy: return forms::keys::kCopy;
-    case Qt::Key_Cut: return forms::keys::kCut;
-    case Qt::Key_Undo: return forms::keys::kUndo;
+    case Qt::Key_Paste: return forms::keys::kPasteKey;
+    case Qt::Key_Copy: return forms::keys::kCopyKey;
+    case Qt::Key_Cut: return forms::keys::kCutKey;
+    case Qt::Key_Undo: return forms::keys::kUndoKey;
     default: break;
   }
-  if (event.matches(QKeySequence::Paste)) return forms::keys::kPaste;
-  if (event.matches(QKeySequence::Copy)) return forms::keys::kCopy;
-  if (event.matches(QKeySequence::Cut)) return forms::keys::kCut;
-  if (event.matches(QKeySequence::Undo)) return forms::keys::kUndo;
+  if (event.matches(QKeySequence::Paste)) return forms::keys::kPasteKey;
+  if (event.matches(QKeySequence::Copy)) return forms::keys::kCopyKey;
+  if (event.matches(QKeySequence::Cut)) return forms::keys::kCutKey;
+  if (event.matches(QKeySequence::Undo)) return forms::keys::kUndoKey;
   return -1;
 }
 
@@ -61,10 +62,10 @@ int model_key_code(const QKeyEvent& event) {
       event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
   // An Alt combination is no typed key: it is the menu bar's, or nobody's.
   if (alt_held(modifiers)) return -1;
-  if (const int clipboard = clipboard_key_code(event, modifiers); clipboard >= 0) return clipboard;
   // Every Ctrl+letter, with or without Shift, is its control character.
   if ((modifiers & ~Qt::ShiftModifier) == Qt::ControlModifier && key >= Qt::Key_A && key <= Qt::Key_Z)
     return key - Qt::Key_A + 1;
+  if (const int edit = edit_key_code(event, modifiers); edit >= 0) return edit;
   switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -147,9 +147,9 @@ class ControlAdapter : public QObject, public forms::ControlObserver {
 
 /// The model's key code of a Qt key event, or -1 for a key the model does not
 /// see: characters, Enter, Esc, Backspace, F-keys, every Ctrl+letter as its
-/// control character, and the clipboard keys' twins (Shift+Insert, the Paste
-/// key ...) as the control characters of Ctrl+V and the others. An Alt
-/// combination is no key of the model.
+/// control character, and the desktop's other editing keys (Shift+Insert,
+/// the Paste key ...) as the model's editing keys (keys::kPasteKey ...). An
+/// Alt combination is no key of the model.
 int model_key_code(const QKeyEvent& event);
 
 }  // namespace qtui

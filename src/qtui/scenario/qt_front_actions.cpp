@@ -66,6 +66,10 @@ Platform_Key platform_key(int code) {
     case keys::kTab: return {Qt::Key_Tab, QStringLiteral("\t")};
     case keys::kBackTab: return {Qt::Key_Backtab, QString(), Qt::ShiftModifier};
     case keys::kBackspace: return {Qt::Key_Backspace, QStringLiteral("\b")};
+    case keys::kPasteKey: return {Qt::Key_Insert, QString(), Qt::ShiftModifier};
+    case keys::kCopyKey: return {Qt::Key_Insert, QString(), Qt::ControlModifier};
+    case keys::kCutKey: return {Qt::Key_Delete, QString(), Qt::ShiftModifier};
+    case keys::kUndoKey: return {Qt::Key_Undo, QString()};
     default: break;
   }
   // With Ctrl held the keyboard gives the letter's control character.
