@@ -32,27 +32,15 @@ std::string real_path_of(const std::string& path) {
   return real;
 }
 
-bool write_all(int fd, std::string_view bytes) {
-  for (std::size_t put = 0; put < bytes.size();) {
-    const ssize_t wrote = ::pwrite(fd, bytes.data() + put, bytes.size() - put, static_cast<off_t>(put));
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) return false;
-    put += static_cast<std::size_t>(wrote);
-  }
-  return true;
-}
-
 // Every byte of the open file; nullopt when it cannot be read.
 std::optional<std::string> read_all(int fd) {
   std::string bytes;
-  char piece[65536];
-  for (;;) {
-    const ssize_t got = ::pread(fd, piece, sizeof piece, static_cast<off_t>(bytes.size()));
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return std::nullopt;
-    if (got == 0) return bytes;
-    bytes.append(piece, static_cast<std::size_t>(got));
-  }
+  if (!read_pieces(fd, [&bytes](std::string_view piece, off_t) {
+        bytes.append(piece);
+        return true;
+      }))
+    return std::nullopt;
+  return bytes;
 }
 
 }  // namespace
@@ -177,7 +165,7 @@ FileError FileSave::write_in_place(std::string_view bytes) {
     if (!kept) return error;
   }
   reached(SaveStep::OldBytesKept);
-  FileError error = write_all(old_, bytes) ? FileError::None : FileError::WriteFailed;
+  FileError error = write_at(old_, bytes, 0) ? FileError::None : FileError::WriteFailed;
   if (error == FileError::None) reached(SaveStep::NewBytesWritten);
   if (error == FileError::None && (::ftruncate(old_, static_cast<off_t>(bytes.size())) != 0 || ::fsync(old_) != 0))
     error = FileError::WriteFailed;
@@ -191,7 +179,7 @@ FileError FileSave::write_in_place(std::string_view bytes) {
   // reported all the same. Bytes that could not go back stay in the copy,
   // for the next open to tell of.
   const bool back = kept ? kept->put_back(old_)
-                         : write_all(old_, *torn) && ::ftruncate(old_, static_cast<off_t>(torn->size())) == 0 &&
+                         : write_at(old_, *torn, 0) && ::ftruncate(old_, static_cast<off_t>(torn->size())) == 0 &&
                                ::fsync(old_) == 0;
   if (back && kept) kept->remove(old_);
   return error;

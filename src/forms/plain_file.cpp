@@ -56,24 +56,35 @@ int open_plain_file(const std::string& disk_path, int flags, FileError& error, s
   return -1;
 }
 
-std::optional<off_t> copy_file_bytes(int from, int to, core::Byte_Sum* sum) {
+std::optional<off_t> read_pieces(int fd, const std::function<bool(std::string_view piece, off_t at)>& take) {
   constexpr std::size_t kChunk = 65536;
   std::string piece(kChunk, '\0');
   off_t at = 0;
   for (;;) {
-    const ssize_t got = ::pread(from, piece.data(), piece.size(), at);
+    const ssize_t got = ::pread(fd, piece.data(), piece.size(), at);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return std::nullopt;
     if (got == 0) return at;
-    if (sum) sum->add(std::string_view(piece.data(), static_cast<std::size_t>(got)));
-    for (ssize_t put = 0; put < got;) {
-      const ssize_t wrote = ::pwrite(to, piece.data() + put, static_cast<std::size_t>(got - put), at + put);
-      if (wrote < 0 && errno == EINTR) continue;
-      if (wrote <= 0) return std::nullopt;
-      put += wrote;
-    }
+    if (!take(std::string_view(piece.data(), static_cast<std::size_t>(got)), at)) return std::nullopt;
     at += got;
   }
+}
+
+bool write_at(int fd, std::string_view bytes, off_t at) {
+  for (std::size_t put = 0; put < bytes.size();) {
+    const ssize_t wrote = ::pwrite(fd, bytes.data() + put, bytes.size() - put, at + static_cast<off_t>(put));
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) return false;
+    put += static_cast<std::size_t>(wrote);
+  }
+  return true;
+}
+
+std::optional<off_t> copy_file_bytes(int from, int to, core::Byte_Sum* sum) {
+  return read_pieces(from, [to, sum](std::string_view piece, off_t at) {
+    if (sum) sum->add(piece);
+    return write_at(to, piece, at);
+  });
 }
 
 FileError sync_folder(const std::string& folder, int fd_in_it) {

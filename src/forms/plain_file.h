@@ -7,8 +7,10 @@
 // again.
 #include <sys/stat.h>
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/save_copy_mark.h"
 #include "forms/line_files.h"
@@ -26,6 +28,15 @@ FileError from_errno(int err);
 /// when there is none, IsFolder for a folder, AccessDenied for anything else
 /// that is no plain file. A symbolic link is followed and its target judged.
 int open_plain_file(const std::string& disk_path, int flags, FileError& error, struct stat& status);
+
+/// Hands every byte of the open file `fd`, from its start, to `take` a piece
+/// at a time with the offset of the piece; how many bytes there were, or
+/// nullopt when a read fails or `take` returns false.
+std::optional<off_t> read_pieces(int fd, const std::function<bool(std::string_view piece, off_t at)>& take);
+
+/// Writes every byte of `bytes` into the open file `fd` from offset `at`;
+/// false when a write fails.
+bool write_at(int fd, std::string_view bytes, off_t at);
 
 /// Copies every byte of the open file `from` over the start of `to`, adding
 /// them to `sum` when one is given; how many, or nullopt when a read or a

@@ -222,18 +222,13 @@ std::optional<std::string> Save_Copy_Folder() {
 }
 
 std::optional<core::Byte_Count_And_Sum> bytes_of_file(int fd) {
-  constexpr std::size_t kChunk = 65536;
-  std::string piece(kChunk, '\0');
   core::Byte_Sum sum;
-  std::uint64_t at = 0;
-  for (;;) {
-    const ssize_t got = ::pread(fd, piece.data(), piece.size(), static_cast<off_t>(at));
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return std::nullopt;
-    if (got == 0) return core::Byte_Count_And_Sum{at, sum.value()};
-    sum.add(std::string_view(piece.data(), static_cast<std::size_t>(got)));
-    at += static_cast<std::uint64_t>(got);
-  }
+  const std::optional<off_t> length = read_pieces(fd, [&sum](std::string_view piece, off_t) {
+    sum.add(piece);
+    return true;
+  });
+  if (!length) return std::nullopt;
+  return core::Byte_Count_And_Sum{static_cast<std::uint64_t>(*length), sum.value()};
 }
 
 std::unique_ptr<SaveCopy> SaveCopy::keep(int file, const std::string& real_path,
