@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
-#include <QWindowStateChangeEvent>
 #include <algorithm>
 #include <cstring>
 
@@ -19,7 +18,8 @@ namespace {
 namespace wm = window_manager;
 
 // Whether the user cannot see `above` from where they see a window on
-// `workspace`: it is minimised, or shows on another workspace only.
+// `workspace`: it is minimised, or shows on another workspace only (none
+// given: that does not count).
 bool out_of_sight(const QWidget& above, std::optional<std::uint32_t> workspace) {
   if (above.isMinimized()) return true;
   if (!workspace || *workspace == wm::kEveryWorkspace) return false;
@@ -53,13 +53,20 @@ MinimiseWithOwners::~MinimiseWithOwners() {
 }
 
 // The window manager tells a window's minimising and restoring by its state.
-// A hidden window, one that has closed, takes no part.
+// Whether the window was minimised before is what it was last seen as: the
+// old state that Qt tells is the one its platform window had when the window
+// manager's word came, and two words that come together (minimised, then
+// restored at once) tell the same old state. A hidden window, one that has
+// closed, takes no part.
 bool MinimiseWithOwners::eventFilter(QObject* watched, QEvent* event) {
-  if (acting_ || event->type() != QEvent::WindowStateChange || !watched->isWidgetType()) return false;
+  if (event->type() != QEvent::WindowStateChange || !watched->isWidgetType()) return false;
   auto* window = static_cast<QWidget*>(watched);
-  if (!window->isWindow() || !window->isVisible()) return false;
+  if (!window->isWindow()) return false;
+  std::erase_if(minimised_, [](const QPointer<QWidget>& w) { return !w; });
+  const bool was_minimised = std::erase(minimised_, window) > 0;
+  if (window->isMinimized()) minimised_.emplace_back(window);
+  if (acting_ || !window->isVisible()) return false;
   std::erase_if(asked_, [](const QPointer<QWidget>& w) { return !w || w->isMinimized(); });
-  const bool was_minimised = static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMinimized);
   if (window->isMinimized() && !was_minimised && is_modal(*window)) minimise_owners(*window);
   else if (!window->isMinimized() && was_minimised) bring_back(*window, Cause::Restored);
   return false;
@@ -160,13 +167,16 @@ bool MinimiseWithOwners::asked(const QWidget& window) const {
 }
 
 // A window restored brings back the modal window on top of it and every
-// window below that one. A window activated or acted on by the user does so
-// only when a modal window above it is out of sight (the one it would wait
-// for). A window that the window manager has been asked to minimise and has
-// not minimised yet still has the focus its dialog left it: its activation
-// brings nothing back. All come to the workspace of the window that came
-// back; the lowest comes back first, so each stands above the one below it,
-// and the modal window on top takes the keyboard.
+// window below that one. A window activated does so only when a modal window
+// above it is minimised (the one it would wait for); a window acted on by the
+// user also when that one is on another workspace. The window manager itself
+// activates the window left behind when a modal window goes to another
+// workspace, which the windows below then follow there. A window that the
+// window manager has been asked to minimise and has not minimised yet still
+// has the focus its dialog left it: its activation brings nothing back. All
+// come to the workspace of the window that came back; the lowest comes back
+// first, so each stands above the one below it, and the modal window on top
+// takes the keyboard.
 void MinimiseWithOwners::bring_back(QWidget& window, Cause cause) {
   std::vector<QWidget*> owners;
   QWidget* top = modal_on_top_of(window, owners);
@@ -175,9 +185,10 @@ void MinimiseWithOwners::bring_back(QWidget& window, Cause cause) {
   if (cause != Cause::Restored) {
     const auto below = std::find(owners.begin(), owners.end(), &window);
     if (below == owners.end() || (cause == Cause::Activated && asked(window))) return;
-    if (!out_of_sight(*top, workspace) &&
-        std::none_of(owners.begin(), below, [&](QWidget* w) { return out_of_sight(*w, workspace); }))
-      return;
+    const auto hidden = [&](const QWidget* w) {
+      return out_of_sight(*w, cause == Cause::UserInput ? workspace : std::nullopt);
+    };
+    if (!hidden(top) && std::none_of(owners.begin(), below, hidden)) return;
   }
   std::vector<QPointer<QWidget>> group(owners.rbegin(), owners.rend());
   group.emplace_back(top);

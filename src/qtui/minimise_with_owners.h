@@ -7,11 +7,12 @@
 // down to the main or the start window) are minimised with it; where the
 // window manager will not minimise one of them (the start window has no
 // minimise action), the modal window comes back at once. When one of them is
-// restored, or activated, clicked, typed at or closed while a modal window
-// above it is minimised or on another workspace, or that modal window is
-// restored, all come back on the workspace of the one that came back, the
-// modal window above them and holding the keyboard. This holds for every
-// modal window the program shows: its own, message boxes, file dialogs.
+// restored, or activated while a modal window above it is minimised, or
+// clicked, typed at or closed while that modal window is minimised or on
+// another workspace, or that modal window is restored, all come back on the
+// workspace of the one that came back, the modal window above them and
+// holding the keyboard. This holds for every modal window the program shows:
+// its own, message boxes, file dialogs.
 #include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <QPointer>
@@ -45,6 +46,8 @@ class MinimiseWithOwners : public QObject, public QAbstractNativeEventFilter {
   void user_acted_on(WId id, Cause cause);
   bool asked(const QWidget& window) const;
 
+  // The windows last seen minimised.
+  std::vector<QPointer<QWidget>> minimised_;
   // Windows the window manager has been asked to minimise and has neither
   // minimised nor taken the focus from yet.
   std::vector<QPointer<QWidget>> asked_;
