@@ -82,6 +82,11 @@ bool MinimiseWithOwners::nativeEventFilter(const QByteArray& type, void* message
     case XCB_KEY_PRESS:
       user_acted_on(static_cast<const xcb_key_press_event_t*>(message)->event, Cause::UserInput);
       break;
+    case XCB_MAP_NOTIFY:
+      // Shown again: Qt may never tell of a minimising that the window
+      // manager undid before Qt read the window's state.
+      user_acted_on(static_cast<const xcb_map_notify_event_t*>(message)->window, Cause::Shown);
+      break;
     case XCB_FOCUS_IN: {
       // The window manager's activation. Qt tells none of a window that a
       // modal window blocks: it keeps the modal window active.
@@ -121,10 +126,10 @@ bool MinimiseWithOwners::nativeEventFilter(const QByteArray& type, void* message
 }
 
 // Qt drops the input of a window that a modal window blocks. A press on such
-// a window, or its activation, brings back a modal window above it that the
-// user cannot see, once Qt has dealt with what it is doing now (a click comes
-// from two devices, and the window manager's word on the modal window may
-// still be on its way to it).
+// a window, or its showing or activation, brings back a modal window above it
+// that the user cannot see, once Qt has dealt with what it is doing now (a
+// click comes from two devices, and the window manager's word on the modal
+// window may still be on its way to it).
 void MinimiseWithOwners::user_acted_on(WId id, Cause cause) {
   QWidget* window = top_level_with_id(id);
   if (!window || !window->isVisible() || window->isMinimized()) return;
@@ -167,9 +172,9 @@ bool MinimiseWithOwners::asked(const QWidget& window) const {
 }
 
 // A window restored brings back the modal window on top of it and every
-// window below that one. A window activated does so only when a modal window
-// above it is minimised (the one it would wait for); a window acted on by the
-// user also when that one is on another workspace. The window manager itself
+// window below that one. A window shown again or activated does so only when
+// a modal window above it is minimised (the one it would wait for); a window
+// acted on by the user also when that one is on another workspace. The window manager itself
 // activates the window left behind when a modal window goes to another
 // workspace, which the windows below then follow there. A window that the
 // window manager has been asked to minimise and has not minimised yet still

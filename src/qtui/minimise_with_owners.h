@@ -7,12 +7,12 @@
 // down to the main or the start window) are minimised with it; where the
 // window manager will not minimise one of them (the start window has no
 // minimise action), the modal window comes back at once. When one of them is
-// restored, or activated while a modal window above it is minimised, or
-// clicked, typed at or closed while that modal window is minimised or on
-// another workspace, or that modal window is restored, all come back on the
-// workspace of the one that came back, the modal window above them and
-// holding the keyboard. This holds for every modal window the program shows:
-// its own, message boxes, file dialogs.
+// restored, or shown again or activated while a modal window above it is
+// minimised, or clicked, typed at or closed while that modal window is
+// minimised or on another workspace, or that modal window is restored, all
+// come back on the workspace of the one that came back, the modal window
+// above them and holding the keyboard. This holds for every modal window the
+// program shows: its own, message boxes, file dialogs.
 #include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <QPointer>
@@ -33,14 +33,14 @@ class MinimiseWithOwners : public QObject, public QAbstractNativeEventFilter {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   /// The user's clicks, keys and close requests, and the window manager's
-  /// activations, on the X server: Qt drops them unseen when the window is
-  /// blocked by a modal window.
+  /// showings and activations, on the X server: Qt drops them unseen when the
+  /// window is blocked by a modal window.
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
 
  private:
   // What happened to a window below a modal window, or to the modal window.
-  // Of an activation and an input that wait together, the input counts.
-  enum class Cause { Restored, Activated, UserInput };
+  // Of two that wait together, the later in this order counts.
+  enum class Cause { Restored, Activated, Shown, UserInput };
   void minimise_owners(QWidget& modal);
   void bring_back(QWidget& window, Cause cause);
   void user_acted_on(WId id, Cause cause);

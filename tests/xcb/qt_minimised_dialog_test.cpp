@@ -161,6 +161,10 @@ class MinimisedDialogTest : public qtui_test::MainWindowFixture {
         }
         ASSERT_TRUE(x.ask_wm({QStringLiteral("windowactivate"), id_of(road == Road::ActivateDialog ? dialog : owner)}))
             << where;
+        if (other) {
+          other->kill();
+          other->waitForFinished();
+        }
         break;
       }
       case Road::MapOwner:

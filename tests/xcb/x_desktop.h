@@ -250,7 +250,7 @@ class XServer : public QObject, public QAbstractNativeEventFilter {
                      << ", the window manager's active window is "
                      << hex(root_window_property("_NET_ACTIVE_WINDOW")) << ", the program's is "
                      << describe(QApplication::activeWindow()) << ")";
-    return wm_caught_up();
+    return wm_caught_up(id);
   }
 
   /// The window manager has dealt with all it was asked and told before now
@@ -260,9 +260,11 @@ class XServer : public QObject, public QAbstractNativeEventFilter {
   /// it gets to that. A window manager that restacks nothing then (icewm) is
   /// asked instead to give the active window the border it has; the ICCCM has
   /// it answer a request that changes nothing with a ConfigureNotify of its own.
-  [[nodiscard]] ::testing::AssertionResult wm_caught_up() {
+  /// `about` names the active window when the caller knows it: the window
+  /// manager may name none for a moment while it moves the focus.
+  [[nodiscard]] ::testing::AssertionResult wm_caught_up(std::uint32_t about = 0) {
     if (!c_) return ::testing::AssertionFailure() << "no X server";
-    const std::uint32_t active = root_window_property("_NET_ACTIVE_WINDOW");
+    const std::uint32_t active = about != 0 ? about : root_window_property("_NET_ACTIVE_WINDOW");
     if (active == 0 || active == XCB_WINDOW_NONE)
       return ::testing::AssertionFailure() << "the window manager has no active window to ask about";
     if (!restacks_on_activation_) {
@@ -435,7 +437,7 @@ class XServer : public QObject, public QAbstractNativeEventFilter {
       return focused << " (it is " << hex(id) << ", the X input focus is in " << hex(input_focus())
                      << ", the window manager's active window is " << hex(root_window_property("_NET_ACTIVE_WINDOW"))
                      << ")";
-    return wm_caught_up();
+    return wm_caught_up(id);
   }
 
   /// The first of a window's types (_NET_WM_WINDOW_TYPE), the one a window
