@@ -197,7 +197,8 @@ void MinimiseWithOwners::bring_back(QWidget& window, Cause cause) {
   }
   std::vector<QPointer<QWidget>> group(owners.rbegin(), owners.rend());
   group.emplace_back(top);
-  std::erase_if(asked_, [&](const QPointer<QWidget>& w) { return std::find(group.begin(), group.end(), w) != group.end(); });
+  std::erase_if(asked_,
+                [&](const QPointer<QWidget>& w) { return std::find(group.begin(), group.end(), w) != group.end(); });
   acting_ = true;
   for (const QPointer<QWidget>& w : group) {
     if (!w || !w->isVisible()) continue;

@@ -170,7 +170,8 @@ PrintOutcome print_on_printer(const std::vector<std::string>& lines, const QStri
   printer.setPageLayout(page);
   printer.setDocName(QString::fromUtf8(kProgramName));
   if (!render_printout(lines, printer)) return PrintOutcome::Refused;
-  const int job = cupsPrintFile(queue.toLocal8Bit().constData(), file.toLocal8Bit().constData(), kProgramName, 0, nullptr);
+  const int job =
+      cupsPrintFile(queue.toLocal8Bit().constData(), file.toLocal8Bit().constData(), kProgramName, 0, nullptr);
   return job > 0 ? PrintOutcome::Printed : PrintOutcome::Refused;
 }
 

@@ -56,8 +56,9 @@ forms::Answer QtDesktop::show_message_box(const std::string& text, forms::Messag
   message_log.push_back(text);
   if (test_hooks.message_box) return test_hooks.message_box(text, kind);
   const bool question = kind == forms::MessageKind::YesNoQuestion;
-  QMessageBox box(question ? QMessageBox::Question : QMessageBox::NoIcon, QString::fromUtf8(kProgramName), to_qt_lines(text),
-                  question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, window_below(nullptr));
+  QMessageBox box(question ? QMessageBox::Question : QMessageBox::NoIcon, QString::fromUtf8(kProgramName),
+                  to_qt_lines(text), question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                  window_below(nullptr));
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
   make_room_for_title(box);

@@ -18,8 +18,8 @@ xcb_connection_t* x_connection() {
 
 xcb_atom_t atom(xcb_connection_t* c, const char* name) {
   xcb_atom_t found = XCB_ATOM_NONE;
-  if (auto* reply =
-          xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr)) {
+  if (auto* reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+                                          nullptr)) {
     found = reply->atom;
     std::free(reply);
   }
@@ -114,7 +114,8 @@ std::optional<std::uint32_t> workspace_of(const QWidget& window) {
 
 void ask_workspace(const QWidget& window, std::uint32_t workspace) {
   constexpr std::uint32_t kFromApplication = 1;
-  if (xcb_connection_t* c = x_connection()) send_to_wm(c, id_of(window), "_NET_WM_DESKTOP", workspace, kFromApplication);
+  if (xcb_connection_t* c = x_connection())
+    send_to_wm(c, id_of(window), "_NET_WM_DESKTOP", workspace, kFromApplication);
 }
 
 }  // namespace qtui::window_manager

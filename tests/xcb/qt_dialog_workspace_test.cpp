@@ -60,7 +60,8 @@ class DialogWorkspaceTest : public qtui_test::MainWindowFixture {
 // main window takes input.
 TEST_F(DialogWorkspaceTest, TheCoverageFactorScreenAndTheMainWindowMoveTogether) {
   for (bool move_the_dialog : {true, false}) {
-    const std::string where = std::string("the Coverage Factor screen, ") + (move_the_dialog ? "itself" : "the main window") + " moved";
+    const std::string where =
+        std::string("the Coverage Factor screen, ") + (move_the_dialog ? "itself" : "the main window") + " moved";
     qtui_test::ModalScript script(desktop(), app());
     script.then([&](forms::Form& form) {
       auto& screen = static_cast<quandor::New_DistForm&>(form);

@@ -123,7 +123,7 @@ class MinimisedDialogTest : public qtui_test::MainWindowFixture {
       case Outcome::LeftBehind:
         EXPECT_TRUE(x_desktop::eventually([&] { return x.wm_minimized(dialog) && dialog.isMinimized(); },
                                           where + ": the dialog is minimised"));
-        // The program asked for the window below; the window manager has dealt with that once it answers a later request.
+        // The window manager has dealt with the program's request for the window below once it answers a later one.
         EXPECT_TRUE(x.wm_focused(*below.back())) << where;
         EXPECT_FALSE(x.wm_minimized(*below.back())) << where << ": the window manager minimised the window below";
         return true;

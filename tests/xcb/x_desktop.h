@@ -397,10 +397,11 @@ class XServer : public QObject, public QAbstractNativeEventFilter {
   [[nodiscard]] std::unique_ptr<QProcess> turn_to_another_program(std::string& why) {
     static constexpr char kTitle[] = "quandor-test-another-program";
     auto other = std::make_unique<QProcess>();
-    other->start(QStringLiteral("xmessage"), {QStringLiteral("-title"), QString::fromLatin1(kTitle), QStringLiteral("another program")});
+    other->start(QStringLiteral("xmessage"),
+                 {QStringLiteral("-title"), QString::fromLatin1(kTitle), QStringLiteral("another program")});
     QProcess search;
-    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--name"),
-                                              QString::fromLatin1(kTitle)});
+    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--sync"),
+                                             QStringLiteral("--name"), QString::fromLatin1(kTitle)});
     if (!search.waitForFinished(kPatienceMs)) {
       search.kill();
       search.waitForFinished();
