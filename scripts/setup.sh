@@ -9,7 +9,8 @@ packages=(build-essential cmake ninja-build pkg-config
           libgtest-dev libgmock-dev libbenchmark-dev
           clang libclang-rt-14-dev
           xvfb xauth openbox  # a real X server and window manager for the desktop tests
-          icewm             # and one that minimises a dialog without its owner
+          icewm metacity    # and two that minimise a dialog without its owner, and
+                            # refuse to minimise a window without a minimise action
           fonts-liberation  # the faces of the windows and the printouts
           libcups2-dev      # printouts handed to the printing system
           poppler-utils     # the printout test reads back the PDF it prints

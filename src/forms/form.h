@@ -35,6 +35,9 @@ class Form {
 
   const std::string& caption() const { return caption_; }
   void set_caption(std::string caption);
+  /// What a window that shows no caption is called in the desktop's task bar
+  /// and window lists, after the program's name; never drawn on the window.
+  std::string task_bar_name;
 
   int left() const { return left_; }
   int top() const { return top_; }

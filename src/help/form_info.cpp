@@ -47,6 +47,8 @@ void Form_Info::Form_Load() {
   Resize_Form(*this);
   Center_Form(*this);
   Text_Info.set_text(core::Help_Text_For(app().state.Help_Topic));
+  // It shows no caption; the task bar still tells one viewer from another.
+  task_bar_name = app().state.Help_Topic;
 }
 
 void Form_Info::Form_Resize() { Resize_Form(*this); }

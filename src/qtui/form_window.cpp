@@ -15,9 +15,20 @@
 #include "qtui/adapters/control_adapter.h"
 #include "qtui/menu_builder.h"
 #include "qtui/qt_desktop.h"
+#include "qtui/qt_program.h"
 #include "qtui/text_convert.h"
 
 namespace qtui {
+
+namespace {
+
+// A window shows a title bar when it has a caption or a control box (whose
+// buttons stand in the title bar), and a border to put it in.
+bool has_title_bar(const forms::Form& form) {
+  return form.border_style != forms::BorderStyle::None && (!form.caption().empty() || form.control_box);
+}
+
+}  // namespace
 
 FormWindow::FormWindow(forms::Form& form, QtDesktop& desktop)
     : QWidget(nullptr), form_(form), desktop_(desktop) {
@@ -84,7 +95,7 @@ void FormWindow::apply_frame() {
     flags |= Qt::FramelessWindowHint;
   } else {
     flags |= Qt::CustomizeWindowHint;
-    if (!form_.caption().empty() || form_.control_box) flags |= Qt::WindowTitleHint;
+    if (has_title_bar(form_)) flags |= Qt::WindowTitleHint;
     if (form_.control_box) {
       flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
       if (form_.min_button) flags |= Qt::WindowMinimizeButtonHint;
@@ -183,16 +194,28 @@ void FormWindow::keep_on_screen() {
 }
 
 QString FormWindow::shown_title() const {
-  const QString title = windowTitle();
-  return title == QString(kBlankTitle) ? QString() : title;
+  return has_title_bar(form_) && windowTitle() != QString(kBlankTitle) ? windowTitle() : QString();
+}
+
+// The title is what the title bar shows, and what the task bar and the window
+// lists call the window. A window with a title bar shows its caption there;
+// the platform would show the program's name for an empty title, so an empty
+// caption gets a title that shows nothing. A window without a title bar shows
+// its title nowhere on itself: it is named by the program's name and what
+// the window says it is, so that no task-bar button stands blank.
+void FormWindow::name_window() {
+  const QString caption = to_qt(form_.caption());
+  QString title = caption.isEmpty() ? QString(kBlankTitle) : caption;
+  if (!has_title_bar(form_) && caption.isEmpty()) {
+    title = QString::fromUtf8(kProgramName);
+    if (!form_.task_bar_name.empty()) title += QStringLiteral(" - ") + to_qt(form_.task_bar_name);
+  }
+  if (windowTitle() != title) setWindowTitle(title);
 }
 
 void FormWindow::form_changed() {
   if (detached_) return;
-  // The platform would show the program's name for an empty title: a window
-  // without a caption gets one that shows nothing.
-  const QString title = to_qt(form_.caption());
-  setWindowTitle(title.isEmpty() ? QString(kBlankTitle) : title);
+  name_window();
   QPalette palette = canvas_->palette();
   palette.setColor(QPalette::Window, qt_color(form_.back_color));
   canvas_->setPalette(palette);
@@ -212,6 +235,7 @@ void FormWindow::show_from_model() {
   for (auto& a : adapters_) a->place();
   const bool was_visible = isVisible();
   if (!was_visible) {
+    name_window();
     apply_frame();
     setWindowModality(form_.modal() ? Qt::ApplicationModal : Qt::NonModal);
     own_by(form_.modal() ? desktop_.window_below(&form_) : nullptr);

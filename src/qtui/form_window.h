@@ -61,6 +61,8 @@ class FormWindow : public QWidget, public forms::FormObserver {
  private:
   void ensure_adapters();
   void apply_frame();
+  /// Gives the window its title: the caption, or the task bar's name of a window without a title bar.
+  void name_window();
   /// Makes the window a dialog of `owner` (none: a window of its own) before it shows.
   void own_by(QWidget* owner);
   void apply_geometry();

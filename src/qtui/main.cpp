@@ -5,7 +5,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Quandor"));
+  QApplication::setApplicationName(QString::fromUtf8(qtui::kProgramName));
   // The settings files live beside the executable.
   qtui::QtProgram program(QCoreApplication::applicationDirPath().toStdString());
   program.start();

@@ -4,167 +4,166 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QWindow>
-#include <QWindowStateChangeEvent>
+#include <QTimer>
 #include <algorithm>
-#include <cstdint>
-#include <cstdlib>
 #include <cstring>
+
+#include "qtui/window_chain.h"
+#include "qtui/window_manager.h"
 
 namespace qtui {
 
 namespace {
 
-bool is_modal(const QWidget& window) { return window.windowModality() != Qt::NonModal; }
+namespace wm = window_manager;
 
-QWidget* widget_of(const QWindow* handle) {
-  if (!handle) return nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->windowHandle() == handle) return w;
-  return nullptr;
+// Whether the user cannot see `above` from where they see a window on
+// `workspace`: it is minimised, or shows on another workspace only (none
+// given: that does not count).
+bool out_of_sight(const QWidget& above, std::optional<std::uint32_t> workspace) {
+  if (above.isMinimized()) return true;
+  if (!workspace || *workspace == wm::kEveryWorkspace) return false;
+  const std::optional<std::uint32_t> its = wm::workspace_of(above);
+  return its && *its != wm::kEveryWorkspace && *its != *workspace;
 }
 
-// The windows below a window, nearest first: the owner it names to the window
-// manager (WM_TRANSIENT_FOR), that one's owner, and so on. A hidden owner is
-// passed over; a minimised one still shows, in the task bar.
-std::vector<QWidget*> owners_of(const QWidget& window) {
-  std::vector<QWidget*> owners;
-  const QWindow* handle = window.windowHandle();
-  const QWindow* owner = handle ? handle->transientParent() : nullptr;
-  for (qsizetype steps = QApplication::topLevelWidgets().size(); owner && steps > 0; --steps) {
-    QWidget* w = widget_of(owner);
-    if (w && w->isVisible()) owners.push_back(w);
-    owner = owner->transientParent();
-  }
-  return owners;
-}
-
-// The modal window on top of `window` (perhaps `window` itself), with its
-// owners: of the shown modal windows that `window` is or stands below, the
-// one with the most owners.
-QWidget* modal_on_top_of(QWidget& window, std::vector<QWidget*>& owners) {
-  QWidget* top = nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (!w->isVisible() || !is_modal(*w)) continue;
-    std::vector<QWidget*> below = owners_of(*w);
-    if (w != &window && std::find(below.begin(), below.end(), &window) == below.end()) continue;
-    if (!top || below.size() > owners.size()) {
-      top = w;
-      owners = std::move(below);
-    }
-  }
-  return top;
-}
-
-// ---- the window manager, asked as the ICCCM and the EWMH say ----
-// Qt would minimise a maximised window by asking the window manager to take
-// its maximised state away, minimise it and maximise it again; icewm takes
-// the last as an order to show the window again. So the window manager is
-// asked for the minimising alone, and the window's state in Qt follows what
-// the window manager then does.
-
-xcb_connection_t* x_connection() {
-  auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t atom(xcb_connection_t* c, const char* name) {
-  xcb_atom_t found = XCB_ATOM_NONE;
-  if (auto* reply =
-          xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr)) {
-    found = reply->atom;
-    std::free(reply);
-  }
-  return found;
-}
-
-// Whether the window manager lets the window be minimised: a window manager
-// that lists what it allows (_NET_WM_ALLOWED_ACTIONS) and leaves minimising out
-// would refuse the request, and the window stays as it is.
-bool wm_may_minimise(xcb_connection_t* c, xcb_window_t window) {
-  auto* reply = xcb_get_property_reply(
-      c, xcb_get_property(c, 0, window, atom(c, "_NET_WM_ALLOWED_ACTIONS"), XCB_ATOM_ATOM, 0, 64), nullptr);
-  if (!reply) return true;
-  bool allowed = true;
-  if (reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
-    const auto* actions = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-    const xcb_atom_t* end = actions + xcb_get_property_value_length(reply) / 4;
-    allowed = std::find(actions, end, atom(c, "_NET_WM_ACTION_MINIMIZE")) != end;
-  }
-  std::free(reply);
-  return allowed;
-}
-
-// Asks the window manager to minimise the window (WM_CHANGE_STATE, IconicState,
-// sent to the root window as a task bar sends it). False when it would refuse.
-bool ask_minimised(QWidget& window) {
-  xcb_connection_t* c = x_connection();
-  if (!c) {
-    window.showMinimized();
-    return window.isMinimized();
-  }
-  const auto id = static_cast<xcb_window_t>(window.winId());
-  if (!wm_may_minimise(c, id)) return false;
-  xcb_client_message_event_t request{};
-  request.response_type = XCB_CLIENT_MESSAGE;
-  request.format = 32;
-  request.window = id;
-  request.type = atom(c, "WM_CHANGE_STATE");
-  request.data.data32[0] = 3;  // IconicState
-  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-  xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                 reinterpret_cast<const char*>(&request));
-  xcb_flush(c);
-  return true;
-}
-
-// Shows a minimised window again as it was, maximised or not: a client maps
-// its window to leave the minimised state.
-void ask_restored(QWidget& window) {
-  if (!window.isMinimized()) return;
-  xcb_connection_t* c = x_connection();
-  if (!c) {
-    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-    return;
-  }
-  xcb_map_window(c, static_cast<xcb_window_t>(window.winId()));
-  xcb_flush(c);
-}
+// The X Input extension's events of a press: a button or a first touch.
+constexpr std::uint16_t kXIButtonPress = 4, kXITouchBegin = 18;
+// Where such an event names the window it is for (the same on the wire and
+// in the library's generic event, which moves only what lies past 32 bytes).
+constexpr std::size_t kXIEventWindowAt = 24;
 
 }  // namespace
 
 MinimiseWithOwners::MinimiseWithOwners() {
-  if (QCoreApplication* application = QCoreApplication::instance()) application->installEventFilter(this);
+  QCoreApplication* application = QCoreApplication::instance();
+  if (!application) return;
+  application->installEventFilter(this);
+  wm_protocols_ = wm::atom_named("WM_PROTOCOLS");
+  wm_delete_window_ = wm::atom_named("WM_DELETE_WINDOW");
+  input_opcode_ = wm::input_extension_opcode();
+  if (wm_protocols_ != 0) application->installNativeEventFilter(this);
 }
 
 MinimiseWithOwners::~MinimiseWithOwners() {
-  if (QCoreApplication* application = QCoreApplication::instance()) application->removeEventFilter(this);
+  if (QCoreApplication* application = QCoreApplication::instance()) {
+    application->removeNativeEventFilter(this);
+    application->removeEventFilter(this);
+  }
 }
 
-// The window manager tells a window's minimising and restoring by its state,
-// and its activation by the focus. A hidden window, one that has closed,
-// takes no part.
+// The window manager tells a window's minimising and restoring by its state.
+// Whether the window was minimised before is what it was last seen as: the
+// old state that Qt tells is the one its platform window had when the window
+// manager's word came, and two words that come together (minimised, then
+// restored at once) tell the same old state. A hidden window, one that has
+// closed, takes no part.
 bool MinimiseWithOwners::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (acting_ || (type != QEvent::WindowStateChange && type != QEvent::WindowActivate) || !watched->isWidgetType())
-    return false;
+  if (event->type() != QEvent::WindowStateChange || !watched->isWidgetType()) return false;
   auto* window = static_cast<QWidget*>(watched);
-  if (!window->isWindow() || !window->isVisible()) return false;
+  if (!window->isWindow()) return false;
+  std::erase_if(minimised_, [](const QPointer<QWidget>& w) { return !w; });
+  const bool was_minimised = std::erase(minimised_, window) > 0;
+  if (window->isMinimized()) minimised_.emplace_back(window);
+  if (acting_ || !window->isVisible()) return false;
   std::erase_if(asked_, [](const QPointer<QWidget>& w) { return !w || w->isMinimized(); });
-  if (type == QEvent::WindowActivate) {
-    if (!window->isMinimized()) bring_back(*window, false);
-    return false;
-  }
-  const bool was_minimised = static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMinimized);
   if (window->isMinimized() && !was_minimised && is_modal(*window)) minimise_owners(*window);
-  else if (!window->isMinimized() && was_minimised) bring_back(*window, true);
+  else if (!window->isMinimized() && was_minimised) bring_back(*window, Cause::Restored);
   return false;
 }
 
+bool MinimiseWithOwners::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
+  if (type != "xcb_generic_event_t") return false;
+  const auto* event = static_cast<const xcb_generic_event_t*>(message);
+  switch (event->response_type & 0x7f) {
+    case XCB_BUTTON_PRESS:
+      user_acted_on(static_cast<const xcb_button_press_event_t*>(message)->event, Cause::UserInput);
+      break;
+    case XCB_KEY_PRESS:
+      user_acted_on(static_cast<const xcb_key_press_event_t*>(message)->event, Cause::UserInput);
+      break;
+    case XCB_MAP_NOTIFY:
+      // Shown again: Qt may never tell of a minimising that the window
+      // manager undid before Qt read the window's state.
+      user_acted_on(static_cast<const xcb_map_notify_event_t*>(message)->window, Cause::Shown);
+      break;
+    case XCB_FOCUS_IN: {
+      // The window manager's activation. Qt tells none of a window that a
+      // modal window blocks: it keeps the modal window active.
+      const auto* e = static_cast<const xcb_focus_in_event_t*>(message);
+      if (e->detail != XCB_NOTIFY_DETAIL_POINTER && e->detail != XCB_NOTIFY_DETAIL_INFERIOR)
+        user_acted_on(e->event, Cause::Activated);
+      break;
+    }
+    case XCB_FOCUS_OUT: {
+      // A window that loses the focus has done with the focus its dialog left it.
+      const auto* e = static_cast<const xcb_focus_out_event_t*>(message);
+      if (e->detail != XCB_NOTIFY_DETAIL_POINTER && e->detail != XCB_NOTIFY_DETAIL_INFERIOR)
+        std::erase_if(asked_, [&](const QPointer<QWidget>& w) { return !w || w->internalWinId() == e->event; });
+      break;
+    }
+    case XCB_CLIENT_MESSAGE: {
+      // The window manager's close box, Alt+F4 or a window list's Close.
+      const auto* e = static_cast<const xcb_client_message_event_t*>(message);
+      if (e->type == wm_protocols_ && e->format == 32 && e->data.data32[0] == wm_delete_window_)
+        user_acted_on(e->window, Cause::UserInput);
+      break;
+    }
+    case XCB_GE_GENERIC: {
+      const auto* e = static_cast<const xcb_ge_generic_event_t*>(message);
+      if (input_opcode_ == 0 || e->extension != input_opcode_ ||
+          (e->event_type != kXIButtonPress && e->event_type != kXITouchBegin))
+        break;
+      xcb_window_t window = 0;
+      std::memcpy(&window, static_cast<const char*>(message) + kXIEventWindowAt, sizeof window);
+      user_acted_on(window, Cause::UserInput);
+      break;
+    }
+    default:
+      break;
+  }
+  return false;
+}
+
+// Qt drops the input of a window that a modal window blocks. A press on such
+// a window, or its showing or activation, brings back a modal window above it
+// that the user cannot see, once Qt has dealt with what it is doing now (a
+// click comes from two devices, and the window manager's word on the modal
+// window may still be on its way to it).
+void MinimiseWithOwners::user_acted_on(WId id, Cause cause) {
+  QWidget* window = top_level_with_id(id);
+  if (!window || !window->isVisible() || window->isMinimized()) return;
+  std::vector<QWidget*> owners;
+  const QWidget* top = modal_on_top_of(*window, owners);
+  if (!top || top == window) return;
+  if (input_pending_) {
+    pending_cause_ = std::max(pending_cause_, cause);
+    return;
+  }
+  input_pending_ = true;
+  pending_cause_ = cause;
+  QTimer::singleShot(0, this, [this, target = QPointer<QWidget>(window)] {
+    input_pending_ = false;
+    if (target && target->isVisible()) bring_back(*target, pending_cause_);
+  });
+}
+
+// The windows below are asked to go too, unless the window manager will not
+// minimise one of them: then the modal window comes back at once, rather than
+// leave a window blocked on the screen that nothing may bring it back to.
 void MinimiseWithOwners::minimise_owners(QWidget& modal) {
-  acting_ = true;
+  std::vector<QWidget*> going;
   for (QWidget* owner : owners_of(modal))
-    if (!owner->isMinimized() && !asked(*owner) && ask_minimised(*owner)) asked_.emplace_back(owner);
+    if (!owner->isMinimized() && !asked(*owner)) going.push_back(owner);
+  if (std::any_of(going.begin(), going.end(), [](QWidget* w) { return !wm::may_minimise(*w); })) {
+    bring_back(modal, Cause::Restored);
+    return;
+  }
+  acting_ = true;
+  for (QWidget* owner : going) {
+    wm::ask_minimised(*owner);
+    asked_.emplace_back(owner);
+  }
   acting_ = false;
 }
 
@@ -173,29 +172,41 @@ bool MinimiseWithOwners::asked(const QWidget& window) const {
 }
 
 // A window restored brings back the modal window on top of it and every
-// window below that one; a window activated only when a modal window above
-// it is minimised (the one it would wait for). A window that the window
-// manager has been asked to minimise and has not minimised yet is still
-// activated meanwhile (it had the focus when its dialog went): that brings
-// nothing back. The lowest comes back first, so each stands above the one
-// below it, and the modal window on top takes the keyboard.
-void MinimiseWithOwners::bring_back(QWidget& window, bool restored) {
+// window below that one. A window shown again or activated does so only when
+// a modal window above it is minimised (the one it would wait for); a window
+// acted on by the user also when that one is on another workspace. The window manager itself
+// activates the window left behind when a modal window goes to another
+// workspace, which the windows below then follow there. A window that the
+// window manager has been asked to minimise and has not minimised yet still
+// has the focus its dialog left it: its activation brings nothing back. All
+// come to the workspace of the window that came back; the lowest comes back
+// first, so each stands above the one below it, and the modal window on top
+// takes the keyboard.
+void MinimiseWithOwners::bring_back(QWidget& window, Cause cause) {
   std::vector<QWidget*> owners;
   QWidget* top = modal_on_top_of(window, owners);
   if (!top) return;
-  if (!restored) {
+  const std::optional<std::uint32_t> workspace = wm::workspace_of(window);
+  if (cause != Cause::Restored) {
     const auto below = std::find(owners.begin(), owners.end(), &window);
-    if (below == owners.end() || asked(window)) return;
-    if (!top->isMinimized() && std::none_of(owners.begin(), below, [](QWidget* w) { return w->isMinimized(); }))
-      return;
+    if (below == owners.end() || (cause == Cause::Activated && asked(window))) return;
+    const auto hidden = [&](const QWidget* w) {
+      return out_of_sight(*w, cause == Cause::UserInput ? workspace : std::nullopt);
+    };
+    if (!hidden(top) && std::none_of(owners.begin(), below, hidden)) return;
   }
   std::vector<QPointer<QWidget>> group(owners.rbegin(), owners.rend());
   group.emplace_back(top);
-  std::erase_if(asked_, [&](const QPointer<QWidget>& w) { return std::find(group.begin(), group.end(), w) != group.end(); });
+  std::erase_if(asked_,
+                [&](const QPointer<QWidget>& w) { return std::find(group.begin(), group.end(), w) != group.end(); });
   acting_ = true;
   for (const QPointer<QWidget>& w : group) {
     if (!w || !w->isVisible()) continue;
-    ask_restored(*w);
+    if (workspace && *workspace != wm::kEveryWorkspace) {
+      const std::optional<std::uint32_t> its = wm::workspace_of(*w);
+      if (its && *its != wm::kEveryWorkspace && *its != *workspace) wm::ask_workspace(*w, *workspace);
+    }
+    wm::ask_restored(*w);
     w->raise();
   }
   acting_ = false;

@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "qtui/program_fonts.h"
+#include "qtui/qt_program.h"
 #include "qtui/text_convert.h"
 
 namespace qtui {
@@ -167,9 +168,10 @@ PrintOutcome print_on_printer(const std::vector<std::string>& lines, const QStri
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(file);
   printer.setPageLayout(page);
-  printer.setDocName(QStringLiteral("Quandor"));
+  printer.setDocName(QString::fromUtf8(kProgramName));
   if (!render_printout(lines, printer)) return PrintOutcome::Refused;
-  const int job = cupsPrintFile(queue.toLocal8Bit().constData(), file.toLocal8Bit().constData(), "Quandor", 0, nullptr);
+  const int job =
+      cupsPrintFile(queue.toLocal8Bit().constData(), file.toLocal8Bit().constData(), kProgramName, 0, nullptr);
   return job > 0 ? PrintOutcome::Printed : PrintOutcome::Refused;
 }
 

@@ -26,6 +26,7 @@
 #include "qtui/file_dialog.h"
 #include "qtui/form_window.h"
 #include "qtui/print_document.h"
+#include "qtui/qt_program.h"
 #include "qtui/text_convert.h"
 #include "qtui/title_room.h"
 
@@ -55,8 +56,9 @@ forms::Answer QtDesktop::show_message_box(const std::string& text, forms::Messag
   message_log.push_back(text);
   if (test_hooks.message_box) return test_hooks.message_box(text, kind);
   const bool question = kind == forms::MessageKind::YesNoQuestion;
-  QMessageBox box(question ? QMessageBox::Question : QMessageBox::NoIcon, QStringLiteral("Quandor"), to_qt_lines(text),
-                  question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, window_below(nullptr));
+  QMessageBox box(question ? QMessageBox::Question : QMessageBox::NoIcon, QString::fromUtf8(kProgramName),
+                  to_qt_lines(text), question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                  window_below(nullptr));
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
   make_room_for_title(box);

@@ -13,6 +13,7 @@
 #include "forms/desktop.h"
 #include "qtui/minimise_with_owners.h"
 #include "qtui/print_document.h"
+#include "qtui/workspace_with_owners.h"
 
 class QEventLoop;
 class QMessageBox;
@@ -133,6 +134,7 @@ class QtDesktop : public forms::Desktop {
 
   QObject context_;  // owner of deferred calls, so none outlives the desktop
   MinimiseWithOwners minimise_with_owners_;  // a modal window goes to the task bar with the windows below it
+  WorkspaceWithOwners workspace_with_owners_;  // and to another workspace
   QElapsedTimer clock_;
   std::map<const forms::Form*, FormWindow*> windows_;
   // Windows of unloaded forms, hidden and detached, waiting to be destroyed.

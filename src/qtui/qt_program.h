@@ -13,6 +13,10 @@ class Application;
 
 namespace qtui {
 
+/// The program's name, as the desktop shows it: message boxes, print jobs,
+/// the task bar's name of a window without a caption.
+inline constexpr char kProgramName[] = "Quandor";
+
 /// What the program sets on the QApplication before its first window: the
 /// style, the fonts of the windows, the greyed text of disabled controls, the
 /// icon. Scripts run through the widgets set the same, so that they see the

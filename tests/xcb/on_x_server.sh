@@ -7,15 +7,16 @@
 # display, so tests run side by side. QUANDOR_X_SCREEN sets the screen
 # (default 1024x768x24); QUANDOR_X_START_SECONDS how long the server and the
 # window manager may take to start (default 60, for a loaded machine);
-# QUANDOR_X_WM the window manager: openbox (the default) or icewm, which
-# minimises a dialog without its owner.
+# QUANDOR_X_WM the window manager: openbox (the default), icewm or metacity,
+# which minimise a dialog without its owner and will not minimise a window
+# without a minimise action. Each runs with its own settings as installed,
+# none of the tests' own: the program must do with what a user's desktop does.
 set -u
 screen=${QUANDOR_X_SCREEN:-1024x768x24}
 wm_name=${QUANDOR_X_WM:-openbox}
-program=$(basename "${1:-}")  # the name (WM_CLASS) that Qt gives the program's windows
 case "$wm_name" in
-  openbox | icewm) ;;
-  *) echo "on_x_server: unknown window manager '$wm_name' (openbox or icewm)" >&2; exit 2 ;;
+  openbox | icewm | metacity) ;;
+  *) echo "on_x_server: unknown window manager '$wm_name' (openbox, icewm or metacity)" >&2; exit 2 ;;
 esac
 patience=${QUANDOR_X_START_SECONDS:-60}
 work=$(mktemp -d)
@@ -101,16 +102,14 @@ start_desktop() {
     why="no client could use the X server on $DISPLAY:"$'\n'"$(sed 's/^/  /' "$work/client.log")"
     return 1
   fi
-  if [ "$wm_name" = openbox ]; then
-    openbox --sm-disable >"$work/wm.log" 2>&1 &
-  else
-    # Its settings of its own folder, none of the user's. Its task bar
-    # minimises any window, a dialog without a minimise button too; a
-    # client's request (WM_CHANGE_STATE) may do the same here.
-    mkdir -p "$work/icewm"
-    echo "$program.fMinimize: 1" >"$work/icewm/winoptions"
-    ICEWM_PRIVCFG=$work/icewm icewm >"$work/wm.log" 2>&1 &
-  fi
+  # No session manager: there is none on this server. An empty folder stands
+  # for the user's icewm settings, so none of this machine's user's count.
+  mkdir -p "$work/icewm"
+  case "$wm_name" in
+    openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
+    icewm) ICEWM_PRIVCFG=$work/icewm icewm >"$work/wm.log" 2>&1 & ;;
+    metacity) metacity --sm-disable >"$work/wm.log" 2>&1 & ;;
+  esac
   wm=$!
   wait_for "the window manager ($wm_name) on $DISPLAY" "$wm" "$work/wm.log" wm_takes_windows
 }

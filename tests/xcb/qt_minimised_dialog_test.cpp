@@ -1,19 +1,26 @@
-// A dialog is never minimised alone. Whatever the window manager does by
-// itself (openbox takes a dialog's owner along, icewm and metacity do not),
-// a window shown modally, a message box or the file dialog that the window
-// manager minimises takes the windows below it along, down to the main
-// window (or the start window); when one of them comes back, by a task bar,
-// Alt+Tab or a pager, the dialog comes back above it and takes the keyboard.
-// Otherwise the main window would stay on the screen refusing every click
-// and key, behind a dialog that the window manager may list nowhere.
+// No window is left blocked behind a dialog that the user cannot see. Whatever
+// the window manager does by itself (openbox takes a dialog's owner along,
+// icewm and metacity do not), a window shown modally, a message box or the
+// file dialog that the window manager minimises takes the windows below it
+// along, down to the main window (or the start window), and when one of them
+// comes back, by a task bar, Alt+Tab or a pager, the dialog comes back above
+// it and takes the keyboard. Where the window manager will not minimise a
+// window below (the start window and the program's dialogs have no minimise
+// action, and icewm with its own settings keeps to that), the dialog comes
+// back at once. Where it refuses without a word, a click, a key, a close
+// request or an activation on the window left on the screen brings the dialog
+// back. Otherwise a window would stay on the screen refusing every click and
+// key, behind a dialog that the window manager may list nowhere.
 //
 // The window manager is asked as its frame's button, a task bar or a pager
 // asks it: the ICCCM's WM_CHANGE_STATE to minimise, _NET_ACTIVE_WINDOW or a
-// map to bring back. This file runs under openbox and again under icewm.
+// map to bring back. This file runs under openbox, icewm and metacity, each
+// with its own settings; what each does with each window is in the tables.
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
+#include <set>
 
 #include "app/form_open.h"
 #include "entry/form_units.h"
@@ -28,17 +35,54 @@ namespace {
 
 QString id_of(const QWidget& w) { return QString::number(static_cast<std::uint32_t>(w.winId())); }
 
-// How the user brings the program back after its dialog was minimised.
-enum class Return { ActivateOwner, MapOwner, ActivateDialog };
+// What becomes of a dialog that the window manager is asked to minimise.
+enum class Outcome {
+  Together,    // it goes, and every window below it with it
+  BackAtOnce,  // it goes, a window below cannot, so it comes back at once
+  Refused,     // the window manager does not minimise it (it has no minimise action)
+  LeftBehind,  // it goes, and the window manager leaves a window below on the screen without a word
+};
 
-std::string said(Return way) {
-  switch (way) {
-    case Return::ActivateOwner: return "the window below activated";
-    case Return::MapOwner: return "the window below mapped";
-    case Return::ActivateDialog: return "the dialog activated";
+// The outcome under each window manager the tests run under.
+struct ByWm {
+  Outcome openbox, icewm, metacity;
+};
+
+// How the user brings the program back once its dialog is out of sight.
+enum class Road { ActivateOwner, MapOwner, ActivateDialog, ClickOwner, KeyOnOwner, CloseOwner };
+
+std::string said(Road road) {
+  switch (road) {
+    case Road::ActivateOwner: return "the window below activated";
+    case Road::MapOwner: return "the window below mapped";
+    case Road::ActivateDialog: return "the dialog activated";
+    case Road::ClickOwner: return "a click on the window below";
+    case Road::KeyOnOwner: return "a key on the window below";
+    case Road::CloseOwner: return "the window below asked to close";
   }
   return "?";
 }
+
+// Which of the watched windows have been minimised in the program, at any time since the watch began.
+class MinimisedSeen : public QObject {
+ public:
+  explicit MinimisedSeen(std::vector<const QWidget*> windows) : windows_(std::move(windows)) {
+    qApp->installEventFilter(this);
+  }
+  ~MinimisedSeen() override { qApp->removeEventFilter(this); }
+  bool seen(const QWidget& w) const { return seen_.count(&w) > 0; }
+
+ private:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::WindowStateChange && watched->isWidgetType()) {
+      auto* w = static_cast<QWidget*>(watched);
+      if (w->isMinimized() && std::find(windows_.begin(), windows_.end(), w) != windows_.end()) seen_.insert(w);
+    }
+    return false;
+  }
+  std::vector<const QWidget*> windows_;
+  std::set<const QWidget*> seen_;
+};
 
 class MinimisedDialogTest : public qtui_test::MainWindowFixture {
  protected:
@@ -47,32 +91,100 @@ class MinimisedDialogTest : public qtui_test::MainWindowFixture {
     ASSERT_TRUE(x.active(*window(*main)));
   }
 
-  // The window manager minimises `dialog` as its frame's button asks: every
-  // window below it goes too. Whether each was maximised is kept for its return.
-  void minimise(const QWidget& dialog, const std::vector<const QWidget*>& below, const std::string& where) {
+  Outcome on_this_wm(const ByWm& outcomes) {
+    const std::string name = x.wm_name();
+    if (name.rfind("Openbox", 0) == 0) return outcomes.openbox;
+    if (name.rfind("IceWM", 0) == 0) return outcomes.icewm;
+    if (name.rfind("Metacity", 0) == 0) return outcomes.metacity;
+    ADD_FAILURE() << "no outcome known for the window manager \"" << name << "\"";
+    return outcomes.openbox;
+  }
+
+  // The window manager is asked to minimise `dialog`, as its frame's button
+  // asks; the outcome is waited for. True when the dialog is then out of sight.
+  bool minimise(const QWidget& dialog, const std::vector<const QWidget*>& below, Outcome outcome,
+                const std::string& where) {
     maximised_.clear();
     maximised_.push_back(x.wm_maximized(dialog));
     for (const QWidget* w : below) maximised_.push_back(x.wm_maximized(*w));
-    ASSERT_TRUE(x.ask_wm({QStringLiteral("windowminimize"), id_of(dialog)})) << where;
-    ASSERT_TRUE(x_desktop::eventually(
-        [&] {
-          return x.wm_minimized(dialog) &&
-                 std::all_of(below.begin(), below.end(), [&](const QWidget* w) { return x.wm_minimized(*w); });
-        },
-        where + ": the dialog and the windows below it are minimised together"))
-        << minimised_or_not(dialog, below);
+    std::vector<const QWidget*> watched(below);
+    watched.push_back(&dialog);
+    const MinimisedSeen minimised(watched);
+    EXPECT_TRUE(x.ask_wm({QStringLiteral("windowminimize"), id_of(dialog)})) << where;
+    const auto all_minimised = [&] {
+      return std::all_of(below.begin(), below.end(), [&](const QWidget* w) { return x.wm_minimized(*w); });
+    };
+    switch (outcome) {
+      case Outcome::Together:
+        EXPECT_TRUE(x_desktop::eventually([&] { return x.wm_minimized(dialog) && all_minimised(); },
+                                          where + ": the dialog and the windows below it are minimised together"))
+            << minimised_or_not(dialog, below);
+        return true;
+      case Outcome::LeftBehind:
+        EXPECT_TRUE(x_desktop::eventually([&] { return x.wm_minimized(dialog) && dialog.isMinimized(); },
+                                          where + ": the dialog is minimised"));
+        // The window manager has dealt with the program's request for the window below once it answers a later one.
+        EXPECT_TRUE(x.wm_focused(*below.back())) << where;
+        EXPECT_FALSE(x.wm_minimized(*below.back())) << where << ": the window manager minimised the window below";
+        return true;
+      case Outcome::BackAtOnce:
+        EXPECT_TRUE(x_desktop::eventually([&] { return minimised.seen(dialog); }, where + ": the dialog went"));
+        break;
+      case Outcome::Refused:
+        break;
+    }
+    EXPECT_TRUE(x.active(dialog)) << where;
+    EXPECT_FALSE(x.wm_minimized(dialog)) << where << ": the dialog stays minimised";
+    EXPECT_EQ(minimised.seen(dialog), outcome == Outcome::BackAtOnce) << where << ": whether the dialog went";
+    for (const QWidget* w : below) {
+      EXPECT_FALSE(minimised.seen(*w)) << where << ": " << x_desktop::describe(w) << " went";
+      EXPECT_TRUE(x.above(dialog, *w)) << where << ": the dialog stands below " << x_desktop::describe(w);
+    }
+    return false;
   }
 
-  // Brings the program back as `way` says (the lowest window below stands
+  // Brings the program back as `road` says (the lowest window below stands
   // for the one a task bar or Alt+Tab shows): everything comes back as it
   // was, maximised or not, the dialog above the rest and with the keyboard.
-  void bring_back(Return way, const QWidget& dialog, const std::vector<const QWidget*>& below,
+  void bring_back(Road road, const QWidget& dialog, const std::vector<const QWidget*>& below,
                   const std::string& where) {
     const QWidget& owner = *below.back();
-    const QWidget& target = way == Return::ActivateDialog ? dialog : owner;
-    ASSERT_TRUE(x.ask_wm({way == Return::MapOwner ? QStringLiteral("windowmap") : QStringLiteral("windowactivate"),
-                          id_of(target)}))
-        << where;
+    switch (road) {
+      case Road::ActivateOwner:
+      case Road::ActivateDialog: {
+        // The user turns to another program first when the window to activate has the focus already.
+        std::unique_ptr<QProcess> other;
+        if (x.wm_focused_now(owner)) {
+          std::string why;
+          other = x.turn_to_another_program(why);
+          ASSERT_TRUE(other) << where << ": " << why;
+        }
+        ASSERT_TRUE(x.ask_wm({QStringLiteral("windowactivate"), id_of(road == Road::ActivateDialog ? dialog : owner)}))
+            << where;
+        if (other) {
+          other->kill();
+          other->waitForFinished();
+        }
+        break;
+      }
+      case Road::MapOwner:
+        ASSERT_TRUE(x.ask_wm({QStringLiteral("windowmap"), id_of(owner)})) << where;
+        break;
+      case Road::ClickOwner: {
+        // Where the dialog would stand does not matter: it is out of sight. No
+        // key may mark the end of the move: it would reach the window first.
+        const QPoint at = owner.mapToGlobal(QPoint(owner.width() / 4, owner.height() / 4));
+        ASSERT_TRUE(x.ask_wm({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())})) << where;
+        ASSERT_TRUE(x.click(1)) << where;
+        break;
+      }
+      case Road::KeyOnOwner:
+        ASSERT_TRUE(x.key(QStringLiteral("a"))) << where;
+        break;
+      case Road::CloseOwner:
+        ASSERT_TRUE(x.ask_close(owner)) << where;
+        break;
+    }
     ASSERT_TRUE(x_desktop::eventually(
         [&] {
           return !x.wm_minimized(dialog) &&
@@ -81,11 +193,19 @@ class MinimisedDialogTest : public qtui_test::MainWindowFixture {
         where + ": the dialog and the windows below it came back"))
         << minimised_or_not(dialog, below);
     ASSERT_TRUE(x.active(dialog)) << where;
-    for (const QWidget* w : below)
+    for (const QWidget* w : below) {
+      EXPECT_TRUE(w->isVisible()) << where << ": " << x_desktop::describe(w) << " closed";
       EXPECT_TRUE(x.above(dialog, *w)) << where << ": the dialog stands below " << x_desktop::describe(w);
+    }
     EXPECT_EQ(x.wm_maximized(dialog), maximised_.front()) << where << ": the dialog";
     for (std::size_t i = 0; i < below.size(); ++i)
       EXPECT_EQ(x.wm_maximized(*below[i]), maximised_[i + 1]) << where << ": " << x_desktop::describe(below[i]);
+  }
+
+  // The dialog minimised with the outcome this window manager gives, and the program brought back by `road`.
+  void minimise_and_bring_back(const QWidget& dialog, const std::vector<const QWidget*>& below, Outcome outcome,
+                               Road road, const std::string& where) {
+    if (minimise(dialog, below, outcome, where)) bring_back(road, dialog, below, where);
   }
 
   std::string minimised_or_not(const QWidget& dialog, const std::vector<const QWidget*>& below) {
@@ -109,29 +229,39 @@ class MinimisedDialogTest : public qtui_test::MainWindowFixture {
     EXPECT_EQ(main->Text_Description.text(), before + "kal");
   }
 
+  // Back at the start window, with its main window not yet opened.
+  quandor::Form_Open& restart_at_start_window() {
+    program_.reset();
+    start(true);
+    auto* open = app().find<quandor::Form_Open>();
+    EXPECT_NE(open, nullptr);
+    EXPECT_TRUE(x.active(*window(*open)));
+    return *open;
+  }
+
   x_desktop::XServer x;
   std::vector<bool> maximised_;  // the dialog's and then each window's below it, before they went
 };
 
-// Coverage Factor (F5), then the dialog minimised: the main window goes with
-// it. Brought back in each way, the dialog is above the main window and its
-// box takes what is typed; once it is closed the main window takes input.
+// Coverage Factor (F5), then the dialog minimised: icewm will not minimise a
+// dialog without a minimise action; the others let it go and the main window
+// with it. Brought back in each way, the dialog is above the main window and
+// its box takes what is typed; once it is closed the main window takes input.
 TEST_F(MinimisedDialogTest, CoverageFactorScreenTakesTheMainWindowAlong) {
-  for (Return way : {Return::ActivateOwner, Return::MapOwner, Return::ActivateDialog}) {
-    const std::string where = "the Coverage Factor screen, " + said(way);
+  const Outcome outcome = on_this_wm({Outcome::Together, Outcome::Refused, Outcome::Together});
+  for (Road road : {Road::ActivateOwner, Road::MapOwner, Road::ActivateDialog}) {
+    const std::string where = "the Coverage Factor screen, " + said(road);
     qtui_test::ModalScript script(desktop(), app());
     script.then([&](forms::Form& form) {
       auto& screen = static_cast<quandor::New_DistForm&>(form);
       const QWidget& dialog = *window(screen);
-      const std::vector<const QWidget*> below{window(*main)};
       ASSERT_TRUE(x.active(dialog)) << where;
       {
         forms::Application::Dispatch guard(app());
         screen.Text_Result.set_text("");
         ASSERT_TRUE(app().set_focus(screen.Text_Result)) << where;
       }
-      minimise(dialog, below, where);
-      bring_back(way, dialog, below, where);
+      minimise_and_bring_back(dialog, {window(*main)}, outcome, road, where);
       // The program knows both windows as they show: the screen as it opened, the main window maximised.
       EXPECT_TRUE(screen.window_state() == forms::WindowState::Normal) << where;
       EXPECT_TRUE(main->window_state() == forms::WindowState::Maximized) << where;
@@ -147,10 +277,12 @@ TEST_F(MinimisedDialogTest, CoverageFactorScreenTakesTheMainWindowAlong) {
   }
 }
 
-// A message box over the units screen takes both windows below it along;
-// activating the main window brings all three back, the box on top with the
-// keyboard: Return answers it, and the units screen has the keyboard again.
+// A message box over the units screen: openbox takes both windows below it
+// along; metacity will not minimise the units screen, so the box comes back
+// at once; icewm does not minimise the box. Each way the box ends on top with
+// the keyboard: Return answers it, and the units screen has the keyboard again.
 TEST_F(MinimisedDialogTest, MessageBoxTakesEveryWindowBelowItAlong) {
+  const Outcome outcome = on_this_wm({Outcome::Together, Outcome::Refused, Outcome::BackAtOnce});
   desktop().test_hooks.message_box = nullptr;
   const std::string where = "a message box over the units screen";
   qtui_test::ModalScript script(desktop(), app());
@@ -161,10 +293,8 @@ TEST_F(MinimisedDialogTest, MessageBoxTakesEveryWindowBelowItAlong) {
     desktop().test_hooks.message_box_shown = [&](QMessageBox& box) {
       QTimer::singleShot(0, &box, [&] {
         [&] {
-          const std::vector<const QWidget*> below{&screen, window(*main)};
           ASSERT_TRUE(x.active(box)) << where;
-          minimise(box, below, where);
-          bring_back(Return::ActivateOwner, box, below, where);
+          minimise_and_bring_back(box, {&screen, window(*main)}, outcome, Road::ActivateOwner, where);
           ASSERT_TRUE(x.key(QStringLiteral("Return"))) << where;
           answered = !box.isVisible();
         }();
@@ -182,17 +312,17 @@ TEST_F(MinimisedDialogTest, MessageBoxTakesEveryWindowBelowItAlong) {
   main_window_takes_input();
 }
 
-// The file dialog takes the main window along; the main window mapped again
-// brings it back, and its file name box takes what is typed.
+// The file dialog takes the main window along (icewm will not minimise it:
+// it has no minimise action); the main window mapped again brings it back,
+// and its file name box takes what is typed.
 TEST_F(MinimisedDialogTest, FileDialogTakesTheMainWindowAlong) {
+  const Outcome outcome = on_this_wm({Outcome::Together, Outcome::Refused, Outcome::Together});
   const std::string where = "the file dialog";
   EXPECT_TRUE(x_desktop::cancel_file_dialog_after(desktop(), [&](QFileDialog& dialog) {
-    const std::vector<const QWidget*> below{window(*main)};
     auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_NE(name, nullptr);
     ASSERT_TRUE(x.active(dialog)) << where;
-    minimise(dialog, below, where);
-    bring_back(Return::MapOwner, dialog, below, where);
+    minimise_and_bring_back(dialog, {window(*main)}, outcome, Road::MapOwner, where);
     name->clear();
     ASSERT_TRUE(x.type(QStringLiteral("kal"))) << where;
     EXPECT_EQ(name->text(), QStringLiteral("kal")) << where;
@@ -200,28 +330,74 @@ TEST_F(MinimisedDialogTest, FileDialogTakesTheMainWindowAlong) {
   main_window_takes_input();
 }
 
-// Before the main window opens, the start window is the one below: the About
-// window takes it along and comes back with it.
-TEST_F(MinimisedDialogTest, AboutWindowTakesTheStartWindowAlong) {
-  program_.reset();
-  start(true);
-  auto* open = app().find<quandor::Form_Open>();
-  ASSERT_NE(open, nullptr);
-  const QWidget& start_window = *window(*open);
-  ASSERT_TRUE(x.active(start_window));
-  const std::string where = "the About window over the start window";
-  qtui_test::ModalScript script(desktop(), app());
-  script.then([&](forms::Form& info) {
-    const QWidget& dialog = *window(info);
-    const std::vector<const QWidget*> below{&start_window};
-    ASSERT_TRUE(x.active(dialog)) << where;
-    minimise(dialog, below, where);
-    bring_back(Return::ActivateOwner, dialog, below, where);
-    app().unload(info);
-  });
-  open->Command_About.raise_click();
-  EXPECT_TRUE(script.finished());
-  EXPECT_TRUE(x.active(start_window));
+// Before the main window opens, the start window is the one below each help
+// viewer that its buttons open. The viewer shows no caption, yet the task bar
+// and the window lists name it by the program and its topic. The start window
+// has no minimise action: openbox takes it along all the same, icewm and
+// metacity will not, and the viewer comes back at once. Then the viewer closes
+// by its OK, and the start window's banner opens the main window: the program goes on.
+TEST_F(MinimisedDialogTest, EachHelpViewerOverTheStartWindowComesBack) {
+  const Outcome outcome = on_this_wm({Outcome::Together, Outcome::BackAtOnce, Outcome::BackAtOnce});
+  struct Viewer {
+    const char* button;
+    const char* name;
+  };
+  for (const Viewer& viewer : {Viewer{"Command_About", "Quandor - ABOUT"},
+                               Viewer{"Command_Setup", "Quandor - FIRST TIME SETUP"},
+                               Viewer{"Command_Info", "Quandor - REFERENCES"}}) {
+    const std::string where = std::string("the help viewer of ") + viewer.button;
+    quandor::Form_Open& open = restart_at_start_window();
+    const QWidget& start_window = *window(open);
+    qtui_test::ModalScript script(desktop(), app());
+    script.then([&](forms::Form& info) {
+      const auto& dialog = *window(info);
+      ASSERT_TRUE(x.active(dialog)) << where;
+      EXPECT_EQ(x.text_property_of(dialog, "_NET_WM_NAME"), viewer.name) << where;
+      EXPECT_EQ(x.text_property_of(dialog, "WM_NAME"), viewer.name) << where;
+      EXPECT_EQ(x.title_bar_height(dialog), 0) << where << ": the window manager shows a caption";
+      EXPECT_EQ(window(info)->shown_title(), QString()) << where;
+      minimise_and_bring_back(dialog, {&start_window}, outcome, Road::ActivateOwner, where);
+      ASSERT_TRUE(x.point_at(*widget(static_cast<quandor::Form_Info&>(info).Command_OK))) << where;
+      ASSERT_TRUE(x.click(1)) << where;
+    });
+    open.find(viewer.button)->raise_click();
+    EXPECT_TRUE(script.finished()) << where;
+    EXPECT_EQ(app().find<quandor::Form_Info>(), nullptr) << where << ": OK did not close the viewer";
+    ASSERT_TRUE(x.active(start_window)) << where;
+    ASSERT_TRUE(x.point_at(*widget(open.Label1))) << where;
+    ASSERT_TRUE(x.click(1)) << where;
+    main = app().find<quandor::New_MainForm>();
+    ASSERT_NE(main, nullptr) << where << ": the banner did not open the main window";
+    main_window_takes_input();
+  }
+}
+
+// A window manager that does not say which windows it may minimise, and
+// leaves the start window on the screen without a word when asked to take it
+// along (icewm so, once its word on the start window is gone; openbox and
+// metacity take it along): a click, a key, a close request or an activation
+// on the start window brings the viewer back, and the start window stays.
+TEST_F(MinimisedDialogTest, AnyInputOnAWindowLeftBehindBringsTheViewerBack) {
+  const Outcome outcome = on_this_wm({Outcome::Together, Outcome::LeftBehind, Outcome::Together});
+  for (Road road : {Road::ClickOwner, Road::KeyOnOwner, Road::CloseOwner, Road::ActivateOwner}) {
+    const std::string where = "the About window, then " + said(road);
+    quandor::Form_Open& open = restart_at_start_window();
+    const QWidget& start_window = *window(open);
+    qtui_test::ModalScript script(desktop(), app());
+    script.then([&](forms::Form& info) {
+      const QWidget& dialog = *window(info);
+      ASSERT_TRUE(x.active(dialog)) << where;
+      ASSERT_TRUE(x.remove_property(start_window, "_NET_WM_ALLOWED_ACTIONS")) << where;
+      // Where the window manager took the start window along, only a task bar or a pager brings it back.
+      minimise_and_bring_back(dialog, {&start_window}, outcome,
+                              outcome == Outcome::LeftBehind ? road : Road::MapOwner, where);
+      app().unload(info);
+    });
+    open.Command_About.raise_click();
+    EXPECT_TRUE(script.finished()) << where;
+    EXPECT_NE(app().find<quandor::Form_Open>(), nullptr) << where << ": the start window closed";
+    EXPECT_TRUE(x.active(start_window)) << where;
+  }
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -245,10 +246,11 @@ class XServer : public QObject, public QAbstractNativeEventFilter {
         },
         describe(&top) + " is the active window");
     if (!focused)
-      return focused << " (the X input focus is in " << hex(input_focus()) << ", the window manager's active window is "
+      return focused << " (it is " << hex(id) << ", the X input focus is in " << hex(input_focus())
+                     << ", the window manager's active window is "
                      << hex(root_window_property("_NET_ACTIVE_WINDOW")) << ", the program's is "
                      << describe(QApplication::activeWindow()) << ")";
-    return wm_caught_up();
+    return wm_caught_up(id);
   }
 
   /// The window manager has dealt with all it was asked and told before now
@@ -258,9 +260,11 @@ class XServer : public QObject, public QAbstractNativeEventFilter {
   /// it gets to that. A window manager that restacks nothing then (icewm) is
   /// asked instead to give the active window the border it has; the ICCCM has
   /// it answer a request that changes nothing with a ConfigureNotify of its own.
-  [[nodiscard]] ::testing::AssertionResult wm_caught_up() {
+  /// `about` names the active window when the caller knows it: the window
+  /// manager may name none for a moment while it moves the focus.
+  [[nodiscard]] ::testing::AssertionResult wm_caught_up(std::uint32_t about = 0) {
     if (!c_) return ::testing::AssertionFailure() << "no X server";
-    const std::uint32_t active = root_window_property("_NET_ACTIVE_WINDOW");
+    const std::uint32_t active = about != 0 ? about : root_window_property("_NET_ACTIVE_WINDOW");
     if (active == 0 || active == XCB_WINDOW_NONE)
       return ::testing::AssertionFailure() << "the window manager has no active window to ask about";
     if (!restacks_on_activation_) {
@@ -292,11 +296,33 @@ class XServer : public QObject, public QAbstractNativeEventFilter {
   }
 
   /// Whether the window manager has taken the window in (its state is
-  /// NormalState) and framed it.
+  /// NormalState) and framed it. A window that asks for no decorations at all
+  /// gets no frame from some window managers (metacity), nor its measures.
   bool framed_by_wm(const QWidget& top) {
     const auto id = static_cast<std::uint32_t>(top.winId());
     const std::vector<std::uint32_t> state = property(id, "WM_STATE");
-    return !state.empty() && state.front() == 1 && !property(id, "_NET_FRAME_EXTENTS").empty();
+    if (state.empty() || state.front() != 1) return false;
+    const std::vector<std::uint32_t> motif = property(id, "_MOTIF_WM_HINTS");  // flags, functions, decorations, ...
+    const bool undecorated = motif.size() >= 3 && (motif[0] & 2) != 0 && motif[2] == 0;
+    return undecorated || !property(id, "_NET_FRAME_EXTENTS").empty();
+  }
+  /// The title bar the window manager gave a window, in pixels (0: none).
+  int title_bar_height(const QWidget& top) {
+    const std::vector<std::uint32_t> extents = property_of(top, "_NET_FRAME_EXTENTS");  // left, right, top, bottom
+    return extents.size() == 4 ? static_cast<int>(extents[2]) - static_cast<int>(extents[3]) : 0;
+  }
+  /// The name the window manager gives itself (_NET_WM_NAME of its check window).
+  std::string wm_name() {
+    const std::uint32_t check = root_window_property("_NET_SUPPORTING_WM_CHECK");
+    std::string name;
+    if (!c_ || check == 0) return name;
+    if (auto* reply = xcb_get_property_reply(
+            c_, xcb_get_property(c_, 0, check, atom("_NET_WM_NAME"), XCB_ATOM_ANY, 0, 64), nullptr)) {
+      if (reply->format == 8)
+        name.assign(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
+      free(reply);
+    }
+    return name;
   }
   /// Whether the window manager shows the window maximised.
   bool wm_maximized(const QWidget& top) {
@@ -324,6 +350,97 @@ class XServer : public QObject, public QAbstractNativeEventFilter {
     const std::vector<std::uint32_t> values = property_of(top, property_name);
     return std::find(values.begin(), values.end(), atom(name)) != values.end();
   }
+  /// A text property of a window (its name: WM_NAME, _NET_WM_NAME), as its bytes.
+  std::string text_property_of(const QWidget& top, const char* name) {
+    std::string text;
+    if (!c_) return text;
+    if (auto* reply = xcb_get_property_reply(
+            c_, xcb_get_property(c_, 0, static_cast<std::uint32_t>(top.winId()), atom(name), XCB_ATOM_ANY, 0, 1024),
+            nullptr)) {
+      if (reply->format == 8)
+        text.assign(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
+      free(reply);
+    }
+    return text;
+  }
+  /// Takes a property away from a window, as a client may (the window manager's word included).
+  [[nodiscard]] ::testing::AssertionResult remove_property(const QWidget& top, const char* name) {
+    if (!c_) return ::testing::AssertionFailure() << "no X server";
+    xcb_delete_property(c_, static_cast<std::uint32_t>(top.winId()), atom(name));
+    xcb_flush(c_);
+    return events_handled();
+  }
+  /// The workspace the window manager shows a window on (_NET_WM_DESKTOP), -1 when it does not say.
+  std::int64_t workspace_of(const QWidget& top) {
+    const std::vector<std::uint32_t> values = property_of(top, "_NET_WM_DESKTOP");
+    return values.empty() ? -1 : static_cast<std::int64_t>(values.front());
+  }
+  /// The window manager's close box, Alt+F4 or a window list's Close, as the
+  /// window manager sends it: WM_DELETE_WINDOW to the window. Then the events
+  /// the server sent the program before it are handled.
+  [[nodiscard]] ::testing::AssertionResult ask_close(const QWidget& top) {
+    if (!c_) return ::testing::AssertionFailure() << "no X server";
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = static_cast<std::uint32_t>(top.winId());
+    request.type = atom("WM_PROTOCOLS");
+    request.data.data32[0] = atom("WM_DELETE_WINDOW");
+    request.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(c_, 0, request.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&request));
+    xcb_flush(c_);
+    return events_handled();
+  }
+  /// Another program's window (xmessage) that the window manager makes its
+  /// active window, as the user turns to another program; it goes when the
+  /// returned process is destroyed. Null when it did not become active.
+  [[nodiscard]] std::unique_ptr<QProcess> turn_to_another_program(std::string& why) {
+    static constexpr char kTitle[] = "quandor-test-another-program";
+    auto other = std::make_unique<QProcess>();
+    other->start(QStringLiteral("xmessage"),
+                 {QStringLiteral("-title"), QString::fromLatin1(kTitle), QStringLiteral("another program")});
+    QProcess search;
+    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--sync"),
+                                             QStringLiteral("--name"), QString::fromLatin1(kTitle)});
+    if (!search.waitForFinished(kPatienceMs)) {
+      search.kill();
+      search.waitForFinished();
+    }
+    const QString id = QString::fromLatin1(search.readAllStandardOutput()).split('\n').value(0).trimmed();
+    if (id.isEmpty()) {
+      why = "xmessage did not show its window";
+      return nullptr;
+    }
+    if (auto asked = ask_wm({QStringLiteral("windowactivate"), id}); !asked) {
+      why = asked.message();
+      return nullptr;
+    }
+    const std::uint32_t window = id.toUInt();
+    if (auto active = eventually([&] { return root_window_property("_NET_ACTIVE_WINDOW") == window; },
+                                 "the window manager made another program's window its active window");
+        !active) {
+      why = active.message();
+      return nullptr;
+    }
+    return other;
+  }
+  /// Whether a window has the X input focus now.
+  bool wm_focused_now(const QWidget& top) { return input_focus() == static_cast<std::uint32_t>(top.winId()); }
+  /// The window manager has made a window its active window, and it has the
+  /// X input focus, whatever the program makes of it (Qt keeps a modal window
+  /// active over a window that it blocks); the window manager has dealt with
+  /// all it was asked before.
+  [[nodiscard]] ::testing::AssertionResult wm_focused(const QWidget& top) {
+    const auto id = static_cast<std::uint32_t>(top.winId());
+    auto focused = eventually([&] { return input_focus() == id && root_window_property("_NET_ACTIVE_WINDOW") == id; },
+                              "the window manager made " + describe(&top) + " its active window");
+    if (!focused)
+      return focused << " (it is " << hex(id) << ", the X input focus is in " << hex(input_focus())
+                     << ", the window manager's active window is " << hex(root_window_property("_NET_ACTIVE_WINDOW"))
+                     << ")";
+    return wm_caught_up(id);
+  }
+
   /// The first of a window's types (_NET_WM_WINDOW_TYPE), the one a window
   /// manager that knows it goes by.
   bool first_type_is(const QWidget& top, const char* name) {
@@ -432,19 +549,6 @@ class XServer : public QObject, public QAbstractNativeEventFilter {
       free(tree);
     }
     return said;
-  }
-  // The name the window manager gives itself (_NET_WM_NAME of its check window).
-  std::string wm_name() {
-    const std::uint32_t check = root_window_property("_NET_SUPPORTING_WM_CHECK");
-    std::string name;
-    if (!c_ || check == 0) return name;
-    if (auto* reply = xcb_get_property_reply(
-            c_, xcb_get_property(c_, 0, check, atom("_NET_WM_NAME"), XCB_ATOM_ANY, 0, 64), nullptr)) {
-      if (reply->format == 8)
-        name.assign(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
-      free(reply);
-    }
-    return name;
   }
   std::uint32_t root_window_property(const char* name) {
     const std::vector<std::uint32_t> values = property(root_, name);

@@ -1,0 +1,121 @@
+#include "qtui/window_manager.h"
+
+#include <xcb/xcb.h>
+
+#include <QApplication>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace qtui::window_manager {
+
+namespace {
+
+xcb_connection_t* x_connection() {
+  auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+  xcb_atom_t found = XCB_ATOM_NONE;
+  if (auto* reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+                                          nullptr)) {
+    found = reply->atom;
+    std::free(reply);
+  }
+  return found;
+}
+
+xcb_window_t id_of(const QWidget& window) { return static_cast<xcb_window_t>(window.winId()); }
+
+// A request of the kind a task bar or a pager sends the window manager about a window.
+void send_to_wm(xcb_connection_t* c, xcb_window_t window, const char* type, std::uint32_t first,
+                std::uint32_t second = 0) {
+  xcb_client_message_event_t request{};
+  request.response_type = XCB_CLIENT_MESSAGE;
+  request.format = 32;
+  request.window = window;
+  request.type = atom(c, type);
+  request.data.data32[0] = first;
+  request.data.data32[1] = second;
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&request));
+  xcb_flush(c);
+}
+
+}  // namespace
+
+std::uint32_t atom_named(const char* name) {
+  xcb_connection_t* c = x_connection();
+  return c ? atom(c, name) : 0;
+}
+
+std::uint8_t input_extension_opcode() {
+  xcb_connection_t* c = x_connection();
+  if (!c) return 0;
+  constexpr char kName[] = "XInputExtension";
+  std::uint8_t opcode = 0;
+  if (auto* reply = xcb_query_extension_reply(c, xcb_query_extension(c, sizeof kName - 1, kName), nullptr)) {
+    if (reply->present) opcode = reply->major_opcode;
+    std::free(reply);
+  }
+  return opcode;
+}
+
+bool may_minimise(const QWidget& window) {
+  xcb_connection_t* c = x_connection();
+  if (!c) return true;
+  auto* reply = xcb_get_property_reply(
+      c, xcb_get_property(c, 0, id_of(window), atom(c, "_NET_WM_ALLOWED_ACTIONS"), XCB_ATOM_ATOM, 0, 64), nullptr);
+  if (!reply) return true;
+  bool allowed = true;
+  if (reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
+    const auto* actions = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+    const xcb_atom_t* end = actions + xcb_get_property_value_length(reply) / 4;
+    allowed = std::find(actions, end, atom(c, "_NET_WM_ACTION_MINIMIZE")) != end;
+  }
+  std::free(reply);
+  return allowed;
+}
+
+void ask_minimised(QWidget& window) {
+  if (xcb_connection_t* c = x_connection()) {
+    constexpr std::uint32_t kIconicState = 3;
+    send_to_wm(c, id_of(window), "WM_CHANGE_STATE", kIconicState);
+  } else {
+    window.showMinimized();
+  }
+}
+
+void ask_restored(QWidget& window) {
+  if (!window.isMinimized()) return;
+  xcb_connection_t* c = x_connection();
+  if (!c) {
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    return;
+  }
+  xcb_map_window(c, id_of(window));
+  xcb_flush(c);
+}
+
+std::optional<std::uint32_t> workspace_of(const QWidget& window) {
+  xcb_connection_t* c = x_connection();
+  if (!c) return std::nullopt;
+  auto* reply = xcb_get_property_reply(
+      c, xcb_get_property(c, 0, id_of(window), atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, 0, 1), nullptr);
+  if (!reply) return std::nullopt;
+  std::optional<std::uint32_t> workspace;
+  if (reply->format == 32 && xcb_get_property_value_length(reply) == 4)
+    workspace = *static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+  std::free(reply);
+  return workspace;
+}
+
+void ask_workspace(const QWidget& window, std::uint32_t workspace) {
+  constexpr std::uint32_t kFromApplication = 1;
+  if (xcb_connection_t* c = x_connection())
+    send_to_wm(c, id_of(window), "_NET_WM_DESKTOP", workspace, kFromApplication);
+}
+
+}  // namespace qtui::window_manager

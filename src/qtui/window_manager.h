@@ -1,0 +1,45 @@
+#pragma once
+// What the program asks of the window manager, and reads of its word, on the
+// X server, as the ICCCM and the EWMH say. Off X (the offscreen platform, a
+// test without a window manager) Qt's own calls stand in where there are any.
+#include <QWidget>
+#include <cstdint>
+#include <optional>
+
+namespace qtui::window_manager {
+
+/// The workspace number of a window that shows on every workspace.
+inline constexpr std::uint32_t kEveryWorkspace = 0xFFFFFFFF;
+
+/// The X server's number for a name (an atom), 0 off X.
+std::uint32_t atom_named(const char* name);
+
+/// The X Input extension's major opcode (its events come as generic events
+/// that carry it), 0 off X or when the server has none.
+std::uint8_t input_extension_opcode();
+
+/// Whether the window manager lets the window be minimised: one that lists
+/// what it allows a window (_NET_WM_ALLOWED_ACTIONS) and leaves minimising
+/// out refuses a request to minimise it, or may grant it though the window
+/// has no minimise action of its own.
+bool may_minimise(const QWidget& window);
+
+/// Asks the window manager to minimise the window (WM_CHANGE_STATE with
+/// IconicState, sent to the root window as a task bar sends it). Qt would
+/// minimise a maximised window by asking the window manager to take its
+/// maximised state away, minimise it and maximise it again, which icewm takes
+/// as an order to show it again: the window's state in Qt follows what the
+/// window manager then does.
+void ask_minimised(QWidget& window);
+
+/// Shows a minimised window again as it was, maximised or not: a client maps
+/// its window to leave the minimised state.
+void ask_restored(QWidget& window);
+
+/// The workspace the window manager shows the window on (_NET_WM_DESKTOP), if it says.
+std::optional<std::uint32_t> workspace_of(const QWidget& window);
+
+/// Asks the window manager to show the window on another workspace.
+void ask_workspace(const QWidget& window, std::uint32_t workspace);
+
+}  // namespace qtui::window_manager

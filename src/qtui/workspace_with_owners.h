@@ -1,0 +1,38 @@
+#pragma once
+// A modal window and the windows below it stay on one workspace. Some window
+// managers move a dialog to another workspace without its owner (icewm): the
+// owner would stay behind refusing every click and key, its dialog out of
+// sight. So when one window of such a chain is moved to another workspace,
+// the others follow it there.
+#include <QAbstractNativeEventFilter>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace qtui {
+
+class WorkspaceWithOwners : public QAbstractNativeEventFilter {
+ public:
+  /// Watches every window of the application from now on.
+  WorkspaceWithOwners();
+  ~WorkspaceWithOwners() override;
+  WorkspaceWithOwners(const WorkspaceWithOwners&) = delete;
+  WorkspaceWithOwners& operator=(const WorkspaceWithOwners&) = delete;
+
+  /// The window manager tells a window's workspace by a property of the window.
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
+
+ private:
+  void moved(QWidget& window);
+
+  // The moves the program asked for and the window manager has not yet made:
+  // a window that arrives where it was asked to go is not followed.
+  std::vector<std::pair<QPointer<QWidget>, std::uint32_t>> asked_;
+  std::uint32_t workspace_atom_ = 0;
+  QObject context_;  // owner of deferred calls, so none outlives the watcher
+};
+
+}  // namespace qtui
