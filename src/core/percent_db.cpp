@@ -43,7 +43,11 @@ double Percent_Answer(int mode, double x, double y) {
 std::string Percent_Answer_Text(int mode, double answer) {
   std::string plain = Number_Text(answer);
   if (plain.size() <= 7) return plain;
-  return Percent_Mode_Uses_Y(mode) ? Format_Fixed(answer, 6, true) : Format_Fixed(answer, 7, false);
+  std::string masked = Percent_Mode_Uses_Y(mode) ? Format_Fixed(answer, 6, true) : Format_Fixed(answer, 7, false);
+  // A nonzero answer too small for the mask's decimals keeps its exponent
+  // form, as short small answers ("1.5E-07") already show: never a zero.
+  if (answer != 0 && masked.find_first_of("123456789") == std::string::npos) return plain;
+  return masked;
 }
 
 Percent_Result Percent_Compute(int mode, std::string_view x_text, std::string_view y_text) {
@@ -63,6 +67,10 @@ Percent_Result Percent_Compute(int mode, std::string_view x_text, std::string_vi
   if (!std::isfinite(x) || !std::isfinite(y)) return {Percent_Error::Out_Of_Range, {}};
   const double answer = Percent_Answer(mode, x, y);
   if (!std::isfinite(answer)) return {Percent_Error::Out_Of_Range, {}};
+  // A product, a quotient or a power of entries that are not 0 is never 0:
+  // a 0 there is an answer below the smallest number, out of range as one
+  // beyond the largest is, not an answer of zero.
+  if (answer == 0 && (mode == 1 || mode == 3 || mode == 8)) return {Percent_Error::Out_Of_Range, {}};
   return {Percent_Error::None, Percent_Answer_Text(mode, answer)};
 }
 

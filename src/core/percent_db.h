@@ -35,7 +35,9 @@ Percent_Result Percent_Compute(int mode, std::string_view x_text, std::string_vi
 double Percent_Answer(int mode, double x, double y);
 
 /// The answer as shown: its plain text when that has at most 7 characters,
-/// else "0.000000" for modes 1 to 3 and "#.0000000" for the others.
+/// else "0.000000" for modes 1 to 3 and "#.0000000" for the others, unless
+/// the mask would leave a nonzero answer without a nonzero digit: then the
+/// plain text, in its exponent form.
 std::string Percent_Answer_Text(int mode, double answer);
 
 }  // namespace core

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/key_filter.h"
 #include "core/line_text.h"
 #include "core/number_text.h"
 
@@ -50,16 +51,29 @@ int Ws_Op_By_Symbol(std::string_view symbol, int elements) {
   return -1;
 }
 
-double Ws_Element_Value(std::string_view box_text, const Ws_Sources& sources) {
-  const std::string text = trim_blanks(box_text);
+namespace {
+// The box text whose leading number a designation takes: a step's result, a
+// variable's value by designator or by name; none for a typed number.
+const std::string* designated_text(const std::string& text, const Ws_Sources& sources) {
   for (int n = 1; n <= kWs_Steps; ++n)
-    if (text == "Step " + std::to_string(n)) return Leading_Number(sources.results[static_cast<std::size_t>(n - 1)]);
+    if (text == "Step " + std::to_string(n)) return &sources.results[static_cast<std::size_t>(n - 1)];
   for (int n = 1; n <= kWs_Variables; ++n)
-    if (text == "V" + std::to_string(n)) return Leading_Number(sources.values[static_cast<std::size_t>(n - 1)]);
+    if (text == "V" + std::to_string(n)) return &sources.values[static_cast<std::size_t>(n - 1)];
   // An empty name box means an unnamed variable, never a name that a box of blanks matches.
   for (std::size_t i = 0; i < sources.names.size(); ++i)
-    if (!sources.names[i].empty() && text == sources.names[i]) return Leading_Number(sources.values[i]);
-  return Leading_Number(box_text);
+    if (!sources.names[i].empty() && text == sources.names[i]) return &sources.values[i];
+  return nullptr;
+}
+}  // namespace
+
+double Ws_Element_Value(std::string_view box_text, const Ws_Sources& sources) {
+  const std::string* source = designated_text(trim_blanks(box_text), sources);
+  return Leading_Number(source ? std::string_view(*source) : box_text);
+}
+
+bool Ws_Names_No_Variable(std::string_view box_text, const Ws_Sources& sources) {
+  const std::string text = trim_blanks(box_text);
+  return designated_text(text, sources) == nullptr && !typed_text_passes(text, Key_Filter::Plain);
 }
 
 Ws_Outcome Ws_Evaluate(int operation, std::string_view first_text, std::string_view second_text,
@@ -129,7 +143,9 @@ std::string Ws_Element_Cell(double value, const std::string& box_text) {
 
 std::string Ws_Designation(std::string_view cell) {
   const std::string text = trim_blanks(cell);
-  const std::size_t open = text.rfind('(');
+  // The number in front never holds a "(", and the cell ends with the ")"
+  // put after the box text, so whatever the box held comes back whole.
+  const std::size_t open = text.find('(');
   const std::size_t close = text.rfind(')');
   if (open == std::string::npos || close == std::string::npos || close < open) return text;
   return text.substr(open + 1, close - open - 1);

@@ -36,6 +36,11 @@ struct Ws_Sources {
 /// leading number. The text is trimmed of blanks; comparisons are exact.
 double Ws_Element_Value(std::string_view box_text, const Ws_Sources& sources);
 
+/// Whether an element text reads as a name that no variable holds: it
+/// designates no step, designator or name, and the element box would not
+/// take it typed (a typed number is made of the numeric keys alone).
+bool Ws_Names_No_Variable(std::string_view box_text, const Ws_Sources& sources);
+
 enum class Ws_Refusal {
   None,
   First_Required,
@@ -66,9 +71,11 @@ std::string Ws_Refusal_Message(const Ws_Outcome& outcome);
 /// An element cell of the grid: the value's text, " (", the box text as typed, ")".
 std::string Ws_Element_Cell(double value, const std::string& box_text);
 
-/// What an element cell designates: the trimmed text between its last "(" and
-/// its last ")". A cell without that pair (only a file written by hand holds
-/// one) gives its whole trimmed text, which reads as the number it shows.
+/// What an element cell designates: the text of the trimmed cell between its
+/// first "(" (the one after the value) and its last ")", so a name that holds
+/// parentheses comes back whole. A cell without that pair (only a file
+/// written by hand holds one) gives its whole trimmed text, which reads as
+/// the number it shows.
 std::string Ws_Designation(std::string_view cell);
 
 /// The step number a step-list entry names: the digit at its end; 0 when none.

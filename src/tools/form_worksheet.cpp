@@ -244,6 +244,11 @@ void Form_Worksheet::lay_out() {
   Text_Pad.move(120, 6400, 11610, 1575);
   // Fixed pitch, so the column-aligned blocks other screens put in front keep their columns.
   Text_Pad.font_name = "Courier New";
+  // The pad shows the scratch pad and takes no typing: this window has no
+  // step that keeps an edit of it (the remarks window's pad box has its
+  // "Save Changes"), and "Copy to Scratch Pad" rewrites the box from the
+  // scratch pad, so a typed text would be thrown away without a word.
+  Text_Pad.locked = true;
 }
 
 void Form_Worksheet::wire() {

@@ -112,7 +112,8 @@ void Form_Worksheet::Command_ReRun_Click() {
     Combo_Step.set_list_index(i - 1);
     Combo_1.set_text(Grid_1.text(i, 1));
     const std::string symbol = core::trim_blanks(Grid_1.text(i, 2));
-    if (Grid_1.text(i, 3) == "N/A") {
+    const bool two = Grid_1.text(i, 3) != "N/A";
+    if (!two) {
       Option_1_Click();
       Option_1.set_value(true);
       Select_Operation(core::Ws_Op_By_Symbol(symbol, 1));
@@ -125,11 +126,36 @@ void Form_Worksheet::Command_ReRun_Click() {
       Combo_1.set_text(core::Ws_Designation(Grid_1.text(i, 1)));
       Combo_2.set_text(core::Ws_Designation(Grid_1.text(i, 3)));
     }
+    if (Element_Names_No_Variable(i, two)) continue;
     Command_Compute_Click();
   }
   a.state.Rerun_Active = "NO";
   Current_Step = remembered;
   Combo_Step.set_list_index(Combo_Step.list_count() - 1);
+}
+
+// A name removed or changed since the step was computed would read as a
+// typed number (0 for most names): the step keeps its result and the user is
+// told which name no variable holds now. The run goes on, as after any refusal.
+bool Form_Worksheet::Element_Names_No_Variable(int step, bool two) {
+  const core::Ws_Sources sources = Sources();
+  const char* element = nullptr;
+  forms::ComboBox* box = nullptr;
+  if (core::Ws_Names_No_Variable(Combo_1.text(), sources)) {
+    element = "1st Element";
+    box = &Combo_1;
+  } else if (two && core::Ws_Names_No_Variable(Combo_2.text(), sources)) {
+    element = "2nd Element";
+    box = &Combo_2;
+  } else {
+    return false;
+  }
+  forms::Application& a = app();
+  a.beep();
+  a.message(std::string(element) + " '" + core::trim_blanks(box->text()) + "' not found in variable names, Step " +
+            std::to_string(step) + " not re-calculated.");
+  a.set_focus(*box);
+  return true;
 }
 
 void Form_Worksheet::Command_Delete_Click() {

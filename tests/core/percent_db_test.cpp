@@ -86,6 +86,17 @@ INSTANTIATE_TEST_SUITE_P(
                     Row{12, "-1", "", kOk, ".1087491"}),
     test_names::named_by(row_text));
 
+// A nonzero answer that the mask would show without a nonzero digit keeps its
+// exponent form, as short small answers already do; one with a digit left,
+// and a true zero, stay as they were.
+INSTANTIATE_TEST_SUITE_P(
+    SmallAnswers, PercentComputeTest,
+    testing::Values(Row{1, "0.00003", "0.51", kOk, "1.53E-07"}, Row{1, "0.00003", "0.5", kOk, "1.5E-07"},
+                    Row{1, "-0.00003", "0.51", kOk, "-1.53E-07"}, Row{1, "0.0003", "0.51", kOk, "0.000002"},
+                    Row{8, "-150", "", kOk, "3.16227766016838E-08"}, Row{8, "-140", "", kOk, "1E-07"},
+                    Row{8, "-130", "", kOk, ".0000003"}, Row{2, "7", "7", kOk, "0"}),
+    test_names::named_by(row_text));
+
 // Where a logarithm meets 0 or a value leaves the double's range there is no answer.
 INSTANTIATE_TEST_SUITE_P(
     OutOfRange, PercentComputeTest,
@@ -99,7 +110,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Row{4, "4000", "", Percent_Error::Out_Of_Range, ""},
                     Row{6, "7000", "", Percent_Error::Out_Of_Range, ""},
                     Row{8, "7000", "", Percent_Error::Out_Of_Range, ""},
-                    Row{12, "7000", "", Percent_Error::Out_Of_Range, ""}),
+                    Row{12, "7000", "", Percent_Error::Out_Of_Range, ""},
+                    // Below the smallest number: these formulas are never 0 for entries that are not.
+                    Row{1, "1e-200", "1e-200", Percent_Error::Out_Of_Range, ""},
+                    Row{3, "1e300", "1e-300", Percent_Error::Out_Of_Range, ""},
+                    Row{8, "-7000", "", Percent_Error::Out_Of_Range, ""}),
     test_names::named_by(row_text));
 
 TEST(PercentModes, OnlyThePercentageRelationsUseY) {

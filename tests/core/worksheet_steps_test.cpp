@@ -110,6 +110,23 @@ TEST(WsEvaluate, NameOfTwoVariablesTakesTheFirst) {
   EXPECT_DOUBLE_EQ(Ws_Element_Value("12.5 mm", s), 12.5);
 }
 
+// Re-Run's check: an element that reads as a name no variable holds now.
+TEST(WsEvaluate, NamesThatNoVariableHolds) {
+  Ws_Sources s = sources();
+  s.names[1] = "a(1)";
+  struct Row {
+    const char* text;
+    bool names_none;
+  };
+  const Row rows[] = {// What designates something, and numbers as the element box takes them typed.
+                      {"R", false},     {" T ", false},   {"a(1)", false},  {"V3", false},      {"Step 4", false},
+                      {"2.5", false},   {"-1.5E-3", false}, {"*", false},   {"", false},        {"   ", false},
+                      // Names no box holds (letter case counts), and texts no key of the box types.
+                      {"len", true},    {"a(2)", true},   {"r", true},      {"Step 10", true},  {"2x", true},
+                      {"12.5 mm", true}};
+  for (const Row& r : rows) EXPECT_EQ(Ws_Names_No_Variable(r.text, s), r.names_none) << '"' << r.text << '"';
+}
+
 TEST(WsRefusalMessage, TextsOfEveryRefusal) {
   struct Row {
     Ws_Refusal refusal;
@@ -138,10 +155,15 @@ TEST(WsCells, ElementCellsAndTheirDesignations) {
     const char* cell;
     const char* designation;
   };
-  const Row rows[] = {{"2.5 (V1)", "V1"},        {"0.33 (Step 1)", "Step 1"}, {" 5 (a(1)) ", "1)"},
-                      {"2.5 (2.5)", "2.5"},      {"7", "7"},                  {"3 ( R )", " R "},
+  // Whatever the box held comes back whole, parentheses and inner blanks
+  // included, so a cell written by Compute reads back the text it was made of.
+  const Row rows[] = {{"2.5 (V1)", "V1"},     {"0.33 (Step 1)", "Step 1"}, {" 5 (a(1)) ", "a(1)"},
+                      {"10 ((b)", "(b"},       {"10 (a))", "a)"},           {"1 (x(2)(3))", "x(2)(3)"},
+                      {"2.5 (2.5)", "2.5"},    {"7", "7"},                  {"3 ( R )", " R "},
                       {"4 )x(", "4 )x("}};
   for (const Row& r : rows) EXPECT_EQ(Ws_Designation(r.cell), r.designation) << r.cell;
+  for (const char* box : {"a(1)", "(b", "a)", " ( ) "})
+    EXPECT_EQ(Ws_Designation(Ws_Element_Cell(10, box)), box) << box;
   EXPECT_EQ(Ws_Element_Cell(0.33, "Step 1"), "0.33 (Step 1)");
   EXPECT_EQ(Ws_Element_Cell(0.5, " V1"), "0.5 ( V1)");
 }

@@ -107,6 +107,13 @@ int ManyLineText::position_at(QPoint viewport_point) {
 
 // Qt edited the document itself: the same part of the model's text, widened
 // to whole line breaks, takes what the document now holds there.
+void ManyLineText::show_locked(bool locked) {
+  if (edit_->isReadOnly() == locked) return;
+  // Read-only alone hides the caret, and with it the only sign of the focus.
+  edit_->setReadOnly(locked);
+  if (locked) edit_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
 void ManyLineText::document_changed(int position, int removed, int added) {
   if (applying_) return;
   revision_known_ = false;

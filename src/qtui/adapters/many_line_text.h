@@ -38,6 +38,9 @@ class ManyLineText : public QObject {
   std::pair<int, int> selection();
   /// The position of the model's text under a point of the viewport.
   int position_at(QPoint viewport_point);
+  /// Follows the box's Locked: a locked box takes no edit, yet shows its
+  /// caret and lets the keys move it and select, as the desktop's boxes do.
+  void show_locked(bool locked);
 
   /// Qt changed the text itself: the model's text as the widget now shows it,
   /// and where the widget's caret stands in it.

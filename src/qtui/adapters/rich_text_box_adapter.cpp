@@ -27,7 +27,7 @@ void RichTextBoxAdapter::sync(forms::Change what) {
   if (changed(what, forms::Change::Colors)) apply_colors(widget(), Paint::TextField);
   if (changed(what, forms::Change::Text)) lines_->show_text();
   if (changed(what, forms::Change::Text) || changed(what, forms::Change::Selection)) show_selection();
-  if (edit->isReadOnly() != box_.locked) edit->setReadOnly(box_.locked);
+  lines_->show_locked(box_.locked);
   using Bars = forms::RichTextBox::ScrollBars;
   const bool horizontal = box_.scroll_bars == Bars::Horizontal || box_.scroll_bars == Bars::Both;
   const bool vertical = box_.scroll_bars == Bars::Vertical || box_.scroll_bars == Bars::Both;

@@ -52,7 +52,7 @@ void TextBoxAdapter::sync(forms::Change what) {
     const Qt::Alignment align = qt_alignment(box_.alignment) | Qt::AlignVCenter;
     if (line_->alignment() != align) line_->setAlignment(align);
   } else {
-    if (lines_->edit()->isReadOnly() != box_.locked) lines_->edit()->setReadOnly(box_.locked);
+    lines_->show_locked(box_.locked);
   }
 }
 
