@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "core/budget_line.h"
 #include "core/line_text.h"
 
 namespace core {
@@ -15,9 +16,10 @@ void Add_Block(std::vector<std::string>& out, std::string_view type_text, const 
   std::string heading(type_text);
   for (std::size_t c = 0; c < columns; ++c) heading += headings[c] + "\t";
   out.push_back(heading);
-  // A component line never does; a description of blanks counts as none.
+  // A component line never does. Every line the results count is written; of
+  // the others, those with a description that is more than blanks.
   for (const auto& row : lines) {
-    if (trim_blanks(row[0]).empty()) continue;
+    if (trim_blanks(row[0]).empty() && !Line_Counted(row)) continue;
     std::string line;
     for (std::size_t c = 0; c < columns; ++c) line += (c ? "\t" : "") + row[c];
     out.push_back(line);

@@ -74,8 +74,9 @@ void PrintTo(const Sheet_Case& c, std::ostream* os) {
 
 class Spread_Sheet_Layout : public testing::TestWithParam<Sheet_Case> {};
 
-// Lines without a description (or with blanks only) leave no trace; the
-// description itself is written untrimmed.
+// Every line the results count is written, with an empty description where
+// it has none; other lines without a description (or with blanks only) leave
+// no trace. The description itself is written untrimmed.
 TEST_P(Spread_Sheet_Layout, WritesTheBudgetAsTabFields) {
   const Sheet_Case& c = GetParam();
   EXPECT_EQ(core::Spread_Sheet_Lines(report_test::Small_Budget(), Settings(c.exclude_variances)),
@@ -88,12 +89,14 @@ INSTANTIATE_TEST_SUITE_P(
         Sheet_Case{"VariancesExcluded", true,
                    {"TYPE A DESCRIPTION\tUNCERT\tUNITS\tCOR\tSENS\tDIST\tDEG\tDIV\tSTD UNCERT\t",
                     "Repeatability\t0.012\tum\tN/A\t1\tt\t9\t1\t0.012",
+                    "\t0.5\tum\tN/A\t1\tt\t9\t1\t0.5",
                     "  Lead blank\t123456789\tmV\tN/A\t1\tNorm\t>100\t123456789012\t0.5"},
                    {"TYPE B DESCRIPTION\tUNCERT\tUNITS\tCOR\tSENS\tDIST\tDEG\tDIV\tSTD UNCERT\t",
                     "Reference\t*0.01\tum\tN/A\t1\tNorm\t>100\t1\t0.01"}},
         Sheet_Case{"VariancesIncluded", false,
                    {"TYPE A DESCRIPTION\tUNCERT\tUNITS\tCOR\tSENS\tDIST\tDEG\tDIV\tSTD UNCERT\tVARIANCE\t",
                     "Repeatability\t0.012\tum\tN/A\t1\tt\t9\t1\t0.012\t0.000144",
+                    "\t0.5\tum\tN/A\t1\tt\t9\t1\t0.5\t0.25",
                     "  Lead blank\t123456789\tmV\tN/A\t1\tNorm\t>100\t123456789012\t0.5\t0.25"},
                    {"TYPE B DESCRIPTION\tUNCERT\tUNITS\tCOR\tSENS\tDIST\tDEG\tDIV\tSTD UNCERT\tVARIANCE\t",
                     "Reference\t*0.01\tum\tN/A\t1\tNorm\t>100\t1\t0.01\t0.0001"}}),
