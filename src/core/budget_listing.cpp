@@ -5,6 +5,8 @@
 #include <span>
 #include <utility>
 
+#include "core/budget_line.h"
+
 namespace core {
 
 namespace {
@@ -27,7 +29,8 @@ void Add_Block(std::vector<std::string>& out, const char* title, const Budget_Li
   out.emplace_back(title);
   out.emplace_back(kComponentHeading);
   for (const auto& row : lines) {
-    if (row[0].empty()) continue;  // a description of blanks is printed
+    // Every line the results count, and any other with a description (blanks count).
+    if (row[0].empty() && !Line_Counted(row)) continue;
     for (std::size_t c = 0; c < row.size(); ++c) slots[c] = row[c];
     out.push_back(Join_Fields(std::span<const std::string>(slots.data(), row.size())));
   }

@@ -13,7 +13,8 @@ namespace core {
 // The printed lines, in order; fields are TAB-separated inside a line. The
 // lines with values are assembled in `slots` (the shared field buffer), which
 // keeps the values of the last line afterwards, as any later user expects.
-// The variances are always printed and the equation whenever one is set.
+// The variances are always printed and the equation whenever one is set;
+// every line the results count is printed, with or without a description.
 std::vector<std::string> Budget_Listing_Lines(const Budget_Data& budget, const std::string& active_file,
                                               Field_Buffer& slots);
 

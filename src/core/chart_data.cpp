@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/budget_line.h"
 #include "core/number_text.h"
 
 namespace core {
@@ -10,10 +11,12 @@ namespace {
 double Column_Total(const std::vector<std::string>& cells) {
   double total = 0;
   for (const std::string& cell : cells)
-    if (!cell.empty()) total += Leading_Number(cell);
+    if (!cell.empty()) total += Chart_Cell_Value(cell);
   return total;
 }
 }  // namespace
+
+double Chart_Cell_Value(std::string_view cell) { return std::fabs(Leading_Number(Without_Direct_Mark(cell))); }
 
 int Chart_Column(Chart_Quantity quantity) {
   switch (quantity) {
@@ -54,15 +57,17 @@ Chart_Bars Chart_Plot_Bars(const std::vector<std::string>& own, const std::vecto
   const double divisor = Column_Total(own) + (combined ? Column_Total(other) : 0.0);
   result.shares.assign(static_cast<std::size_t>(count > 0 ? count : 0), std::nullopt);
   std::size_t n = 0;
-  for (const std::string& cell : own) {
+  for (std::size_t line = 0; line < own.size(); ++line) {
+    const std::string& cell = own[line];
     if (cell.empty()) continue;
     if (n >= result.shares.size()) return fail("Subscript out of range");
     if (divisor == 0) return fail("Division by zero");
-    const double share = Leading_Number(cell) / divisor * 100;
+    const double share = Chart_Cell_Value(cell) / divisor * 100;
     // A huge value (or a total that overflowed) must not reach the chart as inf or nan.
     if (!std::isfinite(share) || !std::isfinite(divisor)) return fail("Overflow");
     result.shares[n++] = share;
-    result.labels.push_back(type + std::to_string(n));
+    // The bar is named after its budget line, not its place among the bars.
+    result.labels.push_back(type + std::to_string(line + 1));
   }
   return result;
 }

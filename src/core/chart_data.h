@@ -3,6 +3,7 @@
 // total of its own type or of both types together, read from the budget grids.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace core {
@@ -21,6 +22,11 @@ int Count_Filled(const std::vector<std::string>& cells);
 /// The refusal shown when a type has fewer than two computed lines.
 std::string Chart_Refusal(char type);
 
+/// What a cell counts for in a total and a share: its number as the results
+/// read it (a value entered with "*" at the number behind the mark), taken by
+/// its magnitude, as the variances are; a text without a leading number is 0.
+double Chart_Cell_Value(std::string_view cell);
+
 /// One plot: `count` slots (empty when no bar reaches them) and the labels of
 /// the bars that were filled, or the description of the failure that stopped it.
 struct Chart_Bars {
@@ -29,8 +35,9 @@ struct Chart_Bars {
   std::string failure;  // empty when the plot succeeded
 };
 
-/// The bars of the non-empty cells of `own` (type 'A' or 'B'), each divided by
-/// the total of `own` (plus the total of `other` when combined), times 100.
+/// The bars of the non-empty cells of `own` (type 'A' or 'B', cell i from
+/// line i + 1), each divided by the total of `own` (plus the total of `other`
+/// when combined), times 100, and labelled with its own line ("A3").
 /// More non-empty cells than `count` slots, a zero divisor or a value beyond
 /// the range of a double stop the plot with a failure and no bars.
 Chart_Bars Chart_Plot_Bars(const std::vector<std::string>& own, const std::vector<std::string>& other,

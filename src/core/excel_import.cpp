@@ -11,14 +11,7 @@ namespace core {
 
 namespace {
 
-constexpr const char* kCorrelation_Texts[] = {"1", "-1", ".5", "-.5", "N/A"};
 constexpr int kCorrelation_Column = 4;
-
-bool Known_Correlation(const std::string& text) {
-  for (const char* known : kCorrelation_Texts)
-    if (text == known) return true;
-  return false;
-}
 
 // The list texts name fields by one character each; any other text names none.
 int Column_Of_Field(const std::array<std::string, Budget_Column_Count>& columns, int field) {
@@ -45,6 +38,18 @@ std::size_t Whole_Count(double value, std::size_t limit) {
 }
 
 }  // namespace
+
+std::string Import_Correlation_Text(std::string_view field) {
+  // The program's own texts for the four correlations a budget can hold.
+  constexpr struct {
+    double value;
+    const char* text;
+  } kCorrelations[] = {{1, "1"}, {-1, "-1"}, {0.5, ".5"}, {-0.5, "-.5"}};
+  if (const auto value = Whole_Number(field))
+    for (const auto& known : kCorrelations)
+      if (*value == known.value) return known.text;
+  return "N/A";
+}
 
 Filter_Verdict Check_Import_Filter(const Import_Filter& f) {
   const double a_start = Leading_Number(f.a_start);
@@ -76,7 +81,7 @@ Budget_Line Place_Import_Line(std::string_view line, const std::array<std::strin
     const int column = Column_Of_Field(columns, field);
     if (column > 0) {
       std::string text = trim_blanks(line.substr(start, end - start));
-      if (column == kCorrelation_Column && !Known_Correlation(text)) text = "N/A";
+      if (column == kCorrelation_Column) text = Import_Correlation_Text(text);
       placed[static_cast<std::size_t>(column - 1)] = std::move(text);
     }
     start = end + 1;

@@ -53,9 +53,15 @@ Filter_Verdict Check_Import_Filter(const Import_Filter& filter);
 /// A budget line: its ten texts, DESCRIPTION to VARIANCE.
 using Budget_Line = std::array<std::string, Budget_Column_Count>;
 
+/// A correlation field read by its value, however the spreadsheet wrote it
+/// ("1.0", "0.50", "+1", "5E-1"): 1, -1, 0.5 and -0.5 become the program's
+/// own texts "1", "-1", ".5" and "-.5"; anything else (an empty field, "n/a",
+/// another number) is "N/A".
+std::string Import_Correlation_Text(std::string_view field);
+
 /// One line of the file placed through the column texts: field k (without
 /// its outer blanks) goes to the column of the first list whose text is its
-/// letter; a correlation other than the five known texts becomes "N/A".
+/// letter; a correlation goes through Import_Correlation_Text.
 Budget_Line Place_Import_Line(std::string_view line, const std::array<std::string, Budget_Column_Count>& columns);
 
 /// The file lines one type imports: the start row and row count are the

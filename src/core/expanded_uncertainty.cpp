@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/budget_line.h"
 #include "core/format_mask.h"
 #include "core/number_text.h"
 
@@ -22,8 +23,6 @@ std::string trimmed(const std::string& s) {
   return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-bool summed(const std::array<std::string, Budget_Column_Count>& line) { return !line[kUncert].empty(); }
-
 // Which of the four correlation values a line's COR text stands for, or -1.
 int correlation_slot(const std::array<std::string, Budget_Column_Count>& line) {
   const double value = Leading_Number(trimmed(line[kCor]));
@@ -34,9 +33,7 @@ int correlation_slot(const std::array<std::string, Budget_Column_Count>& line) {
 
 // The value of a line for the value sums: a direct "*" value without its mark.
 std::optional<double> line_value(const std::array<std::string, Budget_Column_Count>& line) {
-  const std::string& text = line[kUncert];
-  const bool direct = trimmed(text).rfind('*', 0) == 0;
-  return Whole_Number(direct ? std::string_view(text).substr(1) : std::string_view(text));
+  return Whole_Number(Without_Direct_Mark(line[kUncert]));
 }
 
 struct Sums {
@@ -47,7 +44,7 @@ struct Sums {
 Sums type_sums(const Budget_Lines& lines, bool normalize) {
   Sums sums;
   for (const auto& line : lines) {
-    if (!summed(line)) continue;
+    if (!Line_Counted(line)) continue;
     if (auto x = line_value(line)) sums.values += *x * *x;
     auto s = Whole_Number(line[kStdUncert]);
     if (!s) continue;
@@ -78,7 +75,7 @@ Expanded_Result Compute_Expanded_Uncertainty(const Budget_Lines& type_a, const B
   int counts[4] = {0, 0, 0, 0};
   for (const Budget_Lines* lines : grids)
     for (const auto& line : *lines)
-      if (summed(line))
+      if (Line_Counted(line))
         if (int slot = correlation_slot(line); slot >= 0) ++counts[slot];
   for (int i = 0; i < 4; ++i)
     if (counts[i] == 1) {
@@ -111,7 +108,7 @@ Expanded_Result Compute_Expanded_Uncertainty(const Budget_Lines& type_a, const B
   std::string r;
   for (const Budget_Lines* lines : grids)
     for (const auto& line : *lines) {
-      if (!summed(line)) continue;
+      if (!Line_Counted(line)) continue;
       if (auto x = line_value(line)) value_sum += *x * *x;
       const auto s = Whole_Number(line[kStdUncert]);
       if (correlation_slot(line) >= 0) {

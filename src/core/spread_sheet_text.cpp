@@ -1,34 +1,43 @@
 #include "core/spread_sheet_text.h"
 
 #include <cstddef>
+#include <initializer_list>
+#include <span>
 
+#include "core/budget_line.h"
+#include "core/field_buffer.h"
 #include "core/line_text.h"
 
 namespace core {
 
 namespace {
 
+// The fields of one line of the file. Join_Fields writes a TAB, CR or LF
+// inside a value as a blank, so a value always stays in its own cell.
+std::string Fields(std::initializer_list<std::string> fields) {
+  return Join_Fields(std::span<const std::string>(fields.begin(), fields.size()));
+}
+
 void Add_Block(std::vector<std::string>& out, std::string_view type_text, const Grid_Headings& headings,
                const Budget_Lines& lines, bool with_variance) {
   const std::size_t columns = with_variance ? Budget_Column_Count : Budget_Column_Count - 1;
   // The heading line always ends with a TAB (an empty last cell).
-  std::string heading(type_text);
-  for (std::size_t c = 0; c < columns; ++c) heading += headings[c] + "\t";
-  out.push_back(heading);
-  // A component line never does; a description of blanks counts as none.
+  std::vector<std::string> heading(headings.begin(), headings.begin() + static_cast<std::ptrdiff_t>(columns));
+  heading[0] = std::string(type_text) + heading[0];
+  heading.emplace_back();
+  out.push_back(Join_Fields(heading));
+  // A component line never does. Every line the results count is written; of
+  // the others, those with a description that is more than blanks.
   for (const auto& row : lines) {
-    if (trim_blanks(row[0]).empty()) continue;
-    std::string line;
-    for (std::size_t c = 0; c < columns; ++c) line += (c ? "\t" : "") + row[c];
-    out.push_back(line);
+    if (trim_blanks(row[0]).empty() && !Line_Counted(row)) continue;
+    out.push_back(Join_Fields(std::span<const std::string>(row.data(), columns)));
   }
 }
 
-void Add_Results(std::vector<std::string>& out, std::string_view type_text, const Budget_Results& r, std::size_t col) {
-  const std::string type(type_text);
-  out.push_back(type + " UNCERT\t" + r[0][col] + "\t");
-  out.push_back(type + " STD UNCERT\t" + r[1][col] + "\t");
-  out.push_back(type + " VARIANCE\t" + r[2][col] + "\t");
+void Add_Results(std::vector<std::string>& out, const std::string& type, const Budget_Results& r, std::size_t col) {
+  out.push_back(Fields({type + " UNCERT", r[0][col], ""}));
+  out.push_back(Fields({type + " STD UNCERT", r[1][col], ""}));
+  out.push_back(Fields({type + " VARIANCE", r[2][col], ""}));
 }
 
 }  // namespace
@@ -39,17 +48,17 @@ std::vector<std::string> Spread_Sheet_Lines(const Budget_Data& budget, const Spr
   const bool with_variance = !settings.exclude_variances;
   std::vector<std::string> out;
 
-  out.push_back("NAME\t" + h.Header_Name);
-  out.push_back("PARAMETER\t" + h.Header_Parameter);
-  out.push_back("NOMINAL or RANGE\t" + h.Header_Nominal);
-  out.push_back("PRIMARY EQUIPMENT\t" + h.Header_Primary_Equip);
-  out.push_back("PERSONNEL\t" + h.Header_Personnel);
-  out.push_back("DATE\t" + h.Header_Date);
+  out.push_back(Fields({"NAME", h.Header_Name}));
+  out.push_back(Fields({"PARAMETER", h.Header_Parameter}));
+  out.push_back(Fields({"NOMINAL or RANGE", h.Header_Nominal}));
+  out.push_back(Fields({"PRIMARY EQUIPMENT", h.Header_Primary_Equip}));
+  out.push_back(Fields({"PERSONNEL", h.Header_Personnel}));
+  out.push_back(Fields({"DATE", h.Header_Date}));
   out.emplace_back();
   out.emplace_back("ANCILLARY EQUIPMENT\t");
-  std::string ancillary;
-  for (const std::string& item : h.Header_Ancillary) ancillary += item + "\t";
-  out.push_back(ancillary);
+  std::vector<std::string> ancillary(h.Header_Ancillary.begin(), h.Header_Ancillary.end());
+  ancillary.emplace_back();  // each item is followed by a TAB
+  out.push_back(Join_Fields(ancillary));
   out.emplace_back();
 
   Add_Block(out, "TYPE A ", settings.headings_a, budget.type_a, with_variance);
@@ -64,9 +73,9 @@ std::vector<std::string> Spread_Sheet_Lines(const Budget_Data& budget, const Spr
   out.emplace_back();
   Add_Results(out, "COMBINED", r, 2);
   out.emplace_back();
-  out.push_back("EFFECTIVE DEGREES OF FREEDOM\t" + r[0][4] + "\t");
-  out.push_back("COVERAGE FACTOR (k) \t" + r[0][3] + "\t");
-  out.push_back("EXPANDED UNCERTAINTY\t" + r[0][5] + r[0][6] + "\t");
+  out.push_back(Fields({"EFFECTIVE DEGREES OF FREEDOM", r[0][4], ""}));
+  out.push_back(Fields({"COVERAGE FACTOR (k) ", r[0][3], ""}));
+  out.push_back(Fields({"EXPANDED UNCERTAINTY", r[0][5] + r[0][6], ""}));
   out.emplace_back();
   return out;
 }

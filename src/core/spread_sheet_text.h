@@ -18,7 +18,9 @@ struct Spread_Sheet_Settings {
 };
 
 // The lines of the file, each to be written with CR LF behind it. Fields are
-// the texts as they stand, neither quoted nor trimmed.
+// the texts as they stand, neither quoted nor trimmed, except that a TAB, CR
+// or LF inside a value is written as a blank, so it cannot add a cell or a
+// line. Every line the results count has its component line.
 std::vector<std::string> Spread_Sheet_Lines(const Budget_Data& budget, const Spread_Sheet_Settings& settings);
 
 // Select the eleven columns from the current one, fit their widths, align

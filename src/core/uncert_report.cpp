@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <initializer_list>
 
+#include "core/budget_line.h"
 #include "core/line_text.h"
 
 namespace core {
@@ -39,7 +40,9 @@ std::string Upper_Text(std::string_view text) {
 
 // Each text is followed by blanks up to its column's width; a longer text is
 // kept whole and pushes the later columns right. The tenth column only when
-// the variances are part of the report.
+// the variances are part of the report. The line is trimmed, except that a
+// row without a description keeps the blanks of its empty first column, so
+// its values stand under their headings.
 std::string Block_Line(const Block_Texts& texts, bool with_variance) {
   const std::size_t columns = with_variance ? Budget_Column_Count : Budget_Column_Count - 1;
   std::string line;
@@ -47,7 +50,9 @@ std::string Block_Line(const Block_Texts& texts, bool with_variance) {
     line += texts[c];
     if (texts[c].size() < kBlockWidths[c]) line.append(kBlockWidths[c] - texts[c].size(), ' ');
   }
-  return trim_blanks(line);
+  if (!texts[0].empty()) return trim_blanks(line);
+  const std::string trimmed = trim_blanks(line);
+  return trimmed.empty() ? trimmed : line.substr(0, line.find_last_not_of(' ') + 1);
 }
 
 void Pad_To(std::string& line, std::size_t length) {
@@ -74,8 +79,9 @@ void Add_Block(std::vector<std::string>& out, std::string_view title, const Grid
   for (std::size_t c = 0; c < heading.size(); ++c) dashes[c] = std::string(heading[c].size(), '-');
   out.push_back(Block_Line(heading, with_variance));
   out.push_back(Block_Line(dashes, with_variance));
+  // Every line the results count has its row, with or without a description.
   for (const auto& row : lines)
-    if (!row[0].empty()) out.push_back(Block_Line(row, with_variance));
+    if (!row[0].empty() || Line_Counted(row)) out.push_back(Block_Line(row, with_variance));
 }
 
 }  // namespace

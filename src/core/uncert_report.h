@@ -26,7 +26,9 @@ struct Uncert_Report_Settings {
 // take up to forty more line ends.
 std::string Remarks_Trim(std::string_view remarks);
 
-// The lines of the report, each to be written with CR LF behind it. The
+// The lines of the report, each to be written with CR LF behind it. Every
+// line the results count has its row in its block, one without a description
+// included (its values still stand under their headings). The
 // remarks are one line of the result, written as they stand in budget.remarks
 // (the caller trims them first with Remarks_Trim), so their LF-alone
 // separators stay inside the file.

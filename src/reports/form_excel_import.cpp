@@ -62,17 +62,19 @@ void Form_Excel::Command_Excel_Click() {
   a.set_focus(Combo_A_Start);
   if (!a.ask("Opening an Excel Text File will erase all existing entries and calculated results. Open File?")) return;
 
-  New_MainForm& main = a.load<New_MainForm>();
-  Clear_Budget(main);
-  a.do_events();
-
   forms::FileDialogRequest request;
   request.filter = kImport_Filter;
   request.filter_index = 2;
   request.overwrite_prompt = true;
   if (a.state.System_File_Found == "YES") request.initial_dir = a.state.System.Data_Path;
   const forms::FileDialogResult answer = a.desktop().file_dialog(request);
+  // Nothing was opened: the budget on screen stays as the user has it.
   if (answer.cancelled) return;
+
+  // Only now that a file has been chosen does the budget give way to it.
+  New_MainForm& main = a.load<New_MainForm>();
+  Clear_Budget(main);
+  a.do_events();
 
   a.files.close_all();
   // Both types count their start rows from the first line of the file; each

@@ -17,7 +17,8 @@ constexpr const char* kResults = "Uncertainty Value  -  Std Uncertainty  -  Std 
 constexpr const char* kFinal = "Coverage Factor  -  Effective Degrees of Freedom  -  Expanded Uncertainty  -  Units";
 
 // The equation is printed untrimmed whatever the options say, the variances
-// always, a description of blanks counts, and an empty one does not.
+// always, a description of blanks counts, and a line without one is printed
+// when the results count it (it has an uncertainty value), and not otherwise.
 TEST(Budget_Listing, PrintsTheWholeBudget) {
   core::Field_Buffer slots;
   const Lines expected = {
@@ -38,6 +39,7 @@ TEST(Budget_Listing, PrintsTheWholeBudget) {
       "Type A:",
       kComponents,
       "Repeatability\t0.012\tum\tN/A\t1\tt\t9\t1\t0.012\t0.000144",
+      "\t0.5\tum\tN/A\t1\tt\t9\t1\t0.5\t0.25",
       "  Lead blank\t123456789\tmV\tN/A\t1\tNorm\t>100\t123456789012\t0.5\t0.25",
       "   \t\t\t\t\t\t\t\t\t",
       "",

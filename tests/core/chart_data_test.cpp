@@ -58,13 +58,22 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"own_total", {"1", "3"}, {}, false, 2, 'A', {25.0, 75.0}, {"A1", "A2"}, ""},
         Row{"combined_total", {"1", "3"}, {"4"}, true, 2, 'A', {12.5, 37.5}, {"A1", "A2"}, ""},
         Row{"other_ignored_unless_combined", {"1", "3"}, {"4"}, false, 2, 'B', {25.0, 75.0}, {"B1", "B2"}, ""},
-        Row{"labels_by_position", {"1", "", "2", "1"}, {}, false, 3, 'A', {25.0, 50.0, 25.0}, {"A1", "A2", "A3"}, ""},
-        Row{"no_leading_number_counts_zero", {"*5", "2", "2"}, {}, false, 3, 'A', {0.0, 50.0, 50.0},
+        // Each bar carries its own budget line, whatever lines stand empty between.
+        Row{"labels_by_line", {"1", "", "2", "1"}, {}, false, 3, 'A', {25.0, 50.0, 25.0}, {"A1", "A3", "A4"}, ""},
+        // A value entered with "*" counts at its number, as the results count it.
+        Row{"direct_value_counts_its_number", {"1", "3", "*2"}, {}, false, 3, 'A', {100.0 / 6, 50.0, 100.0 / 3},
             {"A1", "A2", "A3"}, ""},
-        Row{"fewer_cells_than_slots", {"1", "", "1"}, {}, false, 3, 'B', {50.0, 50.0, kEmpty}, {"B1", "B2"}, ""},
-        Row{"negative_values", {"-1", "3"}, {}, false, 2, 'A', {-50.0, 150.0}, {"A1", "A2"}, ""},
+        Row{"no_leading_number_counts_zero", {"x", "2", "2"}, {}, false, 3, 'A', {0.0, 50.0, 50.0},
+            {"A1", "A2", "A3"}, ""},
+        Row{"fewer_cells_than_slots", {"1", "", "1"}, {}, false, 3, 'B', {50.0, 50.0, kEmpty}, {"B1", "B3"}, ""},
+        // Shares and totals by magnitude: a negative coefficient gives a
+        // negative standard uncertainty, never a negative share.
+        Row{"negative_values_by_magnitude", {"0.3", "-0.4", "0.5"}, {}, false, 3, 'B', {25.0, 100.0 / 3, 125.0 / 3},
+            {"B1", "B2", "B3"}, ""},
+        Row{"opposite_values_share_half_each", {"", "0.5", "-0.5"}, {}, false, 2, 'B', {50.0, 50.0}, {"B2", "B3"}, ""},
+        Row{"negative_other_total_by_magnitude", {"1", "-1"}, {"-2"}, true, 2, 'A', {25.0, 25.0}, {"A1", "A2"}, ""},
         Row{"more_cells_than_slots", {"1", "2", "3"}, {}, false, 2, 'A', {}, {}, "Subscript out of range"},
-        Row{"zero_divisor", {"0", "*1"}, {}, false, 2, 'A', {}, {}, "Division by zero"},
+        Row{"zero_divisor", {"0", "-0", "x"}, {}, false, 3, 'A', {}, {}, "Division by zero"},
         Row{"sum_beyond_double", {"1e308", "1e308"}, {}, false, 2, 'A', {}, {}, "Overflow"},
         Row{"value_beyond_double", {"1e999", "1"}, {}, false, 2, 'B', {}, {}, "Overflow"}),
     [](const testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 using Columns = std::array<std::string, core::Budget_Column_Count>;
@@ -122,7 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {"d", "1", "mm", ".5", "2", "Rec", "9", "1.732", "0.5", "0.25"}},
         Place_Case{"outer blanks go, quotes stay", "  \"Temp, bath\"  \t 12.5 ", kDefault_Columns,
                    {"\"Temp, bath\"", "12.5", "", "", "", "", "", "", "", ""}},
-        Place_Case{"unknown correlations become N/A", "a\t1\t\t0.5", kDefault_Columns,
+        Place_Case{"a correlation read by its value", "a\t1\t\t0.50", kDefault_Columns,
+                   {"a", "1", "", ".5", "", "", "", "", "", ""}},
+        Place_Case{"unknown correlations become N/A", "a\t1\t\t0.3", kDefault_Columns,
                    {"a", "1", "", "N/A", "", "", "", "", "", ""}},
         Place_Case{"n/a in small letters", "a\t1\t\tn/a", kDefault_Columns, {"a", "1", "", "N/A", "", "", "", "", "", ""}},
         Place_Case{"-1 stays", "a\t1\t\t-1 ", kDefault_Columns, {"a", "1", "", "-1", "", "", "", "", "", ""}},
@@ -139,6 +143,19 @@ INSTANTIATE_TEST_SUITE_P(
         Place_Case{"NUL bytes are ordinary characters", std::string("a\0b\tv", 5), kDefault_Columns,
                    {std::string("a\0b", 3), "v", "", "", "", "", "", "", "", ""}}),
     test_names::named_by(&Place_Case::what));
+
+// A spreadsheet writes a correlation as it formats the number; the budget
+// holds one of its own five texts.
+TEST(ImportCorrelation, ReadByValueIntoTheProgramsTexts) {
+  const std::pair<const char*, const char*> rows[] = {
+      {"1", "1"},     {"1.0", "1"},    {"1.00", "1"},    {"+1", "1"},     {"1E0", "1"},
+      {"-1", "-1"},   {"-1.0", "-1"},  {".5", ".5"},     {"0.5", ".5"},   {"0.50", ".5"},
+      {"5E-1", ".5"}, {"-.5", "-.5"},  {"-0.5", "-.5"},  {"-0.500", "-.5"}, {" 0.5\t", ".5"},
+      {"N/A", "N/A"}, {"n/a", "N/A"},  {"", "N/A"},      {"0", "N/A"},    {"0.3", "N/A"},
+      {"2", "N/A"},   {"0.5.", "N/A"}, {"*1", "N/A"},    {"1 0", "N/A"},
+  };
+  for (const auto& [field, text] : rows) EXPECT_EQ(core::Import_Correlation_Text(field), text) << '"' << field << '"';
+}
 
 TEST(PlaceImportLine, AddressesFieldsUpToFortyNineOnly) {
   std::string line;

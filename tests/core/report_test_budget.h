@@ -1,8 +1,10 @@
 #pragma once
 // One small budget that the report, spreadsheet-text and listing tests share:
 // header with two ancillary items, a Type A line with values but no
-// description between two described ones, a row that overflows its columns,
-// one Type B line, and computed results.
+// description between two described ones (the results count it), a row that
+// overflows its columns, a line of blanks, a line with no description and no
+// uncertainty value (the results do not count it), one Type B line, and
+// computed results.
 #include "core/budget_data.h"
 #include "core/grid_headings.h"
 
@@ -28,6 +30,7 @@ inline core::Budget_Data Small_Budget() {
   b.type_a[1] = {"", "0.5", "um", "N/A", "1", "t", "9", "1", "0.5", "0.25"};
   b.type_a[2] = {"  Lead blank", "123456789", "mV", "N/A", "1", "Norm", ">100", "123456789012", "0.5", "0.25"};
   b.type_a[3] = {"   ", "", "", "", "", "", "", "", "", ""};
+  b.type_a[4] = {"", "", "um", "N/A", "1", "", "", "", "0.3", ""};
   b.type_b[0] = {"Reference", "*0.01", "um", "N/A", "1", "Norm", ">100", "1", "0.01", "0.0001"};
   b.results[0] = {"0.013", "0.01", "0.016", "2.00", "Not Computed", "0.0123", "mV"};
   b.results[1] = {"0.0126", "0.01", "0.0161", "", "", "", ""};

@@ -74,8 +74,9 @@ void PrintTo(const Sheet_Case& c, std::ostream* os) {
 
 class Spread_Sheet_Layout : public testing::TestWithParam<Sheet_Case> {};
 
-// Lines without a description (or with blanks only) leave no trace; the
-// description itself is written untrimmed.
+// Every line the results count is written, with an empty description where
+// it has none; other lines without a description (or with blanks only) leave
+// no trace. The description itself is written untrimmed.
 TEST_P(Spread_Sheet_Layout, WritesTheBudgetAsTabFields) {
   const Sheet_Case& c = GetParam();
   EXPECT_EQ(core::Spread_Sheet_Lines(report_test::Small_Budget(), Settings(c.exclude_variances)),
@@ -88,16 +89,38 @@ INSTANTIATE_TEST_SUITE_P(
         Sheet_Case{"VariancesExcluded", true,
                    {"TYPE A DESCRIPTION\tUNCERT\tUNITS\tCOR\tSENS\tDIST\tDEG\tDIV\tSTD UNCERT\t",
                     "Repeatability\t0.012\tum\tN/A\t1\tt\t9\t1\t0.012",
+                    "\t0.5\tum\tN/A\t1\tt\t9\t1\t0.5",
                     "  Lead blank\t123456789\tmV\tN/A\t1\tNorm\t>100\t123456789012\t0.5"},
                    {"TYPE B DESCRIPTION\tUNCERT\tUNITS\tCOR\tSENS\tDIST\tDEG\tDIV\tSTD UNCERT\t",
                     "Reference\t*0.01\tum\tN/A\t1\tNorm\t>100\t1\t0.01"}},
         Sheet_Case{"VariancesIncluded", false,
                    {"TYPE A DESCRIPTION\tUNCERT\tUNITS\tCOR\tSENS\tDIST\tDEG\tDIV\tSTD UNCERT\tVARIANCE\t",
                     "Repeatability\t0.012\tum\tN/A\t1\tt\t9\t1\t0.012\t0.000144",
+                    "\t0.5\tum\tN/A\t1\tt\t9\t1\t0.5\t0.25",
                     "  Lead blank\t123456789\tmV\tN/A\t1\tNorm\t>100\t123456789012\t0.5\t0.25"},
                    {"TYPE B DESCRIPTION\tUNCERT\tUNITS\tCOR\tSENS\tDIST\tDEG\tDIV\tSTD UNCERT\tVARIANCE\t",
                     "Reference\t*0.01\tum\tN/A\t1\tNorm\t>100\t1\t0.01\t0.0001"}}),
     [](const testing::TestParamInfo<Sheet_Case>& info) { return info.param.name; });
+
+// A TAB, CR or LF inside a value is written as a blank: every value stays in
+// its own cell and every later value of its line in its column.
+TEST(Spread_Sheet_Text, BreaksInsideValuesBecomeBlanks) {
+  core::Budget_Data budget = report_test::Small_Budget();
+  budget.header.Header_Name = "Gauge\tblock";
+  budget.header.Header_Date = "3/14\r\n2024";
+  budget.header.Header_Ancillary[0] = "a\tb";
+  budget.type_a[0][0] = "Cal\tlab";
+  budget.type_a[0][2] = "u\nm";
+  budget.type_b[0][8] = "0.01\r";
+  budget.results[0][6] = "m\tV";
+  const Lines lines = core::Spread_Sheet_Lines(budget, Settings(false));
+  EXPECT_EQ(lines[0], "NAME\tGauge block");
+  EXPECT_EQ(lines[5], "DATE\t3/14  2024");
+  EXPECT_EQ(lines[8], "a b\tProbe\t\t\tThermometer \t\t");
+  EXPECT_EQ(lines[11], "Cal lab\t0.012\tu m\tN/A\t1\tt\t9\t1\t0.012\t0.000144");
+  EXPECT_EQ(lines[16], "Reference\t*0.01\tum\tN/A\t1\tNorm\t>100\t1\t0.01 \t0.0001");
+  EXPECT_EQ(lines[33], "EXPANDED UNCERTAINTY\t0.0123m V\t");
+}
 
 TEST(Spread_Sheet_Text, EmptyBudgetGivesThirtyOneLines) {
   const Lines lines = core::Spread_Sheet_Lines(core::Budget_Data{}, Settings(true));

@@ -40,6 +40,7 @@ const Lines kBlocksWithoutVariance = {
     "TYPE A UNCERTAINTY             UNCERT   UNITS  COR  SENS     DIST   DEG    DIV      STD UNCERT",
     "------------------             ------   -----  ---  ----     ----   ---    ---      ----------",
     "Repeatability                  0.012    um     N/A  1        t      9      1        0.012",
+    "                               0.5      um     N/A  1        t      9      1        0.5",
     "Lead blank                   123456789mV     N/A  1        Norm   >100   1234567890120.5",
     "",
     "",
@@ -53,6 +54,7 @@ const Lines kBlocksWithVariance = {
     "TYPE A UNCERTAINTY             UNCERT   UNITS  COR  SENS     DIST   DEG    DIV      STD UNCERT   VARIANCE",
     "------------------             ------   -----  ---  ----     ----   ---    ---      ----------   --------",
     "Repeatability                  0.012    um     N/A  1        t      9      1        0.012        0.000144",
+    "                               0.5      um     N/A  1        t      9      1        0.5          0.25",
     "Lead blank                   123456789mV     N/A  1        Norm   >100   1234567890120.5          0.25",
     "",
     "",
@@ -188,6 +190,11 @@ TEST(Uncert_Report, ColumnsStartWhereTheLayoutPutsThem) {
   EXPECT_EQ(heading.find("UNCERT", 18) + 1, 32u);
   EXPECT_EQ(heading.find("STD UNCERT") + 1, 85u);
   EXPECT_EQ(heading.find("VARIANCE") + 1, 98u);
+  // A row without a description keeps its empty first column: its values
+  // stand under their headings.
+  const std::string& no_description = lines[17];
+  EXPECT_EQ(no_description.find("0.5") + 1, 32u);
+  EXPECT_EQ(no_description.find("0.25") + 1, 98u);
 }
 
 struct Trim_Case {
