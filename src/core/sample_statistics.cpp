@@ -52,18 +52,16 @@ Sample_Stats_Result Sample_Statistics(const Meas_Readings& readings) {
   return r;
 }
 
-std::optional<double> Coefficient_Of_Variation(std::string_view std_dev_text, std::string_view mean_text) {
-  const double mean = Leading_Number(mean_text);
+std::optional<double> Coefficient_Of_Variation(double std_dev, double mean) {
   if (mean == 0) return std::nullopt;
-  const double cv = Leading_Number(std_dev_text) / mean * 100;
+  const double cv = std_dev / mean * 100;
   if (!std::isfinite(cv)) return std::nullopt;
   return cv;
 }
 
-std::optional<double> Standard_Error(std::string_view std_dev_text, std::string_view n_text) {
-  const double n = Leading_Number(n_text);
+std::optional<double> Standard_Error(double std_dev, double n) {
   if (!(n > 0) || !std::isfinite(n)) return std::nullopt;
-  const double e = Leading_Number(std_dev_text) / std::sqrt(n);
+  const double e = std_dev / std::sqrt(n);
   if (!std::isfinite(e)) return std::nullopt;
   return e;
 }

@@ -38,13 +38,14 @@ struct Sample_Stats_Result {
 /// number leads). Every value of a result without an error is finite.
 Sample_Stats_Result Sample_Statistics(const Meas_Readings& readings);
 
-/// Coefficient of variation in percent from the shown texts of s and the
-/// mean; nullopt when the mean reads as zero or the quotient is not finite.
-std::optional<double> Coefficient_Of_Variation(std::string_view std_dev_text, std::string_view mean_text);
+/// Coefficient of variation in percent, s / mean x 100, from the computed
+/// values (not their shown texts, which a format may have rounded to nothing);
+/// nullopt when the mean is zero or the quotient is not finite.
+std::optional<double> Coefficient_Of_Variation(double std_dev, double mean);
 
-/// Standard error of the mean from the shown text of s and the text of N;
-/// nullopt when N does not read as a positive finite number.
-std::optional<double> Standard_Error(std::string_view std_dev_text, std::string_view n_text);
+/// Standard error of the mean, s / sqrt(N), from the computed s; nullopt
+/// when N is not a positive finite number.
+std::optional<double> Standard_Error(double std_dev, double n);
 
 /// What the statistics text holds: the reading parts chosen and the nine
 /// shown result texts, in the order n, Min, Max, Mean, s, variance,

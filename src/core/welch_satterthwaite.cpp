@@ -14,14 +14,18 @@ const char* const kAbove_Limit = ">100";
 
 double fourth_power(double u) { return (u * u) * (u * u); }
 
-// One sum of terms. A divisor that is not positive leaves the term out: no
-// line can bring fewer than no degrees of freedom, and a negative term would
-// pull the sum, and with it the result, below zero. A term or sum beyond a
-// number spoils the sum, which is refused rather than shown.
+// One sum of terms, and the sum of the squares of the lines' standard
+// uncertainties. A divisor that is not positive leaves the term out: no line
+// can bring fewer than no degrees of freedom, and a negative term would pull
+// the sum, and with it the result, below zero; the line's uncertainty still
+// counts in the squares, as the budget's root-sum-square counts it. A term or
+// sum beyond a number spoils the sum, which is refused rather than shown.
 struct Sum {
   double value = 0;
+  double squares = 0;
   bool spoiled = false;
   void add(double u_text_value, double degrees) {
+    squares += u_text_value * u_text_value;
     const double u4 = fourth_power(u_text_value);
     if (!std::isfinite(u4)) {
       spoiled = true;
@@ -73,30 +77,31 @@ Ws_Dof_Outcome Compute_Welch_Satterthwaite(const Ws_Inputs& in) {
   out.sum_a = a.value;
   out.sum_b = b.value;
 
-  double u = 0, sum = 0;
-  Ws_Error no_u = Ws_Error::None;
+  // u^4 of the chosen uncertainty. A type's own comes from its lines, not
+  // from the results, which "Normalize" shows multiplied by each divisor.
+  double u4 = 0, sum = 0;
   switch (in.choice) {
     case Ws_Choice::Type_A:
       if (a.spoiled) return out.error = Ws_Error::Out_Of_Range, out;
       if (a.value == 0) return out.error = Ws_Error::No_Type_A, out;
-      u = in.u_type_a, sum = a.value, no_u = Ws_Error::No_Type_A_Uncert;
+      u4 = a.squares * a.squares, sum = a.value;
       break;
     case Ws_Choice::Type_B:
       if (b.spoiled) return out.error = Ws_Error::Out_Of_Range, out;
       if (b.value == 0) return out.error = Ws_Error::No_Type_B, out;
-      u = in.u_type_b, sum = b.value, no_u = Ws_Error::No_Type_B_Uncert;
+      u4 = b.squares * b.squares, sum = b.value;
       break;
     case Ws_Choice::Combined:
       if (a.spoiled || b.spoiled) return out.error = Ws_Error::Out_Of_Range, out;
       sum = a.value + b.value;
       if (sum == 0) return out.error = Ws_Error::No_Values, out;
-      u = in.u_combined, no_u = Ws_Error::No_Combined_Uncert;
+      // Without the combined uncertainty (results not yet computed, or a file
+      // that holds none) the quotient would be a bare 0, not degrees of freedom.
+      if (in.u_combined == 0) return out.error = Ws_Error::No_Combined_Uncert, out;
+      u4 = fourth_power(in.u_combined);
       break;
   }
-  // Without the uncertainty to divide (results not yet computed, or a file
-  // that holds none) the quotient would be a bare 0, not degrees of freedom.
-  if (u == 0) return out.error = no_u, out;
-  const double nu_eff = fourth_power(u) / sum;
+  const double nu_eff = u4 / sum;
   if (!std::isfinite(nu_eff)) return out.error = Ws_Error::Out_Of_Range, out;
   out.nu_eff = nu_eff;
   out.result_text = Ws_Result_Text(nu_eff);

@@ -42,7 +42,10 @@ struct Ws_Inputs {
   /// "N (Population)": one degree of freedom is taken off each Type A line.
   bool population = false;
   Ws_Choice choice = Ws_Choice::Combined;
-  double u_type_a = 0, u_type_b = 0, u_combined = 0;
+  /// The combined standard uncertainty, with the correlation term that the
+  /// lines alone cannot give. The Type A and Type B uncertainties come from
+  /// the lines themselves.
+  double u_combined = 0;
 };
 
 enum class Ws_Error {
@@ -51,9 +54,7 @@ enum class Ws_Error {
   No_Type_B,     // "Type B" chosen and no Type B term
   No_Values,     // "Combined" and no term at all
   Out_Of_Range,  // a fourth power or the result lies beyond a number
-  // Terms exist, but the uncertainty the chosen option divides is 0.
-  No_Type_A_Uncert,
-  No_Type_B_Uncert,
+  // Terms exist, but the combined uncertainty to divide is 0.
   No_Combined_Uncert,
 };
 
@@ -69,8 +70,12 @@ struct Ws_Dof_Outcome {
 
 /// The computation. A term whose divisor is not positive (a Type A line with
 /// Deg 0 or less, or 1 or less with `population`) drops out of its sum.
+/// "Type A" and "Type B" divide the root-sum-square of their lines' own
+/// standard uncertainties (every line with one, as the budget sums them),
+/// so the terms and the whole come from the same figures whatever the
+/// results show; "Combined" divides `u_combined`.
 /// Refusals, in the order they are checked: a sum beyond a number, no term
-/// for the chosen option, a zero uncertainty to divide.
+/// for the chosen option, a zero combined uncertainty to divide.
 Ws_Dof_Outcome Compute_Welch_Satterthwaite(const Ws_Inputs& in);
 
 /// ">100" above 100, else "###.000": 12.3456 -> "12.346", 100 -> "100.000", 0.5 -> ".500".

@@ -2,7 +2,6 @@
 // uncertainties of the Type B lines and the key rules of its two boxes.
 #include <algorithm>
 
-#include "app/new_mainform.h"
 #include "budget/shared_helpers.h"
 #include "core/line_text.h"
 #include "core/number_text.h"
@@ -19,10 +18,6 @@ const char* refusal_text(core::Ws_Error e) {
     case core::Ws_Error::No_Values: return "NO Type A or Type B values present.";
     case core::Ws_Error::Out_Of_Range:
       return "Computed value out of range - check STD Uncert values and Relative Uncert percentages.";
-    case core::Ws_Error::No_Type_A_Uncert:
-      return "Option set to Type A Only, NO Type A Standard Uncertainty present.";
-    case core::Ws_Error::No_Type_B_Uncert:
-      return "Option set to Type B Only, NO Type B Standard Uncertainty present.";
     case core::Ws_Error::No_Combined_Uncert: return "NO Combined Standard Uncertainty present.";
     case core::Ws_Error::None: break;
   }
@@ -32,7 +27,6 @@ const char* refusal_text(core::Ws_Error e) {
 
 void Form_Degree::Command_Compute_Click() {
   forms::Application& a = app();
-  const forms::Grid& results = Main_Window(a).Grid_Results;
   core::Ws_Inputs in;
   for (int r = 1; r <= core::kWs_Lines; ++r) {
     const auto i = static_cast<std::size_t>(r - 1);
@@ -41,8 +35,6 @@ void Form_Degree::Command_Compute_Click() {
   }
   in.population = Option_N1.value();
   in.choice = Choice();
-  in.u_type_a = core::Leading_Number(results.text(2, 1));
-  in.u_type_b = core::Leading_Number(results.text(2, 2));
   in.u_combined = Combined_Std_Uncert;
 
   const core::Ws_Dof_Outcome out = core::Compute_Welch_Satterthwaite(in);

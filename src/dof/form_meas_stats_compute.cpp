@@ -1,6 +1,7 @@
 // Compute: the statistics of the readings, shown in the chosen format. The
 // coefficient of variation and the standard error are worked out from the
-// shown captions, so the format fixes their precision too.
+// computed values too, so a format that rounds s or the mean does not spoil
+// them; only their own display follows the format.
 #include <cmath>
 #include <string>
 
@@ -35,25 +36,26 @@ void Form_Meas_Stats::Command_Compute_Click() {
   const core::Sample_Stats& s = result.stats;
   const std::string n_text = std::to_string(s.n);
   Text_N.set_caption(n_text);
+  double n_of_error = s.n;
   if (Option_Default_N.value()) {
     Text_N_Value.set_text(n_text);
   } else {
-    const double entered = core::Leading_Number(Text_N_Value.text());
-    if (entered == 0) return refuse("Entered N Value can not equal zero.");
+    n_of_error = core::Leading_Number(Text_N_Value.text());
+    if (n_of_error == 0) return refuse("Entered N Value can not equal zero.");
     // Only a pasted text can hold a sign or a number past the double range.
-    if (entered < 0) return refuse("Entered N Value can not be negative.");
-    if (!std::isfinite(entered)) return refuse("Value out of range.");
+    if (n_of_error < 0) return refuse("Entered N Value can not be negative.");
+    if (!std::isfinite(n_of_error)) return refuse("Value out of range.");
   }
   Text_Mean.set_caption(Format_Trash(s.mean));
   Text_Min.set_caption(Format_Trash(s.min));
   Text_Max.set_caption(Format_Trash(s.max));
   text_StdDev.set_caption(Format_Trash(s.std_dev));
   Text_Var.set_caption(Format_Trash(s.variance));
-  // A mean shown as zero has no coefficient of variation: the box stays empty
+  // A mean of zero has no coefficient of variation: the box stays empty
   // rather than showing a figure that means nothing.
-  const auto coeff = core::Coefficient_Of_Variation(text_StdDev.caption(), Text_Mean.caption());
+  const auto coeff = core::Coefficient_Of_Variation(s.std_dev, s.mean);
   Text_Coeff.set_caption(coeff ? Format_Trash(*coeff) : "");
-  const auto error = core::Standard_Error(text_StdDev.caption(), Text_N_Value.text());
+  const auto error = core::Standard_Error(s.std_dev, n_of_error);
   Text_Std_Error.set_caption(error ? Format_Trash(*error) : "");
 }
 

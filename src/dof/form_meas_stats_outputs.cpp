@@ -11,7 +11,24 @@ namespace quandor {
 
 namespace {
 const char* const kFilter = "WorkSheet Files (*.txt)|*.txt|";
+
+// The whole list, read to its end so that the readings past the boxes are
+// counted; only the first 50 lines are kept. nullopt when the file cannot be
+// opened or a line of it cannot be read (too long, or the disk failed).
+// `substituted` tells of a kept line with a character that became "?".
+std::optional<core::Meas_Stats_List> read_list(forms::LineFiles& files, const forms::FilePath& name,
+                                               bool& substituted) {
+  const forms::OpenResult opened = files.open(name, forms::FileMode::Input);
+  if (!opened.ok()) return std::nullopt;
+  core::Meas_Stats_List list;
+  forms::ReadResult line;
+  while ((line = files.read_line(opened.file_number)).ok())
+    if (list.Take(std::move(line.line)) && line.substituted) substituted = true;
+  files.close(opened.file_number);
+  if (line.error != forms::FileError::InputPastEnd) return std::nullopt;
+  return list;
 }
+}  // namespace
 
 core::Stats_Text_Parts Form_Meas_Stats::Stats_Parts() const {
   core::Stats_Text_Parts parts;
@@ -63,23 +80,25 @@ void Form_Meas_Stats::Command_Save_Click() {
 }
 
 // The list is read whole before anything changes, so a name that cannot be
-// read is reported and leaves the readings and results as they were.
+// read is reported and leaves the readings and results as they were. The
+// readings that find no box are not dropped without a word.
 void Form_Meas_Stats::Command_Open_Click() {
   forms::Application& a = app();
   const forms::FileDialogResult answer = a.desktop().file_dialog(Dialog_Request(false));
   if (answer.cancelled) return;
   a.files.close_all();
   bool substituted = false;
-  const auto lines = a.files.read_lines(answer.file, 0, core::kMeas_Boxes, nullptr, &substituted);
+  const std::optional<core::Meas_Stats_List> list = read_list(a.files, answer.file, substituted);
   a.files.close_all();
-  if (!lines) {
+  if (!list) {
     Report_File_Failure(a, "Measurement Statistic File could not be read: " + answer.file.shown_name());
     return;
   }
   const std::optional<std::string> unfinished = Unfinished_Save_Copy(a.files, answer.file);
-  const core::Meas_Readings readings = core::Read_Meas_Stats_Lines(*lines);
   Clear_Five_Results();
-  for (std::size_t i = 0; i < readings.size(); ++i) Text_Meas[i]->set_text(readings[i]);
+  for (std::size_t i = 0; i < list->readings().size(); ++i) Text_Meas[i]->set_text(list->readings()[i]);
+  if (list->left_out() > 0)
+    Report_File_Failure(a, core::Meas_Stats_Left_Out_Message(answer.file.shown_name(), list->left_out()));
   if (substituted) Report_Characters_Lost(a, answer.file.shown_name());
   Report_Unfinished_Save(a, answer.file.shown_name(), unfinished);
 }

@@ -106,22 +106,39 @@ TEST(SampleStatisticsRefusals, EachHasItsError) {
   for (const RefusalRow& row : rows) EXPECT_EQ(core::Sample_Statistics(boxes(row.readings)).error, row.error) << row.what;
 }
 
-// ---- coefficient of variation and standard error from shown texts ----------------
+// ---- coefficient of variation and standard error from the values ----------------
 
-TEST(ShownTexts, CoefficientAndStandardErrorReadTheCaptions) {
-  EXPECT_DOUBLE_EQ(*core::Coefficient_Of_Variation("0.5", "4."), 0.5 / 4.0 * 100);
-  EXPECT_DOUBLE_EQ(*core::Standard_Error("3.3333E-01", "4"), 0.33333 / 2);
-  EXPECT_DOUBLE_EQ(*core::Standard_Error("1.2", "10"), 1.2 / std::sqrt(10.0));
+// Readings 0.01 and 0.03 (s = 0.01414..., mean 0.02) and 0.101 and 0.103
+// (s = 0.001414..., mean 0.102): under "2 Decimals" s shows as ".01" and ".",
+// which gave 50 % and nothing; the values give 70.71 % and 1.39 %.
+TEST(FromValues, CoefficientAndStandardErrorUseTheUnroundedS) {
+  struct Row {
+    const char* what;
+    core::Meas_Readings readings;
+    double coefficient, standard_error;  // N = n
+  };
+  const Row rows[] = {
+      {"0.01 and 0.03", boxes({{1, "0.01"}, {2, "0.03"}}), 70.710678118654755, 0.01},
+      {"0.101 and 0.103", boxes({{1, "0.101"}, {2, "0.103"}}), 1.3864838846794967, 0.001},
+      {"negative mean", boxes({{1, "-1"}, {2, "-3"}}), -70.710678118654755, 1},
+  };
+  for (const Row& row : rows) {
+    const auto result = core::Sample_Statistics(row.readings);
+    ASSERT_EQ(result.error, Stats_Error::None) << row.what;
+    const core::Sample_Stats& s = result.stats;
+    EXPECT_NEAR(*core::Coefficient_Of_Variation(s.std_dev, s.mean), row.coefficient, 1e-9) << row.what;
+    EXPECT_NEAR(*core::Standard_Error(s.std_dev, s.n), row.standard_error, 1e-12) << row.what;
+  }
+  EXPECT_DOUBLE_EQ(*core::Standard_Error(3.0276503540974917, 4), 3.0276503540974917 / 2);
 }
 
-TEST(ShownTexts, NothingThatCannotBeShown) {
-  EXPECT_FALSE(core::Coefficient_Of_Variation("1", "0"));
-  EXPECT_FALSE(core::Coefficient_Of_Variation("1", "."));   // a mean the format rounded away
-  EXPECT_FALSE(core::Coefficient_Of_Variation("1", ""));
-  EXPECT_FALSE(core::Coefficient_Of_Variation("1E300", "1E-300"));
-  EXPECT_FALSE(core::Standard_Error("1", "0"));
-  EXPECT_FALSE(core::Standard_Error("1", "-4"));
-  EXPECT_FALSE(core::Standard_Error("1", "1e999"));
+TEST(FromValues, NothingThatCannotBeShown) {
+  EXPECT_FALSE(core::Coefficient_Of_Variation(1, 0));
+  EXPECT_FALSE(core::Coefficient_Of_Variation(1e300, 1e-300));
+  EXPECT_FALSE(core::Standard_Error(1, 0));
+  EXPECT_FALSE(core::Standard_Error(1, -4));
+  EXPECT_FALSE(core::Standard_Error(1, HUGE_VAL));
+  EXPECT_FALSE(core::Standard_Error(1, NAN));
 }
 
 // ---- the statistics text, block and printout -------------------------------------

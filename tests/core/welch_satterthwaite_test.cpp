@@ -10,6 +10,7 @@ namespace {
 
 using core::Ws_Choice;
 using core::Ws_Error;
+using core::Ws_Line;
 
 // "###.000" written out independently: three decimals, no zero before the point.
 std::string three_decimals(double v, bool leading_zero) {
@@ -69,8 +70,6 @@ core::Ws_Inputs worked_budget() {
   in.type_a[4] = {"", "4"};  // no standard uncertainty: no term
   in.type_b[0] = {"1.2", "10"};
   in.type_b[2] = {"0.4", "0.0"};
-  in.u_type_a = std::sqrt(0.25 + 0.09);
-  in.u_type_b = std::sqrt(1.44 + 0.16);
   in.u_combined = std::sqrt(0.25 + 0.09 + 1.44 + 0.16);
   return in;
 }
@@ -82,8 +81,8 @@ TEST(WelchSatterthwaite, WorkedBudgetForEachChoice) {
   const struct {
     Ws_Choice choice;
     double expected;
-  } rows[] = {{Ws_Choice::Type_A, p4(in.u_type_a) / ta},
-              {Ws_Choice::Type_B, p4(in.u_type_b) / tb},
+  } rows[] = {{Ws_Choice::Type_A, (0.25 + 0.09) * (0.25 + 0.09) / ta},
+              {Ws_Choice::Type_B, (1.44 + 0.16) * (1.44 + 0.16) / tb},
               {Ws_Choice::Combined, p4(in.u_combined) / (ta + tb)}};
   for (const auto& r : rows) {
     in.choice = r.choice;
@@ -102,16 +101,16 @@ TEST(WelchSatterthwaite, WorkedBudgetForEachChoice) {
 TEST(WelchSatterthwaite, PopulationTakesOneOffAndZeroDivisorsDropOut) {
   core::Ws_Inputs in;
   in.choice = Ws_Choice::Type_A;
-  in.u_type_a = 1;
   in.type_a[0] = {"1", "5"};
   in.type_a[1] = {"1", ">100"};
-  in.type_a[2] = {"1", ""};  // sample: zero degrees, the line drops out
-  const double sample = 1 / (1.0 / 5 + 1.0 / 10000);
+  in.type_a[2] = {"1", ""};  // sample: zero degrees, the line drops out of the sum
+  // Its uncertainty still counts in u_A: u_A^2 = 3.
+  const double sample = 9 / (1.0 / 5 + 1.0 / 10000);
   EXPECT_EQ(core::Compute_Welch_Satterthwaite(in).result_text, three_decimals(sample, false));
 
   in.population = true;
   in.type_a[2] = {"1", "1"};  // population: 1 - 1 = 0, the line drops out
-  const double population = 1 / (1.0 / 4 + 1.0 / 9999);
+  const double population = 9 / (1.0 / 4 + 1.0 / 9999);
   EXPECT_EQ(core::Compute_Welch_Satterthwaite(in).result_text, three_decimals(population, false));
 }
 
@@ -119,11 +118,41 @@ TEST(WelchSatterthwaite, TypeBTermUsesTheShownRoundedDegrees) {
   core::Ws_Inputs in;
   in.choice = Ws_Choice::Type_B;
   in.type_b[0] = {"1", "33"};
-  in.u_type_b = 2;
+  in.type_b[1] = {"1", "0"};
   const double shown = std::stod(three_decimals(0.5 / (0.33 * 0.33), true));
   const core::Ws_Dof_Outcome out = core::Compute_Welch_Satterthwaite(in);
-  EXPECT_EQ(out.result_text, three_decimals(16 * shown, false));
-  EXPECT_NE(out.result_text, three_decimals(16 * 0.5 / (0.33 * 0.33), false));
+  EXPECT_EQ(out.result_text, three_decimals(4 / (1 / shown + 1.0 / 10000), false));
+  EXPECT_NE(out.result_text, three_decimals(4 / ((0.33 * 0.33) / 0.5 + 1.0 / 10000), false));
+}
+
+// "Type A" and "Type B" divide the root-sum-square of their own lines'
+// standard uncertainties, whatever the results show ("Normalize" shows them
+// multiplied by each line's divisor). Two Type A lines of u 0.5 and 9 degrees
+// of freedom: u_A^4 = 0.25, the sum 2 x 0.0625 / 9, so 18 degrees.
+TEST(WelchSatterthwaite, EachTypesUncertaintyComesFromItsLines) {
+  const struct {
+    const char* what;
+    Ws_Choice choice;
+    Ws_Line a1, a2, b1, b2;
+    const char* result;
+  } rows[] = {
+      {"two Type A lines of 9", Ws_Choice::Type_A, {"0.5", "9"}, {"0.5", "9"}, {"7", "10"}, {}, "18.000"},
+      {"two Type B lines at 10 %", Ws_Choice::Type_B, {"3", "2"}, {}, {"0.5", "10"}, {"0.5", "10"}, "100.000"},
+      {"negative u of a negative coefficient", Ws_Choice::Type_A, {"-0.5", "9"}, {"0.5", "9"}, {}, {}, "18.000"},
+      {"a line with no term still counts in u", Ws_Choice::Type_A, {"0.5", "9"}, {"0.5", "0"}, {}, {}, "36.000"},
+  };
+  for (const auto& r : rows) {
+    core::Ws_Inputs in;
+    in.choice = r.choice;
+    in.type_a[0] = r.a1;
+    in.type_a[5] = r.a2;
+    in.type_b[0] = r.b1;
+    in.type_b[19] = r.b2;
+    in.u_combined = 123;  // never the types' own
+    const core::Ws_Dof_Outcome out = core::Compute_Welch_Satterthwaite(in);
+    ASSERT_EQ(out.error, Ws_Error::None) << r.what;
+    EXPECT_EQ(out.result_text, r.result) << r.what;
+  }
 }
 
 // A Type A line whose divisor is not positive brings no term: with the
@@ -143,7 +172,6 @@ TEST(WelchSatterthwaite, DivisorsThatAreNotPositiveBringNoTerm) {
     core::Ws_Inputs in;
     in.choice = Ws_Choice::Type_A;
     in.population = r.population;
-    in.u_type_a = std::sqrt(0.13);
     in.type_a[0] = {"0.2", r.deg};
     in.type_a[1] = {"0.3", "4"};
     const double a2 = p4(0.3) / (r.population ? 3 : 4);
@@ -151,22 +179,21 @@ TEST(WelchSatterthwaite, DivisorsThatAreNotPositiveBringNoTerm) {
     const core::Ws_Dof_Outcome out = core::Compute_Welch_Satterthwaite(in);
     ASSERT_EQ(out.error, Ws_Error::None) << r.population << " " << r.deg;
     EXPECT_NEAR(out.sum_a, sum, 1e-15) << r.population << " " << r.deg;
-    EXPECT_NEAR(out.nu_eff, p4(in.u_type_a) / sum, 1e-9) << r.population << " " << r.deg;
+    EXPECT_NEAR(out.nu_eff, 0.13 * 0.13 / sum, 1e-9) << r.population << " " << r.deg;
     EXPECT_GT(out.nu_eff, 0) << r.population << " " << r.deg;
   }
 }
 
 TEST(WelchSatterthwaite, NoSumOfDroppedLinesIsNegative) {
-  // Lines A1 u 0.2 Deg 0.5, A2 u 0.3 Deg 4, population, u_A as the budget
-  // shows it (3.6056E-01): 0.36056^4 / (0.3^4 / 3) = 6.2596; A1's divisor
-  // -0.5 once made the sum -0.0005 and the result -33.802.
+  // Lines A1 u 0.2 Deg 0.5, A2 u 0.3 Deg 4, population, u_A^2 = 0.13:
+  // 0.13^2 / (0.3^4 / 3) = 6.2593; A1's divisor -0.5 once made the sum
+  // -0.0005 and the result negative.
   core::Ws_Inputs in;
   in.choice = Ws_Choice::Type_A;
   in.population = true;
-  in.u_type_a = 0.36056;
   in.type_a[0] = {"0.2", "0.5"};
   in.type_a[1] = {"0.3", "4"};
-  EXPECT_EQ(core::Compute_Welch_Satterthwaite(in).result_text, "6.260");
+  EXPECT_EQ(core::Compute_Welch_Satterthwaite(in).result_text, "6.259");
   // Only lines with a divisor that is not positive: no term at all.
   in.type_a[1] = {"0.3", "-4"};
   EXPECT_EQ(core::Compute_Welch_Satterthwaite(in).error, Ws_Error::No_Type_A);
@@ -178,14 +205,14 @@ TEST(WelchSatterthwaite, NoSumOfDroppedLinesIsNegative) {
 }
 
 // The refusals in their order: no term for the chosen option, then no
-// uncertainty to divide (results never computed, or a file that holds none:
-// refused, never shown as .000). The Type B line's degrees of freedom are
-// shown even when no result follows.
+// combined uncertainty to divide (results never computed, or a file that
+// holds none: refused, never shown as .000). The Type B line's degrees of
+// freedom are shown even when no result follows.
 TEST(WelchSatterthwaite, RefusalsInTheirOrderKeepTheRelativeDegrees) {
   const struct {
     Ws_Choice choice;
     bool with_a, with_b;
-    double u;  // the uncertainty of every option
+    double u;  // the combined uncertainty
     Ws_Error error;
   } rows[] = {{Ws_Choice::Type_A, false, true, 1, Ws_Error::No_Type_A},
               {Ws_Choice::Type_B, true, false, 1, Ws_Error::No_Type_B},
@@ -193,14 +220,12 @@ TEST(WelchSatterthwaite, RefusalsInTheirOrderKeepTheRelativeDegrees) {
               {Ws_Choice::Type_A, false, true, 0, Ws_Error::No_Type_A},
               {Ws_Choice::Type_B, true, false, 0, Ws_Error::No_Type_B},
               {Ws_Choice::Combined, false, false, 0, Ws_Error::No_Values},
-              {Ws_Choice::Type_A, true, true, 0, Ws_Error::No_Type_A_Uncert},
-              {Ws_Choice::Type_B, true, true, 0, Ws_Error::No_Type_B_Uncert},
               {Ws_Choice::Combined, true, false, 0, Ws_Error::No_Combined_Uncert},
               {Ws_Choice::Combined, false, true, 0, Ws_Error::No_Combined_Uncert}};
   for (const auto& r : rows) {
     core::Ws_Inputs in;
     in.choice = r.choice;
-    in.u_type_a = in.u_type_b = in.u_combined = r.u;
+    in.u_combined = r.u;
     if (r.with_a) in.type_a[3] = {"1", "4"};
     if (r.with_b) in.type_b[3] = {"1", "10"};
     const core::Ws_Dof_Outcome out = core::Compute_Welch_Satterthwaite(in);
@@ -214,8 +239,6 @@ TEST(WelchSatterthwaite, OnlyTheChosenOptionsUncertaintyCounts) {
   core::Ws_Inputs in;
   in.type_a[0] = {"0.5", "9"};
   in.type_b[0] = {"0.5", "10"};
-  in.u_type_a = 0.5;
-  in.u_type_b = 0;
   in.u_combined = 0;
   in.choice = Ws_Choice::Type_A;
   EXPECT_EQ(core::Compute_Welch_Satterthwaite(in).result_text, "9.000");
@@ -231,12 +254,16 @@ TEST(WelchSatterthwaite, ValuesBeyondANumberAreRefused) {
   other_type.choice = Ws_Choice::Type_A;
   other_type.type_a[0] = {"1", "9"};
   other_type.type_b[0] = {"1e100", "10"};
-  other_type.u_type_a = 1;
   EXPECT_EQ(core::Compute_Welch_Satterthwaite(other_type).result_text, "9.000");
   core::Ws_Inputs huge_u;
   huge_u.type_a[0] = {"1", "9"};
   huge_u.u_combined = 1e100;
   EXPECT_EQ(core::Compute_Welch_Satterthwaite(huge_u).error, Ws_Error::Out_Of_Range);
+  // Lines whose own fourth powers are numbers, but not their sum's square.
+  core::Ws_Inputs huge_sum;
+  huge_sum.choice = Ws_Choice::Type_A;
+  for (int i = 0; i < 4; ++i) huge_sum.type_a[static_cast<std::size_t>(i)] = {"9e76", "9"};
+  EXPECT_EQ(core::Compute_Welch_Satterthwaite(huge_sum).error, Ws_Error::Out_Of_Range);
 }
 
 TEST(DegreeReport, RowsLineUpInTheSeventhCharacter) {
