@@ -18,7 +18,39 @@ std::string_view trim_blanks(std::string_view s) {
 // Every logarithm to base 10 is ln(a) / ln(10), as the formulas were written.
 double log10_of(double a) { return std::log(a) / std::log(10.0); }
 
+// log10(|1 + a|). Near 0 the sum 1 + a would drop the digits of a small a
+// (1 + 1E-17 is 1, and a small percentage would read as 0 dB), so the
+// logarithm is taken of a itself there.
+double log10_one_plus(double a) {
+  if (a > -1) return std::log1p(a) / std::log(10.0);
+  return log10_of(std::fabs(1 + a));
+}
+
+// 10 ^ t - 1. Near 0 the power is close to 1 and the difference would keep
+// only the last digits of the power (a dB of 1E-17 would give 0 %), so the
+// difference is taken whole there; further out nothing much cancels and the
+// power is taken as written.
+double ten_to_minus_one(double t) {
+  const double exponent = t * std::log(10.0);
+  if (std::fabs(exponent) < 1) return std::expm1(exponent);
+  return std::pow(10.0, t) - 1;
+}
+
 }  // namespace
+
+// Where the formula is zero for these entries. Anywhere else a computed 0 is
+// an answer below the smallest number (1E-200 % of 1E-200, -7000 dB to
+// numeric), out of range as one beyond the largest is, not an answer of zero.
+bool Percent_Answer_Can_Be_Zero(int mode, double x, double y) {
+  switch (mode) {
+    case 2: return y == x;
+    case 5:
+    case 7: return x == -200;
+    case 9: return x == 1;
+    case 10: return x == 2;
+    default: return false;
+  }
+}
 
 bool Percent_Mode_Uses_Y(int mode) { return mode >= 1 && mode <= 3; }
 
@@ -27,15 +59,15 @@ double Percent_Answer(int mode, double x, double y) {
     case 1: return (x * y) / 100;
     case 2: return ((y - x) / x) * 100;
     case 3: return (y / x) * 100;
-    case 4: return (std::pow(10.0, x / 10) - 1) * 100;
-    case 5: return 10 * log10_of(std::fabs(1 + x / 100));
-    case 6: return (std::pow(10.0, x / 20) - 1) * 100;
-    case 7: return 20 * log10_of(std::fabs(1 + x / 100));
+    case 4: return ten_to_minus_one(x / 10) * 100;
+    case 5: return 10 * log10_one_plus(x / 100);
+    case 6: return ten_to_minus_one(x / 20) * 100;
+    case 7: return 20 * log10_one_plus(x / 100);
     case 8: return std::pow(10.0, x / 20);
     case 9: return 20 * log10_of(x);
-    case 10: return 20 * log10_of(std::fabs(1 - x));
-    case 11: return 20 * log10_of(std::fabs(1 + x));
-    case 12: return 1 - std::pow(10.0, x / 20);
+    case 10: return 20 * log10_one_plus(-x);
+    case 11: return 20 * log10_one_plus(x);
+    case 12: return -ten_to_minus_one(x / 20);
     default: return std::nan("");
   }
 }
@@ -67,10 +99,7 @@ Percent_Result Percent_Compute(int mode, std::string_view x_text, std::string_vi
   if (!std::isfinite(x) || !std::isfinite(y)) return {Percent_Error::Out_Of_Range, {}};
   const double answer = Percent_Answer(mode, x, y);
   if (!std::isfinite(answer)) return {Percent_Error::Out_Of_Range, {}};
-  // A product, a quotient or a power of entries that are not 0 is never 0:
-  // a 0 there is an answer below the smallest number, out of range as one
-  // beyond the largest is, not an answer of zero.
-  if (answer == 0 && (mode == 1 || mode == 3 || mode == 8)) return {Percent_Error::Out_Of_Range, {}};
+  if (answer == 0 && !Percent_Answer_Can_Be_Zero(mode, x, y)) return {Percent_Error::Out_Of_Range, {}};
   return {Percent_Error::None, Percent_Answer_Text(mode, answer)};
 }
 

@@ -34,6 +34,9 @@ Percent_Result Percent_Compute(int mode, std::string_view x_text, std::string_vi
 /// meets 0 or a step overflows.
 double Percent_Answer(int mode, double x, double y);
 
+// Whether the mode's formula is exactly zero for these entries (X and Y not 0).
+bool Percent_Answer_Can_Be_Zero(int mode, double x, double y);
+
 /// The answer as shown: its plain text when that has at most 7 characters,
 /// else "0.000000" for modes 1 to 3 and "#.0000000" for the others, unless
 /// the mask would leave a nonzero answer without a nonzero digit: then the

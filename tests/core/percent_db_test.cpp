@@ -97,6 +97,21 @@ INSTANTIATE_TEST_SUITE_P(
                     Row{8, "-130", "", kOk, ".0000003"}, Row{2, "7", "7", kOk, "0"}),
     test_names::named_by(row_text));
 
+// A small dB or percentage converts to its small answer, to every digit
+// shown, where 1 + X or 10 ^ X - 1 would have kept only the last digits of a
+// number near 1 (or none: mode 4 at 1E-17 gave 0); the conversions that are
+// truly 0 stay 0.
+INSTANTIATE_TEST_SUITE_P(
+    SmallConversions, PercentComputeTest,
+    testing::Values(Row{4, "1e-17", "", kOk, "2.30258509299405E-16"}, Row{4, "1e-9", "", kOk, "2.30258509325914E-08"},
+                    Row{6, "1e-9", "", kOk, "1.1512925465633E-08"}, Row{5, "1e-9", "", kOk, "4.3429448190108E-11"},
+                    Row{7, "1e-9", "", kOk, "8.68588963802161E-11"},
+                    Row{10, "1e-12", "", kOk, "-8.68588963806938E-12"},
+                    Row{11, "1e-12", "", kOk, "8.68588963806069E-12"},
+                    Row{12, "1e-16", "", kOk, "-1.15129254649702E-17"}, Row{5, "-200", "", kOk, "0"},
+                    Row{7, "-200", "", kOk, "0"}, Row{9, "1", "", kOk, "0"}, Row{10, "2", "", kOk, "0"}),
+    test_names::named_by(row_text));
+
 // Where a logarithm meets 0 or a value leaves the double's range there is no answer.
 INSTANTIATE_TEST_SUITE_P(
     OutOfRange, PercentComputeTest,
