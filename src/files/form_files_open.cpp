@@ -1,5 +1,6 @@
 // The data-files screen's Open: checks the name against the file list, asks
-// before it erases a budget with values, and reads the file in either layout.
+// before it erases a budget that holds anything, and reads the file in either
+// layout.
 #include "app/new_mainform.h"
 #include "budget/shared_helpers.h"
 #include "core/line_text.h"
@@ -10,14 +11,6 @@
 #include "files/uncert_file_io.h"
 
 namespace quandor {
-
-bool Form_files::Budget_Has_Values() const {
-  const New_MainForm& main = main_window();
-  for (const forms::Grid* grid : {&main.Grid_Type_A, &main.Grid_Type_B})
-    for (int row = 1; row <= core::Budget_Line_Count; ++row)
-      if (!grid->text(row, 2).empty()) return true;
-  return false;
-}
 
 void Form_files::Command_Open_Click() {
   forms::Application& a = app();
@@ -49,7 +42,9 @@ void Form_files::Command_Open_Click() {
     return;
   }
   const std::optional<std::string> unfinished = Unfinished_Save_Copy(a.files, *file);
-  if (Budget_Has_Values() &&
+  // Whatever of the budget on screen would be lost is asked about: values,
+  // descriptions, results, remarks, the model equation or the header.
+  if (!core::Budget_Is_Blank(Budget_On_Screen(main_window())) &&
       !a.ask("Opening a file will erase all existing entries and calculated results. Open File ?"))
     return;
 
