@@ -1,6 +1,9 @@
 // The data-files screen's Open: checks the name against the file list, asks
 // before it erases a budget that holds anything, and reads the file in either
 // layout.
+#include <algorithm>
+#include <string>
+
 #include "app/new_mainform.h"
 #include "budget/shared_helpers.h"
 #include "core/line_text.h"
@@ -11,6 +14,17 @@
 #include "files/uncert_file_io.h"
 
 namespace quandor {
+
+namespace {
+// Remarks past the readers' bound stay in the file but not in the budget; a
+// save would write the budget without them, so the user hears of it first.
+void Report_Remarks_Unread(forms::Application& app, const std::string& name) {
+  const std::string& remarks = app.state.Remarks_Text;
+  const auto lines = std::count(remarks.begin(), remarks.end(), '\n');
+  Report_File_Failure(app, "The remarks of " + name + " are too long: the first " + std::to_string(lines) +
+                               " remark lines were read, and saving the file keeps only these.");
+}
+}  // namespace
 
 void Form_files::Command_Open_Click() {
   forms::Application& a = app();
@@ -68,6 +82,7 @@ void Form_files::Command_Open_Click() {
     a.beep();
     a.message("Data File is incomplete or damaged: " + name);
   }
+  if (read->rest_unread) Report_Remarks_Unread(a, name);
   if (read->substituted) Report_Characters_Lost(a, name);
   Report_Unfinished_Save(a, name, unfinished);
   a.files.close_all();

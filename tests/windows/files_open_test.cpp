@@ -2,6 +2,7 @@
 // round trip with the writer, and files that are cut short or damaged.
 #include "files_test_fixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <tuple>
@@ -285,8 +286,9 @@ TEST_F(Open_Test, ALineTooLongIsDamageInEitherLayout) {
 }
 
 // Remark lines are read to the end of the file, however many, up to a bound
-// that a huge file reaches: the remarks stop there, and what follows (here a
-// line too long, which would be damage) is never read.
+// that a huge file reaches: the remarks stop there, what follows (here a line
+// too long, which would be damage) is never read, and the user is told. A
+// file that ends with the line that reaches the bound is read whole.
 TEST_F(Open_Test, RemarksAreReadToTheEndOrTheBound) {
   Fill_Distinct_Budget(0);
   std::vector<std::string> tagged = Lines_Of([&] {
@@ -315,10 +317,21 @@ TEST_F(Open_Test, RemarksAreReadToTheEndOrTheBound) {
     lines.push_back(std::string(forms::Max_Line_Length + 1, 'y'));
     Write_File(data + "/" + name, Cr_Lf(lines));
     Open(name);
-    EXPECT_EQ(Messages(), std::vector<std::string>{kErase});
+    const std::size_t lines_read = std::count(own.begin(), own.end(), '\n') + taken;
+    EXPECT_EQ(Messages(), (std::vector<std::string>{kErase, "The remarks of " + std::string(name) +
+                                                                " are too long: the first " +
+                                                                std::to_string(lines_read) +
+                                                                " remark lines were read, and saving the file "
+                                                                "keeps only these."}));
     EXPECT_EQ(main->Label_Header(17).caption(), name);
     EXPECT_EQ(app->state.Remarks_Text.size(), own.size() + taken * (line.size() + 1));
     EXPECT_EQ(app->state.Remarks_Text.substr(app->state.Remarks_Text.size() - 2), "x\n");
+
+    lines.pop_back();
+    Write_File(data + "/" + name, Cr_Lf(lines));
+    Open(name);
+    EXPECT_EQ(Messages(), std::vector<std::string>{kErase});
+    EXPECT_EQ(app->state.Remarks_Text.size(), own.size() + taken * (line.size() + 1));
   }
 }
 
