@@ -1,5 +1,7 @@
 // The older-layout reader on any bytes: it never fails, and what it reads is
 // saved as a complete tagged file.
+#include <algorithm>
+
 #include "core/uncert_file.h"
 #include "fuzz_input.h"
 
@@ -13,7 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   FUZZ_CHECK(read.equation.empty() && read.header.Header_Units.empty() && read.results[0][6].empty());
   const std::vector<std::string> written = core::Uncert_File_Lines(read);
-  FUZZ_CHECK(written.size() == 86);
+  // 40 remark lines at least, and every one read.
+  const auto remark_lines = std::count(read.remarks.begin(), read.remarks.end(), '\n');
+  FUZZ_CHECK(written.size() == 46 + std::max<std::size_t>(40, static_cast<std::size_t>(remark_lines)));
   FUZZ_CHECK(core::Read_Tagged_Uncert_File(written).complete());
   return 0;
 }

@@ -1,5 +1,7 @@
 // The tagged budget-file reader on any bytes. Whatever it reads, the writer
-// must make a file of 86 lines from it that reads back complete and equal.
+// must make a file of it that reads back complete and equal.
+#include <algorithm>
+
 #include "core/uncert_file.h"
 #include "fuzz_input.h"
 
@@ -10,7 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(read.complete() || (read.stopped_at_line >= 2 && read.stopped_at_line <= 46));
 
   const std::vector<std::string> written = core::Uncert_File_Lines(read.data);
-  FUZZ_CHECK(written.size() == 86);
+  // 40 remark lines at least, and every one read.
+  const auto remark_lines = std::count(read.data.remarks.begin(), read.data.remarks.end(), '\n');
+  FUZZ_CHECK(written.size() == 46 + std::max<std::size_t>(40, static_cast<std::size_t>(remark_lines)));
   for (const std::string& line : written) FUZZ_CHECK(line.find_first_of("\r\n") == std::string::npos);
   const core::Tagged_Read_Result again = core::Read_Tagged_Uncert_File(written);
   FUZZ_CHECK(again.complete());

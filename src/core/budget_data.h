@@ -41,4 +41,10 @@ struct Budget_Data {
   bool operator==(const Budget_Data&) const = default;
 };
 
+// Whether putting another budget in this one's place loses nothing: every
+// text is empty, and the remarks hold no more than blanks and line ends (a
+// budget file without remarks reads back as 40 such lines, and the remarks
+// window shows them as an empty box).
+bool Budget_Is_Blank(const Budget_Data& budget);
+
 }  // namespace core

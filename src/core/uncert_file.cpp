@@ -33,17 +33,23 @@ bool Is_Remark_Line(bool tagged, std::size_t number) {
 }
 
 void Write_Remark_Lines(std::string_view remarks, std::vector<std::string>& out) {
-  // The LF that closes the last remark is added to a copy only: the budget
-  // must come out of a save as it went in.
-  const std::string lengthened = std::string(remarks) + '\n';
-  int written = 0;
-  for (std::size_t start = 0; written < Uncert_File_Remark_Lines; ++written) {
-    const std::size_t end = lengthened.find('\n', start);
-    if (end == std::string::npos) break;
-    out.push_back(Single_Line_Text(std::string_view(lengthened).substr(start, end - start)));
+  // The remarks cut at every LF; the piece after the last LF (perhaps empty)
+  // ends them, as if the remarks were closed by one more LF. Only a copy is
+  // cut: the budget must come out of a save as it went in.
+  std::vector<std::string_view> pieces;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = remarks.find('\n', start);
+    pieces.push_back(remarks.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) break;
     start = end + 1;
   }
-  for (; written < Uncert_File_Remark_Lines; ++written) out.emplace_back(" ");
+  // Lines past the 40th are written as well, for the readers take every line
+  // to the end of the file: the empty end after a closing LF is no line there,
+  // so remarks read back from such a file are written as the same lines.
+  if (pieces.size() > static_cast<std::size_t>(Uncert_File_Remark_Lines) && pieces.back().empty()) pieces.pop_back();
+  for (const std::string_view piece : pieces) out.push_back(Single_Line_Text(piece));
+  for (std::size_t written = pieces.size(); written < static_cast<std::size_t>(Uncert_File_Remark_Lines); ++written)
+    out.emplace_back(" ");
 }
 
 // Walks a tagged file from line 2 and records where it stops.

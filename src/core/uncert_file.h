@@ -13,7 +13,10 @@
 namespace core {
 
 inline constexpr std::string_view Uncert_File_Tag = "QD_3.0";
+// The lines of a budget whose remarks run to 40 lines or fewer; each remark
+// line past the 40th adds one.
 inline constexpr int Uncert_File_Line_Count = 86;
+// Remark lines a file always has, padded with single blanks.
 inline constexpr int Uncert_File_Remark_Lines = 40;
 // Lines 1 to 46 hold the budget; a tagged file without all of them is incomplete.
 inline constexpr int Uncert_File_Budget_Lines = 46;
@@ -47,9 +50,12 @@ class Uncert_File_Extent {
   std::size_t remarks_ = 0;  // the length of the remarks text so far
 };
 
-// The 86 lines of the tagged layout. Remarks are cut at LF into lines 47 to 86;
-// a remark line that the remarks do not reach is written as a single blank, and
-// remarks beyond the 40th line are not written. The budget passed in is never
+// The lines of the tagged layout. Remarks are cut at LF into lines 47 on; of
+// the first 40, a line that the remarks do not reach is written as a single
+// blank. A remark line past the 40th is written too (nothing of the budget is
+// left out, and the readers take every line to the end of the file), but not
+// the empty end after a closing LF: remarks read from a file, each line closed
+// by an LF, are written back as the same lines. The budget passed in is never
 // changed, so saving twice writes the same file. A TAB, CR or LF inside a value
 // is written as a blank (a TAB inside the equation or a remark line stays, as
 // those lines are never split), so no value can move another one in the layout.

@@ -14,10 +14,9 @@ using core::Results_Row_Count;
 // Rows 2 and 3 of columns 4 to 7 take no value.
 bool Results_Cell_Used(int row, int col) { return row == 1 || col <= 3; }
 
-void Read_Grid(forms::Grid& grid, core::Budget_Lines& lines) {
+void Read_Grid(const forms::Grid& grid, core::Budget_Lines& lines) {
   for (int r = 1; r <= Budget_Line_Count; ++r)
     for (int c = 1; c <= Budget_Column_Count; ++c) lines[r - 1][c - 1] = grid.text(r, c);
-  grid.set_current(Budget_Line_Count, Budget_Column_Count);
 }
 
 void Write_Cell(forms::Grid& grid, int row, int col, const std::string& text) {
@@ -57,7 +56,7 @@ void Header_To_State(const core::Budget_Header& h, forms::AppState& s) {
 
 }  // namespace
 
-core::Budget_Data Budget_From_Main(New_MainForm& main) {
+core::Budget_Data Budget_On_Screen(const New_MainForm& main) {
   core::Budget_Data budget;
   const forms::AppState& s = main.app().state;
   budget.header = Header_From_State(s);
@@ -67,8 +66,15 @@ core::Budget_Data Budget_From_Main(New_MainForm& main) {
   for (int r = 1; r <= Results_Row_Count; ++r)
     for (int c = 1; c <= Results_Column_Count; ++c)
       if (Results_Cell_Used(r, c)) budget.results[r - 1][c - 1] = main.Grid_Results.text(r, c);
-  main.Grid_Results.set_current(1, Results_Column_Count);
   budget.remarks = s.Remarks_Text;
+  return budget;
+}
+
+core::Budget_Data Budget_From_Main(New_MainForm& main) {
+  core::Budget_Data budget = Budget_On_Screen(main);
+  main.Grid_Type_A.set_current(Budget_Line_Count, Budget_Column_Count);
+  main.Grid_Type_B.set_current(Budget_Line_Count, Budget_Column_Count);
+  main.Grid_Results.set_current(1, Results_Column_Count);
   return budget;
 }
 

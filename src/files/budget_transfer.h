@@ -7,10 +7,13 @@ namespace quandor {
 
 class New_MainForm;
 
-/// The budget as the main window holds it. The grids are read through their
-/// current cell, so afterwards each stands on the last cell read (row 20,
-/// column 10 of the budget grids; row 1, column 7 of the results), and a
-/// highlighted block is reduced to that cell.
+/// The budget as the main window holds it, read without touching the grids.
+core::Budget_Data Budget_On_Screen(const New_MainForm& main);
+
+/// The budget as a save reads it: the grids are read through their current
+/// cell, so afterwards each stands on the last cell read (row 20, column 10 of
+/// the budget grids; row 1, column 7 of the results), and a highlighted block
+/// is reduced to that cell.
 core::Budget_Data Budget_From_Main(New_MainForm& main);
 
 /// Empties the open budget before a budget file is read: both budget grids,

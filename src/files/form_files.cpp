@@ -337,7 +337,9 @@ forms::FileError Form_files::Save_Uncert_File(int file_number, const forms::File
 }
 
 // Summary-table mode: the listed budget files are summed up by the summary
-// writer; a folder without budget files gives an empty table and says so.
+// writer. A folder without budget files has nothing to sum up and says so: a
+// new name becomes an empty table, and a file of the name stays as it was,
+// for nothing could take the place of what it holds.
 void Form_files::Save_Summary_File(const forms::FilePath& file, forms::FileError folder_changed, bool asked) {
   forms::Application& a = app();
   if (!asked && a.files.exists(file)) {
@@ -352,7 +354,7 @@ void Form_files::Save_Summary_File(const forms::FilePath& file, forms::FileError
     return;
   }
   if (folder_changed != forms::FileError::None ||
-      Write_Line_File(a.files, file, {}) != forms::FileError::None) {
+      (!a.files.exists(file) && Write_Line_File(a.files, file, {}) != forms::FileError::None)) {
     a.beep();
     a.files.close_all();
     return;

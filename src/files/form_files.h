@@ -94,7 +94,6 @@ class Form_files : public forms::Form {
   /// The file whose name a double click (or the Active File) put into
   /// Text_Filename; forgotten when the box is edited.
   forms::FilePath Listed_File;
-  bool Budget_Has_Values() const;
   /// Puts a tagged or older-layout file into the main window; false when a
   /// tagged file ended before its budget did or had a line of too many fields.
   bool Load_Budget(const std::vector<std::string>& lines);

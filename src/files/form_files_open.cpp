@@ -1,5 +1,9 @@
 // The data-files screen's Open: checks the name against the file list, asks
-// before it erases a budget with values, and reads the file in either layout.
+// before it erases a budget that holds anything, and reads the file in either
+// layout.
+#include <algorithm>
+#include <string>
+
 #include "app/new_mainform.h"
 #include "budget/shared_helpers.h"
 #include "core/line_text.h"
@@ -11,13 +15,16 @@
 
 namespace quandor {
 
-bool Form_files::Budget_Has_Values() const {
-  const New_MainForm& main = main_window();
-  for (const forms::Grid* grid : {&main.Grid_Type_A, &main.Grid_Type_B})
-    for (int row = 1; row <= core::Budget_Line_Count; ++row)
-      if (!grid->text(row, 2).empty()) return true;
-  return false;
+namespace {
+// Remarks past the readers' bound stay in the file but not in the budget; a
+// save would write the budget without them, so the user hears of it first.
+void Report_Remarks_Unread(forms::Application& app, const std::string& name) {
+  const std::string& remarks = app.state.Remarks_Text;
+  const auto lines = std::count(remarks.begin(), remarks.end(), '\n');
+  Report_File_Failure(app, "The remarks of " + name + " are too long: the first " + std::to_string(lines) +
+                               " remark lines were read, and saving the file keeps only these.");
 }
+}  // namespace
 
 void Form_files::Command_Open_Click() {
   forms::Application& a = app();
@@ -49,7 +56,9 @@ void Form_files::Command_Open_Click() {
     return;
   }
   const std::optional<std::string> unfinished = Unfinished_Save_Copy(a.files, *file);
-  if (Budget_Has_Values() &&
+  // Whatever of the budget on screen would be lost is asked about: values,
+  // descriptions, results, remarks, the model equation or the header.
+  if (!core::Budget_Is_Blank(Budget_On_Screen(main_window())) &&
       !a.ask("Opening a file will erase all existing entries and calculated results. Open File ?"))
     return;
 
@@ -73,6 +82,7 @@ void Form_files::Command_Open_Click() {
     a.beep();
     a.message("Data File is incomplete or damaged: " + name);
   }
+  if (read->rest_unread) Report_Remarks_Unread(a, name);
   if (read->substituted) Report_Characters_Lost(a, name);
   Report_Unfinished_Save(a, name, unfinished);
   a.files.close_all();

@@ -20,7 +20,10 @@ std::optional<Budget_File_Lines> Read_Budget_Lines(
     }
     if (line.substituted) read.substituted = true;
     read.lines.push_back(std::move(line.line));
-    if (!wants_more(read.lines)) break;
+    if (!wants_more(read.lines)) {
+      read.rest_unread = !files.eof(opened.file_number);
+      break;
+    }
   }
   files.close(opened.file_number);
   return read;

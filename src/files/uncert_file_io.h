@@ -24,6 +24,9 @@ struct Budget_File_Lines {
   bool damaged = false;
   /// A character of a line read had no place in the code page and became "?".
   bool substituted = false;
+  /// The read stopped where the caller took no more lines, and the file goes
+  /// on after them.
+  bool rest_unread = false;
 };
 
 /// The lines of a budget file (by bare name or full path) up to the one after
@@ -34,7 +37,8 @@ std::optional<Budget_File_Lines> Read_Budget_Lines(
     const std::function<bool(const std::vector<std::string>& lines)>& wants_more);
 
 /// The lines that the budget readers take (core::Uncert_File_Extent); all
-/// files are closed before and afterwards.
+/// files are closed before and afterwards. `rest_unread` tells of remark
+/// lines past the readers' bound.
 std::optional<Budget_File_Lines> Read_Budget_File(forms::LineFiles& files, const forms::FilePath& name);
 
 /// Writes the lines to a file open for output, each ended by CR LF, then

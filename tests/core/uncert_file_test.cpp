@@ -96,12 +96,34 @@ TEST(Uncert_File_Lines, FullBudgetPutsEveryValueInItsPlace) {
   for (int j = 1; j <= 40; ++j) EXPECT_EQ(lines[46 + j - 1], "remark " + std::to_string(j));
 }
 
-TEST(Uncert_File_Lines, RemarksBeyondFortyLinesAreLeftOut) {
-  Budget_Data b = Full_Budget();
-  b.remarks = Numbered_Remarks(45);
-  const auto lines = core::Uncert_File_Lines(b);
-  ASSERT_EQ(lines.size(), 86u);
-  EXPECT_EQ(lines[85], "remark 40");
+// Every remark line is written, past the 40th too; the empty end after a
+// closing LF is a line only within the first 40, so remarks read back from a
+// file are written as the same lines, however many.
+TEST(Uncert_File_Lines, RemarksPastFortyLinesAreAllWritten) {
+  struct Row {
+    std::string remarks;
+    std::size_t lines;
+    std::string last;
+  };
+  const Row rows[] = {
+      {Numbered_Remarks(45), 91, "remark 45"},
+      {Numbered_Remarks(44) + "\n", 90, "remark 44"},
+      {Numbered_Remarks(41) + "\n\n", 88, ""},
+      {Numbered_Remarks(40) + "\n", 86, "remark 40"},
+      {Numbered_Remarks(40), 86, "remark 40"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(test_names::quoted(row.remarks));
+    Budget_Data b = Full_Budget();
+    b.remarks = row.remarks;
+    const auto lines = core::Uncert_File_Lines(b);
+    ASSERT_EQ(lines.size(), row.lines);
+    EXPECT_EQ(lines.back(), row.last);
+    for (std::size_t j = 1; j <= 40; ++j) EXPECT_EQ(lines[45 + j], "remark " + std::to_string(j));
+    const auto read = core::Read_Tagged_Uncert_File(lines);
+    ASSERT_TRUE(read.complete());
+    EXPECT_EQ(core::Uncert_File_Lines(read.data), lines);
+  }
 }
 
 struct Remarks_Case {

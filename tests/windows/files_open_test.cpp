@@ -2,6 +2,9 @@
 // round trip with the writer, and files that are cut short or damaged.
 #include "files_test_fixture.h"
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
 #include <tuple>
 
 #include "core/uncert_file.h"
@@ -13,6 +16,7 @@ namespace {
 using Open_Test = Files_Window_Test;
 
 const std::string kDamaged = "Data File is incomplete or damaged: ";
+const std::string kErase = "Opening a file will erase all existing entries and calculated results. Open File ?";
 
 std::vector<std::string> Lines_Of(const std::string& bytes) {
   std::vector<std::string> lines;
@@ -106,7 +110,7 @@ TEST_F(Open_Test, TheOlderLayoutFillsWhatItHolds) {
   app->state.Header_Units = "before";
   main->Grid_Type_A.set_text(15, 1, "before");
   Open("old.unc");
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Messages(), std::vector<std::string>{kErase});
   const forms::AppState& s = app->state;
   EXPECT_EQ(s.Header_Name, "Name");
   EXPECT_EQ(s.Header_Date, "Date");
@@ -236,13 +240,13 @@ TEST_F(Open_Test, OddBytesAreReadAsTheyAre) {
   // LF alone ends a line as CR LF does: the tagged layout, cut short.
   Write_File(data + "/lf.unc", "QD_3.0\nName\tP\n\n");
   Open("lf.unc");
-  EXPECT_EQ(Messages(), std::vector<std::string>{kDamaged + "lf.unc"});
+  EXPECT_EQ(Messages(), (std::vector<std::string>{kErase, kDamaged + "lf.unc"}));
   EXPECT_EQ(app->state.Header_Name, "Name");
   EXPECT_EQ(app->state.Header_Parameter, "P");
 
   Write_File(data + "/empty.unc", "");
   Open("empty.unc");
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Messages(), std::vector<std::string>{kErase});
   EXPECT_EQ(app->state.Header_Name, "");
   EXPECT_EQ(main->Label_Header(17).caption(), "empty.unc");
 }
@@ -282,8 +286,9 @@ TEST_F(Open_Test, ALineTooLongIsDamageInEitherLayout) {
 }
 
 // Remark lines are read to the end of the file, however many, up to a bound
-// that a huge file reaches: the remarks stop there, and what follows (here a
-// line too long, which would be damage) is never read.
+// that a huge file reaches: the remarks stop there, what follows (here a line
+// too long, which would be damage) is never read, and the user is told. A
+// file that ends with the line that reaches the bound is read whole.
 TEST_F(Open_Test, RemarksAreReadToTheEndOrTheBound) {
   Fill_Distinct_Budget(0);
   std::vector<std::string> tagged = Lines_Of([&] {
@@ -312,11 +317,21 @@ TEST_F(Open_Test, RemarksAreReadToTheEndOrTheBound) {
     lines.push_back(std::string(forms::Max_Line_Length + 1, 'y'));
     Write_File(data + "/" + name, Cr_Lf(lines));
     Open(name);
-    EXPECT_EQ(Messages(), std::vector<std::string>{
-                              "Opening a file will erase all existing entries and calculated results. Open File ?"});
+    const std::size_t lines_read = std::count(own.begin(), own.end(), '\n') + taken;
+    EXPECT_EQ(Messages(), (std::vector<std::string>{kErase, "The remarks of " + std::string(name) +
+                                                                " are too long: the first " +
+                                                                std::to_string(lines_read) +
+                                                                " remark lines were read, and saving the file "
+                                                                "keeps only these."}));
     EXPECT_EQ(main->Label_Header(17).caption(), name);
     EXPECT_EQ(app->state.Remarks_Text.size(), own.size() + taken * (line.size() + 1));
     EXPECT_EQ(app->state.Remarks_Text.substr(app->state.Remarks_Text.size() - 2), "x\n");
+
+    lines.pop_back();
+    Write_File(data + "/" + name, Cr_Lf(lines));
+    Open(name);
+    EXPECT_EQ(Messages(), std::vector<std::string>{kErase});
+    EXPECT_EQ(app->state.Remarks_Text.size(), own.size() + taken * (line.size() + 1));
   }
 }
 
@@ -378,27 +393,38 @@ TEST_F(Open_Test, AListedFileThatCannotBeOpenedChangesNothing) {
   }
 }
 
-TEST_F(Open_Test, TheEraseQuestionComesOnlyForUncertaintyValues) {
+// The question comes whenever anything of the budget on screen would be
+// lost, and No keeps it all; a budget of nothing but blank remarks (as a file
+// without remarks reads back) is replaced without one.
+TEST_F(Open_Test, TheEraseQuestionComesForAnythingOfTheBudget) {
   Save_As("plain.unc");
-  driver.answers = {forms::Answer::No};
-  main->Grid_Type_B.set_text(20, 2, "0.2");
-  Open("plain.unc");
-  EXPECT_EQ(Messages(), std::vector<std::string>{
-                            "Opening a file will erase all existing entries and calculated results. Open File ?"});
-  EXPECT_TRUE(Screen_Open());
-  EXPECT_EQ(main->Grid_Type_B.text(20, 2), "0.2");
-  app->unload(*app->find<quandor::Form_files>());
-
-  main->Grid_Type_B.set_text(20, 2, "");
-  main->Grid_Type_A.set_text(1, 1, "description only");
-  main->Grid_Results.set_text(1, 6, "0.9");
-  app->state.Remarks_Text = "remarks";
+  const std::function<void()> fills[] = {
+      [&] { main->Grid_Type_B.set_text(20, 2, "0.2"); },
+      [&] { main->Grid_Type_A.set_text(1, 1, "description only"); },
+      [&] { main->Grid_Results.set_text(1, 4, "2"); },
+      [&] { app->state.Remarks_Text = "remarks\n"; },
+      [&] { main->Text_Equation.set_caption("Y = X"); },
+      [&] { app->state.Header_Ancillary[6] = "Thermometer"; },
+  };
+  for (std::size_t i = 0; i < std::size(fills); ++i) {
+    SCOPED_TRACE("fill " + std::to_string(i));
+    fills[i]();
+    const core::Budget_Data before = quandor::Budget_On_Screen(*main);
+    const std::string active_file = main->Label_Header(17).caption();
+    driver.answers = {forms::Answer::No};
+    Open("plain.unc");
+    EXPECT_EQ(Messages(), std::vector<std::string>{kErase});
+    EXPECT_TRUE(Screen_Open());
+    EXPECT_EQ(quandor::Budget_On_Screen(*main), before);
+    EXPECT_EQ(main->Label_Header(17).caption(), active_file);
+    app->unload(*app->find<quandor::Form_files>());
+    Open("plain.unc");
+    EXPECT_EQ(Messages(), std::vector<std::string>{kErase});
+    EXPECT_TRUE(core::Budget_Is_Blank(quandor::Budget_On_Screen(*main)));
+  }
+  ASSERT_NE(app->state.Remarks_Text, "");
   Open("plain.unc");
   EXPECT_TRUE(Messages().empty());
-  EXPECT_EQ(main->Grid_Type_A.text(1, 1), "");
-  std::string remarks = "\n";  // an empty remark line, then 39 single blanks
-  for (int j = 2; j <= 40; ++j) remarks += " \n";
-  EXPECT_EQ(app->state.Remarks_Text, remarks);
 }
 
 }  // namespace

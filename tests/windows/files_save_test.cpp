@@ -36,7 +36,8 @@ TEST_F(Save_Test, AFullBudgetPutsEveryValueOnItsLine) {
     }
   lines.push_back("R1.1\tR2.1\tR3.1\tR1.2\tR2.2\tR3.2\tR1.3\tR2.3\tR3.3");
   lines.push_back("R1.4\tR1.5\tR1.6\tR1.7");
-  for (int j = 1; j <= 40; ++j) lines.push_back("remark " + std::to_string(j));
+  // Every remark line, the 41st too.
+  for (int j = 1; j <= 41; ++j) lines.push_back("remark " + std::to_string(j));
   EXPECT_EQ(Read_File(data + "/full.unc"), Cr_Lf(lines));
   // The grids are read through their current cell, which stays on the last one read.
   EXPECT_EQ(main->Grid_Type_A.row(), 20);
