@@ -32,11 +32,27 @@ int correlation_slot(const std::array<std::string, Budget_Column_Count>& line) {
   return -1;
 }
 
-// The value of a line for the value sums: a direct "*" value without its mark.
-std::optional<double> line_value(const std::array<std::string, Budget_Column_Count>& line) {
+// The value text of a line for the value sums: a direct "*" value without its mark.
+std::string_view value_text(const std::array<std::string, Budget_Column_Count>& line) {
   const std::string& text = line[kUncert];
   const bool direct = trimmed(text).rfind('*', 0) == 0;
-  return Whole_Number(direct ? std::string_view(text).substr(1) : std::string_view(text));
+  return direct ? std::string_view(text).substr(1) : std::string_view(text);
+}
+
+std::optional<double> line_value(const std::array<std::string, Budget_Column_Count>& line) {
+  return Whole_Number(value_text(line));
+}
+
+// A summed line whose cell (as a file may hold it) is a number no double
+// holds: it is out of range, neither a text that adds nothing nor a 0.
+bool holds_number_beyond_range(const Budget_Lines& lines, bool normalize) {
+  for (const auto& line : lines) {
+    if (!summed(line)) continue;
+    if (Whole_Number_Beyond_Range(value_text(line)) || Whole_Number_Beyond_Range(line[kStdUncert]) ||
+        (normalize && Whole_Number_Beyond_Range(line[kDiv])))
+      return true;
+  }
+  return false;
 }
 
 struct Sums {
@@ -98,8 +114,13 @@ Expanded_Result Compute_Expanded_Uncertainty(const Budget_Lines& type_a, const B
   }
 
   const std::optional<double> k = Whole_Number(k_text);
-  if (!k) {
+  const bool k_beyond_range = Whole_Number_Beyond_Range(k_text);
+  if (!k_beyond_range && !k) {
     result.check = Expanded_Check::No_Coverage_Factor;
+    return result;
+  }
+  if (k_beyond_range || holds_number_beyond_range(type_a, normalize) || holds_number_beyond_range(type_b, normalize)) {
+    result.check = Expanded_Check::Out_Of_Range;
     return result;
   }
 
