@@ -113,9 +113,10 @@ Expanded_Result Compute_Expanded_Uncertainty(const Budget_Lines& type_a, const B
     return result;
   }
 
+  // A coverage factor of 0 or less expands nothing: the budget has no k yet.
   const std::optional<double> k = Whole_Number(k_text);
   const bool k_beyond_range = Whole_Number_Beyond_Range(k_text);
-  if (!k_beyond_range && !k) {
+  if (!k_beyond_range && (!k || *k <= 0)) {
     result.check = Expanded_Check::No_Coverage_Factor;
     return result;
   }

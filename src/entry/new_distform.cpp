@@ -273,6 +273,9 @@ void New_DistForm::Command_OK_Click() {
   if (core::Leading_Number_Beyond_Range(result)) return refuse("Value out of range.");
   New_MainForm& main = Main_Window(a);
   if (mode() == Mode::Coverage_Factor) {
+    // U = u_c x k: a k of 0 or less gives no expanded uncertainty at all.
+    if (core::Leading_Number(result) <= 0)
+      return refuse("Coverage Factor must be greater than zero - please enter positive value.");
     main.Grid_Results.set_text(1, 4, result);
     main.Grid_Results.set_alignment(1, 4, forms::Alignment::Left);
     a.unload(*this);

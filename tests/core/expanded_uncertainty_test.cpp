@@ -120,8 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
                    ""}),
     test_names::named_by(&RefusalRow::what));
 
-TEST(ExpandedUncertainty, WithoutACoverageFactorThatIsANumberComputesNothing) {
-  for (const char* k : {"", "abc", "2x", "*2"}) {
+// A k of 0 or less (a budget file may hold one) is no coverage factor either.
+TEST(ExpandedUncertainty, WithoutACoverageFactorAboveZeroComputesNothing) {
+  for (const char* k : {"", "abc", "2x", "*2", "0", "-2", "-0", "0e999"}) {
     const auto r = compute({{1, "1", "N/A", "2", ".5"}}, {}, k);
     EXPECT_EQ(r.check, Expanded_Check::No_Coverage_Factor) << k;
     EXPECT_TRUE(r.cells[1][2].empty()) << k;
