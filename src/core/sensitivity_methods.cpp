@@ -94,9 +94,10 @@ Sen_Result Experimental(const std::array<std::string, 4>& boxes) {
     const double change_x = v[3] - v[2];
     if (auto r = Check_Finite(change_y, 2)) return *r;
     if (auto r = Check_Finite(change_x, 4)) return *r;
-    // Equal changes (both zero included) mean a coefficient of exactly 1.
-    if (change_y == change_x) return {Sen_Error::None, "1", 0};
+    // Without a change in Y there is no ratio, whether X changed or not (0/0).
     if (change_y == 0) return Refuse(Sen_Error::No_Finite_Result, 2);
+    // Equal changes mean a coefficient of exactly 1.
+    if (change_y == change_x) return {Sen_Error::None, "1", 0};
     return Finish(change_x / change_y, 2);
 }
 

@@ -62,7 +62,7 @@ enum class Sen_Error {
     Count_Needed,
     Count_Zero,
     Value_Out_Of_Range,           // a box's number is beyond the double range
-    No_Finite_Result,             // the formula has no finite real value
+    No_Finite_Result,             // the formula has no finite real value (or none at all: 0/0)
     Coefficient_Zero,             // the coefficient comes out as 0, exactly or below the double range
 };
 

@@ -32,7 +32,6 @@ const Written_Row Written_Rows[] = {
     {Sen_Method::Reference_Standard, {"-1", "3", "", ""}, "-3.33E-1"},
     {Sen_Method::Reference_Standard, {"3", "1", "", ""}, "3"},
     {Sen_Method::Experimental, {"1", "3", "2", "3"}, "0.5"},
-    {Sen_Method::Experimental, {"5", "5", "7", "7"}, "1"},
     {Sen_Method::Experimental, {"2", "4", "1", "3"}, "1"},
     {Sen_Method::Linear, {"1", "9", "", ""}, "3.33E-01"},
     {Sen_Method::Square, {"5", "2", "", ""}, "7.07E00"},
@@ -95,7 +94,9 @@ const Refusal_Row Refusal_Rows[] = {
     {Sen_Method::Experimental, {"1", "2", "1", "1e999"}, "Value out of range.", 4},
     {Sen_Method::Square, {"2", "1e999", "", ""}, "Value out of range.", 2},
     // Inputs for which the formula has no finite real value: the focus goes to the first box.
+    // No change in Y has no ratio, whether X changed or not.
     {Sen_Method::Experimental, {"5", "5", "1", "2"}, "No finite Sensitivity Coefficient for these entries.", 1},
+    {Sen_Method::Experimental, {"5", "5", "7", "7"}, "No finite Sensitivity Coefficient for these entries.", 1},
     {Sen_Method::Experimental, {"-1e308", "1e308", "1", "2"}, "No finite Sensitivity Coefficient for these entries.", 1},
     {Sen_Method::Experimental, {"1", "2", "-1e308", "1e308"}, "No finite Sensitivity Coefficient for these entries.", 1},
     {Sen_Method::Experimental, {"1", "1.0000000000000002", "1", "1e300"},
