@@ -49,15 +49,19 @@ void New_MainForm::Compute_Active_Line() {
     if (reset) box.set_text(reset);
     a.set_focus(box);
   };
+  forms::TextBox* const field_boxes[] = {&Text_Description, &Text_Uncert, &Text_Sens,
+                                         &Text_Dist,        &Text_Deg,    &Text_Div};
+  forms::TextBox& field_box = *field_boxes[static_cast<int>(line.field)];
   switch (line.check) {
     case core::Line_Check::Ok:
       break;
-    case core::Line_Check::Required: {
-      forms::TextBox* boxes[] = {&Text_Description, &Text_Uncert, &Text_Sens, &Text_Dist, &Text_Deg, &Text_Div};
-      refuse(std::string("Entry required for ") + field_name(line.field), *boxes[static_cast<int>(line.field)],
-             nullptr);
+    case core::Line_Check::Required:
+      refuse(std::string("Entry required for ") + field_name(line.field), field_box, nullptr);
       return;
-    }
+    case core::Line_Check::Entry_Out_Of_Range:
+      // Emptied, or the sensitivity back to "1", as a zero in the same box is.
+      refuse("Value out of range.", field_box, &field_box == &Text_Sens ? "1" : "");
+      return;
     case core::Line_Check::Star_Alone:
       refuse("Uncert Value entry requires STD Uncert Value after '*' .", Text_Uncert, nullptr);
       return;

@@ -101,13 +101,16 @@ void New_MainForm::Image_Highlight_Copy_Click() {
   forms::Application& a = app();
   a.set_pointer(forms::Pointer::ArrowQuestion);
   a.state.Grid_Clip = Focus_Budget_Grid().clip();
+  a.state.Grid_Clip_Copied = true;
   a.desktop().clipboard_clear();
   a.desktop().clipboard_set_text(a.state.Grid_Clip);
 }
 
 // Pastes what the last Copy kept, never the system clipboard; nothing is checked or recomputed.
+// Before any Copy there is nothing to paste, and a cell is not emptied for it.
 void New_MainForm::Image_Highlight_Paste_Click() {
   forms::Application& a = app();
+  if (!a.state.Grid_Clip_Copied) return;
   a.set_pointer(forms::Pointer::Arrow);
   forms::Grid& grid = Focus_Budget_Grid();
   // The headings are never written: a highlight that starts on them pastes nothing.

@@ -36,6 +36,18 @@ std::optional<double> line_value(const std::array<std::string, Budget_Column_Cou
   return Whole_Number(Without_Direct_Mark(line[kUncert]));
 }
 
+// A counted line whose cell (as a file may hold it) is a number no double
+// holds: it is out of range, neither a text that adds nothing nor a 0.
+bool holds_number_beyond_range(const Budget_Lines& lines, bool normalize) {
+  for (const auto& line : lines) {
+    if (!Line_Counted(line)) continue;
+    if (Whole_Number_Beyond_Range(Without_Direct_Mark(line[kUncert])) || Whole_Number_Beyond_Range(line[kStdUncert]) ||
+        (normalize && Whole_Number_Beyond_Range(line[kDiv])))
+      return true;
+  }
+  return false;
+}
+
 struct Sums {
   double values = 0;
   double std_uncerts = 0;
@@ -94,9 +106,15 @@ Expanded_Result Compute_Expanded_Uncertainty(const Budget_Lines& type_a, const B
     return result;
   }
 
+  // A coverage factor of 0 or less expands nothing: the budget has no k yet.
   const std::optional<double> k = Whole_Number(k_text);
-  if (!k) {
+  const bool k_beyond_range = Whole_Number_Beyond_Range(k_text);
+  if (!k_beyond_range && (!k || *k <= 0)) {
     result.check = Expanded_Check::No_Coverage_Factor;
+    return result;
+  }
+  if (k_beyond_range || holds_number_beyond_range(type_a, normalize) || holds_number_beyond_range(type_b, normalize)) {
+    result.check = Expanded_Check::Out_Of_Range;
     return result;
   }
 

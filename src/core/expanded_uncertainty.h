@@ -15,8 +15,8 @@ enum class Expanded_Check {
   Only_One_Correlated,  // one summed line alone at `correlation`
   More_Pairs_At,        // three or more summed lines at `correlation`
   More_Pairs,           // more than one pair over all correlation values
-  No_Coverage_Factor,   // the k text is not a number
-  Out_Of_Range,         // a result is beyond a double
+  No_Coverage_Factor,   // the k text is not a number above 0
+  Out_Of_Range,         // k, a summed cell or a result is beyond a double
 };
 
 struct Expanded_Result {

@@ -1,6 +1,8 @@
 #include "core/line_evaluation.h"
 
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 #include "core/format_mask.h"
 #include "core/number_text.h"
@@ -37,19 +39,28 @@ Line_Evaluation Evaluate_Line(const Line_Entries& line, bool stddev_multiplies, 
   for (const auto& [text, field] : required)
     if (text->empty()) return refused(Line_Check::Required, field);
 
+  // A typed number no double holds would read as infinity or 0 and give the
+  // line a standard uncertainty of 0 or nothing: it is refused as it stands.
+  const auto beyond = [](std::string_view text, Line_Field field) -> std::optional<Line_Evaluation> {
+    if (!Leading_Number_Beyond_Range(text)) return std::nullopt;
+    return refused(Line_Check::Entry_Out_Of_Range, field);
+  };
   const bool direct = line.uncert[0] == '*';
-  if (direct) {
-    if (line.uncert.size() < 2) return refused(Line_Check::Star_Alone);
-    if (Leading_Number(std::string_view(line.uncert).substr(1)) == 0) return refused(Line_Check::Direct_Zero);
-  }
+  const std::string_view value = direct ? std::string_view(line.uncert).substr(1) : std::string_view(line.uncert);
+  if (direct && line.uncert.size() < 2) return refused(Line_Check::Star_Alone);
+  if (auto r = beyond(value, Line_Field::Uncert)) return *r;
+  if (direct && Leading_Number(value) == 0) return refused(Line_Check::Direct_Zero);
+  if (auto r = beyond(line.sens, Line_Field::Sens)) return *r;
   if (Leading_Number(line.sens) == 0) return refused(Line_Check::Sens_Zero);
+  if (auto r = beyond(line.div, Line_Field::Div)) return *r;
   if (Leading_Number(line.div) == 0) return refused(Line_Check::Div_Zero);
+  if (auto r = beyond(line.deg, Line_Field::Deg)) return *r;
   if (Leading_Number(line.deg) == 0 && line.deg[0] != '>') return refused(Line_Check::Deg_Zero);
 
   Line_Evaluation e;
   if (direct) {
     // A direct value is already a standard uncertainty: it is never rounded.
-    const double s = Leading_Number(std::string_view(line.uncert).substr(1));
+    const double s = Leading_Number(value);
     const double variance = s * s;
     if (!std::isfinite(s) || !std::isfinite(variance)) return refused(Line_Check::Out_Of_Range);
     e.std_uncert = Number_Text(s);

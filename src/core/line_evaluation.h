@@ -16,6 +16,9 @@ enum class Line_Check {
   Ok,
   Required,      // a required box is empty (see Line_Evaluation::field)
   Star_Alone,    // "*" with nothing after it
+  Entry_Out_Of_Range,  // a typed number no double holds (see field: Uncert,
+                       // Sens, Div or Deg); each box's is checked just
+                       // before its zero check, the value's first
   Direct_Zero,   // the value after "*" reads as 0
   Sens_Zero,     // the sensitivity reads as 0
   Div_Zero,      // the divisor reads as 0
@@ -28,7 +31,7 @@ enum class Line_Field { Description, Uncert, Sens, Dist, Deg, Div };
 
 struct Line_Evaluation {
   Line_Check check = Line_Check::Ok;
-  Line_Field field = Line_Field::Description;  // meaningful for Required
+  Line_Field field = Line_Field::Description;  // meaningful for Required and Entry_Out_Of_Range
   std::string std_uncert;                      // column 9, when Ok
   std::string variance;                        // column 10, when Ok
 };

@@ -55,9 +55,14 @@ double compose(bool negative, const std::string& digits, long long power) {
   return negative ? -value : value;
 }
 
-}  // namespace
+// The number that begins a text, and whether it has a nonzero digit (so
+// that a value of 0 tells a zero from a number too small for a double).
+struct Leading_Reading {
+  double value = 0.0;
+  bool nonzero = false;
+};
 
-double Leading_Number(std::string_view text) {
+Leading_Reading read_leading(std::string_view text) {
   Reader in(text);
   bool negative = false;
   if (in.peek() == '+' || in.peek() == '-') {
@@ -86,7 +91,7 @@ double Leading_Number(std::string_view text) {
       if (!after_point) ++power;
     }
   }
-  if (!any_digit) return 0.0;
+  if (!any_digit) return {};
   if (sticky) {
     digits += '1';
     --power;
@@ -111,10 +116,16 @@ double Leading_Number(std::string_view text) {
       in.rewind(before_exponent);  // "1E" and "1E+" end at the 1
     }
   }
-  return compose(negative, digits, power);
+  return {compose(negative, digits, power), !digits.empty()};
 }
 
-std::optional<double> Whole_Number(std::string_view text) {
+bool beyond_range(const Leading_Reading& reading) {
+  return !std::isfinite(reading.value) || (reading.value == 0.0 && reading.nonzero);
+}
+
+// The text of a number as a whole without its outer blanks and thousands
+// separators, or nullopt when the text is not one by its syntax.
+std::optional<std::string> whole_number_text(std::string_view text) {
   while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
   while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
 
@@ -145,10 +156,26 @@ std::optional<double> Whole_Number(std::string_view text) {
     while (i < n && is_digit(plain[i])) ++i;
   }
   if (i != n) return std::nullopt;
+  return plain;
+}
 
-  const double value = Leading_Number(plain);
+}  // namespace
+
+double Leading_Number(std::string_view text) { return read_leading(text).value; }
+
+bool Leading_Number_Beyond_Range(std::string_view text) { return beyond_range(read_leading(text)); }
+
+std::optional<double> Whole_Number(std::string_view text) {
+  const std::optional<std::string> plain = whole_number_text(text);
+  if (!plain) return std::nullopt;
+  const double value = Leading_Number(*plain);
   if (!std::isfinite(value)) return std::nullopt;
   return value;
+}
+
+bool Whole_Number_Beyond_Range(std::string_view text) {
+  const std::optional<std::string> plain = whole_number_text(text);
+  return plain && Leading_Number_Beyond_Range(*plain);
 }
 
 Decimal_Form To_Decimal_Form(double value) {

@@ -37,14 +37,21 @@ constexpr std::size_t Sensitivity_Width = 8;  // Text_Sens holds eight character
 
 Sen_Result Refuse(Sen_Error error, int box) { return {error, {}, box}; }
 
-// The first failing check of one box: empty, or a value the method forbids.
+// A number no double holds would read as infinity, or as 0 and be called zero.
+std::optional<Sen_Result> Check_Range(const std::string& text, int box) {
+    if (Leading_Number_Beyond_Range(text)) return Refuse(Sen_Error::Value_Out_Of_Range, box);
+    return std::nullopt;
+}
+
+// The first failing check of one box: empty, beyond a double, or a value the method forbids.
 std::optional<Sen_Result> Check_Box(const std::string& text, int box, Sen_Error needed, Sen_Error zero) {
     if (text.empty()) return Refuse(needed, box);
+    if (auto r = Check_Range(text, box)) return r;
     if (Leading_Number(text) == 0) return Refuse(zero, box);
     return std::nullopt;
 }
 
-// A number beyond the double range has no finite coefficient.
+// An intermediate value beyond the double range gives no finite coefficient.
 std::optional<Sen_Result> Check_Finite(double value, int box) {
     if (!std::isfinite(value)) return Refuse(Sen_Error::No_Finite_Result, box);
     return std::nullopt;
@@ -60,9 +67,9 @@ Sen_Result Finish(double coefficient, int box) {
 
 Sen_Result Count_Method(const std::array<std::string, 4>& boxes, Sen_Error needed, Sen_Error not_above_one) {
     if (boxes[0].empty()) return Refuse(needed, 1);
+    if (auto r = Check_Range(boxes[0], 1)) return *r;
     const double count = Leading_Number(boxes[0]);
     if (count <= 1) return Refuse(not_above_one, 1);
-    if (auto refusal = Check_Finite(count, 1)) return *refusal;
     return Finish(std::sqrt(1 / count), 1);
 }
 
@@ -71,8 +78,6 @@ Sen_Result Reference_Standard(const std::array<std::string, 4>& boxes) {
     if (auto r = Check_Box(boxes[1], 2, Sen_Error::Reference_Needed, Sen_Error::Reference_Zero)) return *r;
     const double test = Leading_Number(boxes[0]);
     const double reference = Leading_Number(boxes[1]);
-    if (auto r = Check_Finite(test, 1)) return *r;
-    if (auto r = Check_Finite(reference, 2)) return *r;
     // The factor that carries the reference's uncertainty to the value under
     // test: a 500 g weight against a 1000 g reference gives 0.5.
     return Finish(test / reference, 1);
@@ -84,17 +89,15 @@ Sen_Result Experimental(const std::array<std::string, 4>& boxes) {
     if (auto r = Check_Box(boxes[2], 3, Sen_Error::X1_Needed, Sen_Error::X1_Zero)) return *r;
     if (auto r = Check_Box(boxes[3], 4, Sen_Error::X2_Needed, Sen_Error::X2_Zero)) return *r;
     std::array<double, 4> v{};
-    for (int i = 0; i < 4; ++i) {
-        v[i] = Leading_Number(boxes[i]);
-        if (auto r = Check_Finite(v[i], i + 1)) return *r;
-    }
+    for (int i = 0; i < 4; ++i) v[i] = Leading_Number(boxes[i]);
     const double change_y = v[1] - v[0];
     const double change_x = v[3] - v[2];
     if (auto r = Check_Finite(change_y, 2)) return *r;
     if (auto r = Check_Finite(change_x, 4)) return *r;
-    // Equal changes (both zero included) mean a coefficient of exactly 1.
-    if (change_y == change_x) return {Sen_Error::None, "1", 0};
+    // Without a change in Y there is no ratio, whether X changed or not (0/0).
     if (change_y == 0) return Refuse(Sen_Error::No_Finite_Result, 2);
+    // Equal changes mean a coefficient of exactly 1.
+    if (change_y == change_x) return {Sen_Error::None, "1", 0};
     return Finish(change_x / change_y, 2);
 }
 
@@ -104,8 +107,6 @@ Sen_Result Partial_Derivative(Sen_Method method, const std::array<std::string, 4
     if (auto r = Check_Box(boxes[1], 2, Sen_Error::Count_Needed, Sen_Error::Count_Zero)) return *r;
     const double x = Leading_Number(boxes[0]);
     const double n = Leading_Number(boxes[1]);
-    if (auto r = Check_Finite(x, 1)) return *r;
-    if (auto r = Check_Finite(n, 2)) return *r;
     // The square root of a negative average and the logarithm of one <= 0
     // have no real value, whatever N is.
     if (method == Sen_Method::Square_Root && x < 0) return Refuse(Sen_Error::No_Finite_Result, 1);
@@ -176,6 +177,7 @@ std::string_view Sen_Message(Sen_Error error) {
         case Sen_Error::Average_Zero: return "X (Average Value) cannot equal zero.";
         case Sen_Error::Count_Needed: return "Value for N (# Measurements) needed.";
         case Sen_Error::Count_Zero: return "N (# Measurements) value cannot equal zero.";
+        case Sen_Error::Value_Out_Of_Range: return "Value out of range.";
         case Sen_Error::No_Finite_Result: return "No finite Sensitivity Coefficient for these entries.";
         // The main window's own words for the same refusal.
         case Sen_Error::Coefficient_Zero: return "Sensitivity can not equal zero.";
@@ -210,7 +212,7 @@ Sen_Result Compute_Method(Sen_Method method, const std::array<std::string, 4>& b
         case Sen_Method::Typed_Value:
             if (boxes[0].empty()) return Refuse(Sen_Error::Value_Needed, 1);
             // Written as typed, but a number beyond the double range is no coefficient.
-            if (auto r = Check_Finite(Leading_Number(boxes[0]), 1)) return *r;
+            if (auto r = Check_Range(boxes[0], 1)) return *r;
             return {Sen_Error::None, boxes[0], 0};
         case Sen_Method::Repeatability:
             return Count_Method(boxes, Sen_Error::Readings_Needed, Sen_Error::Readings_Not_Above_One);

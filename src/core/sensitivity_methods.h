@@ -61,7 +61,8 @@ enum class Sen_Error {
     Average_Zero,
     Count_Needed,
     Count_Zero,
-    No_Finite_Result,             // the formula has no finite real value
+    Value_Out_Of_Range,           // a box's number is beyond the double range
+    No_Finite_Result,             // the formula has no finite real value (or none at all: 0/0)
     Coefficient_Zero,             // the coefficient comes out as 0, exactly or below the double range
 };
 

@@ -263,16 +263,19 @@ void New_DistForm::Command_OK_Click() {
     a.message("No Computed Result - please compute before continuing.");
     return;
   }
-  // A typed number beyond the double range would make every later sum infinite.
-  if (!std::isfinite(core::Leading_Number(result))) {
+  auto refuse = [&](const char* message) {
     a.beep();
-    a.message("Value out of range.");
+    a.message(message);
     Text_Result.set_text("");
     a.set_focus(Text_Result);
-    return;
-  }
+  };
+  // A typed number beyond the double range would make every later sum infinite, or 0.
+  if (core::Leading_Number_Beyond_Range(result)) return refuse("Value out of range.");
   New_MainForm& main = Main_Window(a);
   if (mode() == Mode::Coverage_Factor) {
+    // U = u_c x k: a k of 0 or less gives no expanded uncertainty at all.
+    if (core::Leading_Number(result) <= 0)
+      return refuse("Coverage Factor must be greater than zero - please enter positive value.");
     main.Grid_Results.set_text(1, 4, result);
     main.Grid_Results.set_alignment(1, 4, forms::Alignment::Left);
     a.unload(*this);
@@ -320,22 +323,25 @@ void New_DistForm::Command_Uncert_Compute_Click() {
     return refuse("Std Uncertainty required - please enter value.", &Text_Std_Uncert, false);
   if (Text_Sensitivity_Coeff.text().empty())
     return refuse("Sensitivity Coefficient required - please enter value.", &Text_Sensitivity_Coeff, false);
+  // A number beyond the double range is refused before its zero check: it
+  // would read as infinity, or as 0 and be called zero.
+  const auto beyond = [](const forms::TextBox& box) { return core::Leading_Number_Beyond_Range(box.text()); };
   const double s = core::Leading_Number(Text_Std_Uncert.text());
   const double c = core::Leading_Number(Text_Sensitivity_Coeff.text());
   double d = core::Leading_Number(Text_Result.text());
+  if (beyond(Text_Std_Uncert)) return refuse("Value out of range.", &Text_Std_Uncert, true);
   if (s == 0)
     return refuse("Std Uncertainty can not equal zero - please enter non-zero value.", &Text_Std_Uncert, true);
+  if (beyond(Text_Sensitivity_Coeff)) return refuse("Value out of range.", &Text_Sensitivity_Coeff, true);
   if (c == 0)
     return refuse("Sensitivity Coefficient can not equal zero - please enter non-zero value.", &Text_Sensitivity_Coeff,
                   true);
-  for (auto [value, box] :
-       {std::pair{s, &Text_Std_Uncert}, std::pair{c, &Text_Sensitivity_Coeff}, std::pair{d, &Text_Result}})
-    if (!std::isfinite(value)) return refuse("Value out of range.", box, true);
-  if (Check_Divisor.value() == 1) {
-    if (d == 0)
-      return refuse("Distribution Divisor can not equal zero - please enter non-zero value.", &Text_Result, true);
-    d = 1 / d;
-  }
+  if (beyond(Text_Result)) return refuse("Value out of range.", &Text_Result, true);
+  // A zero divisor gives no uncertainty value whichever way it is treated:
+  // inverted it has no value, multiplying it would make every value 0.
+  if (d == 0)
+    return refuse("Distribution Divisor can not equal zero - please enter non-zero value.", &Text_Result, true);
+  if (Check_Divisor.value() == 1) d = 1 / d;
   const double value = d * (s / c);
   // Only an extreme pair of entries overflows; the value entered first is the one to change.
   if (!std::isfinite(value)) return refuse("Value out of range.", &Text_Std_Uncert, true);

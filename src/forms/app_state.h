@@ -54,6 +54,7 @@ struct AppState {
   std::string Scratch_Pad_Text;
   std::string Model_Equation;
   std::string Grid_Clip;
+  bool Grid_Clip_Copied = false;  // a Highlight Copy has filled Grid_Clip (an empty cell's "" included)
   std::string Focus_Grid;
   std::array<std::string, 11> Field_Buffer{};  // slots 1 to 10; slot 0 unused
   int Rel_Uncert_Row_Sel = 0;

@@ -120,8 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
                    ""}),
     test_names::named_by(&RefusalRow::what));
 
-TEST(ExpandedUncertainty, WithoutACoverageFactorThatIsANumberComputesNothing) {
-  for (const char* k : {"", "abc", "2x", "*2"}) {
+// A k of 0 or less (a budget file may hold one) is no coverage factor either.
+TEST(ExpandedUncertainty, WithoutACoverageFactorAboveZeroComputesNothing) {
+  for (const char* k : {"", "abc", "2x", "*2", "0", "-2", "-0", "0e999"}) {
     const auto r = compute({{1, "1", "N/A", "2", ".5"}}, {}, k);
     EXPECT_EQ(r.check, Expanded_Check::No_Coverage_Factor) << k;
     EXPECT_TRUE(r.cells[1][2].empty()) << k;
@@ -216,6 +217,36 @@ TEST(ExpandedUncertainty, ResultsBeyondADoubleAreRefused) {
   EXPECT_EQ(compute({{1, "1e300", "N/A", "1", ".5"}}, {}).check, Expanded_Check::Out_Of_Range);
   EXPECT_EQ(compute({{1, "1", "N/A", "1", "1e200"}}, {}).check, Expanded_Check::Out_Of_Range);
   EXPECT_EQ(compute({{1, "1", "N/A", "1", "10"}}, {}, "1e308").check, Expanded_Check::Out_Of_Range);
+}
+
+// A cell a file held with a number no double holds is out of range: it is
+// neither a text that adds nothing nor a 0 (k beyond the range included).
+TEST(ExpandedUncertainty, CellsBeyondADoubleAreRefused) {
+  struct Row {
+    const char* what;
+    Line line;
+    const char* k;
+    bool normalize;
+  };
+  const Row rows[] = {
+      {"value too large", {1, "1e400", "N/A", "1", ".5"}, "2", false},
+      {"direct value too small", {1, "*1e-400", "N/A", "1", ".5"}, "2", false},
+      {"standard uncertainty too large", {1, "1", "N/A", "1", "-1e999"}, "2", false},
+      {"standard uncertainty too small", {1, "1", "N/A", "1", "1e-400"}, "2", false},
+      {"divisor too large, normalised", {1, "1", "N/A", "1e400", ".5"}, "2", true},
+      {"k too large", {1, "1", "N/A", "1", ".5"}, "1e400", false},
+      {"k too small", {1, "1", "N/A", "1", ".5"}, "1e-400", false},
+  };
+  for (const Row& row : rows) {
+    const auto r = compute({row.line}, {}, row.k, row.normalize);
+    EXPECT_EQ(r.check, Expanded_Check::Out_Of_Range) << row.what;
+    EXPECT_TRUE(r.expanded.empty()) << row.what;
+  }
+  // The divisor counts only where it is used, and a line without a value not at all.
+  EXPECT_EQ(compute({{1, "1", "N/A", "1e400", ".5"}}, {}).check, Expanded_Check::Ok);
+  EXPECT_EQ(compute({{1, "", "N/A", "1", "1e400"}}, {}).check, Expanded_Check::Ok);
+  // Without a k the user is sent for one before anything else is looked at.
+  EXPECT_EQ(compute({{1, "1e400", "N/A", "1", ".5"}}, {}, "").check, Expanded_Check::No_Coverage_Factor);
 }
 
 }  // namespace

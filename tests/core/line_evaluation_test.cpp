@@ -86,6 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         ComputedRow{line("*0.035"), true, 0, "0.035", "0.001225"},
         ComputedRow{line("*0.035"), true, 1, "0.035", "."},
         ComputedRow{line("*-0.5", "9", "7"), true, 0, "-0.5", "0.25"},
+        // Far below 1 yet a double: a value, not out of range (its square is 0).
+        ComputedRow{line("*1e-300"), true, 0, "1E-300", "0"},
         // STDDEV units in any letter case make the divisor a multiplier, when the option says so.
         ComputedRow{line("2", "1", "2", "stddev"), true, 0, "4", "16"},
         ComputedRow{line("2", "1", "2", "StdDev"), true, 0, "4", "16"},
@@ -110,6 +112,7 @@ const char* check_name(Line_Check check) {
     case Line_Check::Ok: return "Ok";
     case Line_Check::Required: return "Required";
     case Line_Check::Star_Alone: return "Star_Alone";
+    case Line_Check::Entry_Out_Of_Range: return "Entry_Out_Of_Range";
     case Line_Check::Direct_Zero: return "Direct_Zero";
     case Line_Check::Sens_Zero: return "Sens_Zero";
     case Line_Check::Div_Zero: return "Div_Zero";
@@ -131,10 +134,14 @@ const char* field_name(Line_Field field) {
   return "?";
 }
 
+bool names_a_box(Line_Check check) {
+  return check == Line_Check::Required || check == Line_Check::Entry_Out_Of_Range;
+}
+
 void PrintTo(const RefusalRow& row, std::ostream* os) {
   print_entries(row.entries, os);
   *os << ": " << check_name(row.check);
-  if (row.check == Line_Check::Required) *os << " " << field_name(row.field);
+  if (names_a_box(row.check)) *os << " " << field_name(row.field);
 }
 
 class RefusedLineTest : public testing::TestWithParam<RefusalRow> {};
@@ -143,7 +150,7 @@ TEST_P(RefusedLineTest, NamesTheFirstFailingCheck) {
   const RefusalRow& row = GetParam();
   const auto e = core::Evaluate_Line(row.entries, true, 0);
   EXPECT_EQ(e.check, row.check);
-  if (row.check == Line_Check::Required) {
+  if (names_a_box(row.check)) {
     EXPECT_EQ(e.field, row.field);
   }
   EXPECT_TRUE(e.std_uncert.empty());
@@ -182,8 +189,19 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalRow{line("1e200", "1", "1"), Line_Check::Out_Of_Range, {}},
         RefusalRow{line("1", "1", "1e-320"), Line_Check::Out_Of_Range, {}},
         RefusalRow{line("0", "1", "1e-320"), Line_Check::Out_Of_Range, {}},
-        RefusalRow{line("*1e999"), Line_Check::Out_Of_Range, {}},
-        RefusalRow{line("*1e200"), Line_Check::Out_Of_Range, {}}),
+        RefusalRow{line("*1e200"), Line_Check::Out_Of_Range, {}},
+        // A typed number no double holds, too large or nonzero and too small,
+        // is refused in its own box before its zero check (never read as
+        // infinity or 0); the value's box comes first.
+        RefusalRow{line("1", "1", "1e400"), Line_Check::Entry_Out_Of_Range, Line_Field::Div},
+        RefusalRow{line("1", "1", "1e-400"), Line_Check::Entry_Out_Of_Range, Line_Field::Div},
+        RefusalRow{line("1e-400"), Line_Check::Entry_Out_Of_Range, Line_Field::Uncert},
+        RefusalRow{line("*1e999", "0"), Line_Check::Entry_Out_Of_Range, Line_Field::Uncert},
+        RefusalRow{line("*-1e-999"), Line_Check::Entry_Out_Of_Range, Line_Field::Uncert},
+        RefusalRow{line("1", "-1e999", "0"), Line_Check::Entry_Out_Of_Range, Line_Field::Sens},
+        RefusalRow{line("1", "1", "2", "", "1e400"), Line_Check::Entry_Out_Of_Range, Line_Field::Deg},
+        // A zero written with a huge exponent is a zero, not out of range.
+        RefusalRow{line("1", "1", "0e999"), Line_Check::Div_Zero, {}}),
     test_names::named_by([](const RefusalRow& row) { return changes(row.entries); }));
 
 TEST(TopRowForActiveLine, KeepsTheLineSecondFromTheTopPastLineEight) {

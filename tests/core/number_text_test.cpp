@@ -156,6 +156,44 @@ INSTANTIATE_TEST_SUITE_P(
         WholeRow{"1e999", false, 0}, WholeRow{"-1e999", false, 0}, WholeRow{"1e-999", true, 0}),
     test_names::named_by(&WholeRow::text));
 
+// ---- beyond the double range -------------------------------------------------
+
+struct RangeRow {
+  const char* text;
+  bool leading_beyond;  // Leading_Number_Beyond_Range
+  bool whole_beyond;    // Whole_Number_Beyond_Range
+};
+
+void PrintTo(const RangeRow& row, std::ostream* os) {
+  *os << test_names::quoted(row.text) << (row.leading_beyond ? " leads with" : " leads with no")
+      << " number beyond the range, and is" << (row.whole_beyond ? "" : " not") << " one as a whole";
+}
+
+class BeyondRangeTest : public testing::TestWithParam<RangeRow> {};
+
+TEST_P(BeyondRangeTest, TellsANumberNoDoubleHoldsFromZeroAndFromText) {
+  const RangeRow& row = GetParam();
+  EXPECT_EQ(core::Leading_Number_Beyond_Range(row.text), row.leading_beyond) << '"' << row.text << '"';
+  EXPECT_EQ(core::Whole_Number_Beyond_Range(row.text), row.whole_beyond) << '"' << row.text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rule, BeyondRangeTest,
+    testing::Values(
+        // Too large, either sign, however long the text that says so.
+        RangeRow{"1e400", true, true}, RangeRow{"-1E999", true, true}, RangeRow{"1.8e308", true, true},
+        RangeRow{" 1e400 ", true, true}, RangeRow{"1e400 mm", true, false},
+        // Nonzero and too small: Leading_Number would read 0.
+        RangeRow{"1e-400", true, true}, RangeRow{"-0.00001e-320", true, true},
+        // Zeros, however written, and numbers a double holds.
+        RangeRow{"0", false, false}, RangeRow{"0e999", false, false}, RangeRow{"0.000e-999", false, false},
+        RangeRow{"1.7976931348623157e308", false, false}, RangeRow{"4.9406564584124654e-324", false, false},
+        RangeRow{"1e-310", false, false}, RangeRow{"2.5", false, false},
+        // No number at all.
+        RangeRow{"", false, false}, RangeRow{"*1e400", false, false}, RangeRow{">1e400", false, false},
+        RangeRow{"N/A", false, false}),
+    test_names::named_by(&RangeRow::text));
+
 // ---- Number_Text ------------------------------------------------------------
 
 struct TextRow {

@@ -32,7 +32,6 @@ const Written_Row Written_Rows[] = {
     {Sen_Method::Reference_Standard, {"-1", "3", "", ""}, "-3.33E-1"},
     {Sen_Method::Reference_Standard, {"3", "1", "", ""}, "3"},
     {Sen_Method::Experimental, {"1", "3", "2", "3"}, "0.5"},
-    {Sen_Method::Experimental, {"5", "5", "7", "7"}, "1"},
     {Sen_Method::Experimental, {"2", "4", "1", "3"}, "1"},
     {Sen_Method::Linear, {"1", "9", "", ""}, "3.33E-01"},
     {Sen_Method::Square, {"5", "2", "", ""}, "7.07E00"},
@@ -86,8 +85,18 @@ const Refusal_Row Refusal_Rows[] = {
     {Sen_Method::Linear, {"0", "4", "", ""}, "X (Average Value) cannot equal zero.", 1},
     {Sen_Method::Square, {"2", "", "", ""}, "Value for N (# Measurements) needed.", 2},
     {Sen_Method::Exponential, {"2", "0", "", ""}, "N (# Measurements) value cannot equal zero.", 2},
+    // A number typed beyond the double range, too large or too small to be
+    // anything but 0, is refused in its own box before its zero check.
+    {Sen_Method::Typed_Value, {"9E999", "", "", ""}, "Value out of range.", 1},
+    {Sen_Method::Typed_Value, {"1e-400", "", "", ""}, "Value out of range.", 1},
+    {Sen_Method::Repeatability, {"1e400", "", "", ""}, "Value out of range.", 1},
+    {Sen_Method::Reference_Standard, {"3", "-1e-400", "", ""}, "Value out of range.", 2},
+    {Sen_Method::Experimental, {"1", "2", "1", "1e999"}, "Value out of range.", 4},
+    {Sen_Method::Square, {"2", "1e999", "", ""}, "Value out of range.", 2},
     // Inputs for which the formula has no finite real value: the focus goes to the first box.
+    // No change in Y has no ratio, whether X changed or not.
     {Sen_Method::Experimental, {"5", "5", "1", "2"}, "No finite Sensitivity Coefficient for these entries.", 1},
+    {Sen_Method::Experimental, {"5", "5", "7", "7"}, "No finite Sensitivity Coefficient for these entries.", 1},
     {Sen_Method::Experimental, {"-1e308", "1e308", "1", "2"}, "No finite Sensitivity Coefficient for these entries.", 1},
     {Sen_Method::Experimental, {"1", "2", "-1e308", "1e308"}, "No finite Sensitivity Coefficient for these entries.", 1},
     {Sen_Method::Experimental, {"1", "1.0000000000000002", "1", "1e300"},
@@ -187,12 +196,6 @@ TEST(SenCompute, ExperimentalIsChangeInXOverChangeInY) {
         const double expected = (v[3] - v[2]) / (v[1] - v[0]);
         EXPECT_NEAR(std::strtod(result.text.c_str(), nullptr), expected, 6e-3 * std::fabs(expected)) << result.text;
     }
-}
-
-TEST(SenCompute, TypedValueBeyondTheDoubleRangeIsRefused) {
-    const core::Sen_Result result = core::Sen_Compute(Sen_Method::Typed_Value, {"9E999", "", "", ""});
-    EXPECT_EQ(result.error, Sen_Error::No_Finite_Result);
-    EXPECT_EQ(result.focus_box, 1);
 }
 
 struct Type_Row {

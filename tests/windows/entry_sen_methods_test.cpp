@@ -60,8 +60,10 @@ const Ok_Row kRows[] = {
     {"Type B", 5, {"1e300", "1e-300", "", ""}, "", kNoFinite, 1},
     {"Type B", 5, {"1e-300", "1e300", "", ""}, "", "Sensitivity can not equal zero.", 1},
     {"Type A", 6, {"1", "3", "2", "3"}, "0.5", "", 0},
-    {"Type B", 6, {"5", "5", "7", "7"}, "1", "", 0},
+    {"Type B", 6, {"2", "4", "1", "3"}, "1", "", 0},
+    // No change in Y has no ratio, with a change in X or without one (0/0).
     {"Type A", 6, {"5", "5", "1", "2"}, "", kNoFinite, 1},
+    {"Type B", 6, {"5", "5", "7", "7"}, "", kNoFinite, 1},
     {"Type A", 6, {"", "", "", ""}, "", "Value needed for Y1.", 1},
     {"Type A", 6, {"0", "1", "1", "1"}, "", "Y1 value cannot equal zero.", 1},
     {"Type A", 6, {"1", "", "1", "1"}, "", "Value needed for Y2.", 2},
