@@ -51,6 +51,14 @@ std::string Import_Correlation_Text(std::string_view field) {
   return "N/A";
 }
 
+bool Import_Correlation_Lost(std::string_view field) {
+  const std::string text = trim_blanks(field);
+  if (text.empty()) return false;
+  const bool not_applicable = text.size() == 3 && (text[0] == 'N' || text[0] == 'n') && text[1] == '/' &&
+                              (text[2] == 'A' || text[2] == 'a');
+  return !not_applicable && Import_Correlation_Text(text) == "N/A";
+}
+
 Filter_Verdict Check_Import_Filter(const Import_Filter& f) {
   const double a_start = Leading_Number(f.a_start);
   const double a_rows = Leading_Number(f.a_rows);
@@ -71,8 +79,9 @@ Filter_Verdict Check_Import_Filter(const Import_Filter& f) {
   return {};
 }
 
-Budget_Line Place_Import_Line(std::string_view line, const std::array<std::string, Budget_Column_Count>& columns) {
-  Budget_Line placed;
+Placed_Import_Line Place_Import_Line(std::string_view line,
+                                     const std::array<std::string, Budget_Column_Count>& columns) {
+  Placed_Import_Line placed;
   // The line with one TAB appended: every field ends at a TAB.
   std::size_t start = 0;
   for (int field = 1; field <= Import_Field_Limit && start <= line.size(); ++field) {
@@ -81,16 +90,19 @@ Budget_Line Place_Import_Line(std::string_view line, const std::array<std::strin
     const int column = Column_Of_Field(columns, field);
     if (column > 0) {
       std::string text = trim_blanks(line.substr(start, end - start));
-      if (column == kCorrelation_Column) text = Import_Correlation_Text(text);
-      placed[static_cast<std::size_t>(column - 1)] = std::move(text);
+      if (column == kCorrelation_Column) {
+        if (Import_Correlation_Lost(text)) placed.lost_correlation = text;
+        text = Import_Correlation_Text(text);
+      }
+      placed.texts[static_cast<std::size_t>(column - 1)] = std::move(text);
     }
     start = end + 1;
   }
   return placed;
 }
 
-Budget_Lines Import_Type_Rows(const std::vector<std::string>& file_lines, std::string_view start_text,
-                              std::string_view rows_text, const std::array<std::string, Budget_Column_Count>& columns) {
+Imported_Rows Import_Type_Rows(const std::vector<std::string>& file_lines, std::string_view start_text,
+                               std::string_view rows_text, const std::array<std::string, Budget_Column_Count>& columns) {
   const Import_Row_Range wanted = Import_Rows_Wanted(start_text, rows_text);
   std::vector<std::string> taken;
   for (std::size_t r = 0; r < wanted.count && wanted.skip + r < file_lines.size(); ++r)
@@ -106,12 +118,31 @@ Import_Row_Range Import_Rows_Wanted(std::string_view start_text, std::string_vie
   return {whole_start > 0 ? whole_start - 1 : 0, Whole_Count(Leading_Number(rows_text), Budget_Line_Count)};
 }
 
-Budget_Lines Import_Rows(const std::vector<std::string>& taken_lines,
-                         const std::array<std::string, Budget_Column_Count>& columns) {
-  Budget_Lines rows;
-  for (std::size_t r = 0; r < rows.size() && r < taken_lines.size(); ++r)
-    rows[r] = Place_Import_Line(taken_lines[r], columns);
-  return rows;
+Imported_Rows Import_Rows(const std::vector<std::string>& taken_lines,
+                          const std::array<std::string, Budget_Column_Count>& columns) {
+  Imported_Rows imported;
+  for (std::size_t r = 0; r < imported.rows.size() && r < taken_lines.size(); ++r) {
+    Placed_Import_Line placed = Place_Import_Line(taken_lines[r], columns);
+    imported.rows[r] = std::move(placed.texts);
+    if (placed.lost_correlation)
+      imported.lost_correlations.push_back({static_cast<int>(r + 1), std::move(*placed.lost_correlation)});
+  }
+  return imported;
+}
+
+std::string Import_Correlation_Loss_Message(const std::vector<Import_Correlation_Loss>& type_a,
+                                            const std::vector<Import_Correlation_Loss>& type_b) {
+  // A field is shown by its start only, so that a long text cannot fill the box.
+  constexpr std::size_t kShown = 20;
+  std::string lines;
+  const auto add = [&lines](const char* type, const Import_Correlation_Loss& loss) {
+    const std::string shown = loss.field.size() > kShown ? loss.field.substr(0, kShown) + "..." : loss.field;
+    lines += (lines.empty() ? "" : ", ") + std::string(type) + std::to_string(loss.line) + " \"" + shown + "\"";
+  };
+  for (const Import_Correlation_Loss& loss : type_a) add("Type A line ", loss);
+  for (const Import_Correlation_Loss& loss : type_b) add("Type B line ", loss);
+  if (lines.empty()) return "";
+  return "Correlations other than 1, -1, .5 and -.5 became N/A: " + lines + ".";
 }
 
 }  // namespace core

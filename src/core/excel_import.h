@@ -2,6 +2,7 @@
 // The spreadsheet import's rules: the filter check, and how the lines of a
 // tab-delimited spreadsheet text become budget lines through the filter.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,10 +60,33 @@ using Budget_Line = std::array<std::string, Budget_Column_Count>;
 /// another number) is "N/A".
 std::string Import_Correlation_Text(std::string_view field);
 
+/// True when Import_Correlation_Text turns a field into "N/A" that held
+/// something: more than blanks, and not "N/A" in any letter case. Such a field
+/// is not refused (the import goes on), but the user is told afterwards.
+bool Import_Correlation_Lost(std::string_view field);
+
 /// One line of the file placed through the column texts: field k (without
 /// its outer blanks) goes to the column of the first list whose text is its
 /// letter; a correlation goes through Import_Correlation_Text.
-Budget_Line Place_Import_Line(std::string_view line, const std::array<std::string, Budget_Column_Count>& columns);
+struct Placed_Import_Line {
+  Budget_Line texts;
+  /// The correlation field (without its outer blanks) when it was lost to "N/A".
+  std::optional<std::string> lost_correlation;
+};
+Placed_Import_Line Place_Import_Line(std::string_view line,
+                                     const std::array<std::string, Budget_Column_Count>& columns);
+
+/// A grid line whose correlation field was lost to "N/A", and what it held.
+struct Import_Correlation_Loss {
+  int line = 0;  // 1 to 20
+  std::string field;
+};
+
+/// One type's imported grid rows, and the correlations they lost.
+struct Imported_Rows {
+  Budget_Lines rows;
+  std::vector<Import_Correlation_Loss> lost_correlations;
+};
 
 /// The file lines one type imports: the start row and row count are the
 /// leading numbers of the list texts (whole part); start row s takes file
@@ -76,11 +100,16 @@ Import_Row_Range Import_Rows_Wanted(std::string_view start_text, std::string_vie
 
 /// Grid rows 1, 2, ... from the lines taken, in order; rows the file does not
 /// reach stay empty.
-Budget_Lines Import_Rows(const std::vector<std::string>& taken_lines,
-                         const std::array<std::string, Budget_Column_Count>& columns);
+Imported_Rows Import_Rows(const std::vector<std::string>& taken_lines,
+                          const std::array<std::string, Budget_Column_Count>& columns);
 
 /// One type's grid rows from all the file's lines, as the two above give them.
-Budget_Lines Import_Type_Rows(const std::vector<std::string>& file_lines, std::string_view start_text,
-                              std::string_view rows_text, const std::array<std::string, Budget_Column_Count>& columns);
+Imported_Rows Import_Type_Rows(const std::vector<std::string>& file_lines, std::string_view start_text,
+                               std::string_view rows_text, const std::array<std::string, Budget_Column_Count>& columns);
+
+/// The message that tells which lines' correlations became "N/A" and what
+/// their fields held, Type A lines first; empty when none was lost.
+std::string Import_Correlation_Loss_Message(const std::vector<Import_Correlation_Loss>& type_a,
+                                            const std::vector<Import_Correlation_Loss>& type_b);
 
 }  // namespace core

@@ -3,8 +3,10 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <utility>
 
 #include "core/budget_line.h"
+#include "core/field_buffer.h"
 #include "core/line_text.h"
 
 namespace core {
@@ -39,7 +41,9 @@ std::string Upper_Text(std::string_view text) {
 }
 
 // Each text is followed by blanks up to its column's width; a longer text is
-// kept whole and pushes the later columns right. The tenth column only when
+// kept whole and pushes the later columns right. A TAB, CR or LF inside a text
+// is written as a blank: a viewer would widen a TAB to its own stops, and a
+// line end would break the row. The tenth column only when
 // the variances are part of the report. The line is trimmed, except that a
 // row without a description keeps the blanks of its empty first column, so
 // its values stand under their headings.
@@ -47,7 +51,7 @@ std::string Block_Line(const Block_Texts& texts, bool with_variance) {
   const std::size_t columns = with_variance ? Budget_Column_Count : Budget_Column_Count - 1;
   std::string line;
   for (std::size_t c = 0; c < columns; ++c) {
-    line += texts[c];
+    line += Single_Field_Text(texts[c]);
     if (texts[c].size() < kBlockWidths[c]) line.append(kBlockWidths[c] - texts[c].size(), ' ');
   }
   if (!texts[0].empty()) return trim_blanks(line);
@@ -60,13 +64,13 @@ void Pad_To(std::string& line, std::size_t length) {
 }
 
 // A results line: the label, then each value from its start column (or right
-// behind the text when that is already longer).
+// behind the text when that is already longer), its TABs and line ends as blanks.
 std::string Results_Line(std::string_view label, std::initializer_list<std::string_view> values) {
   std::string line(label);
   std::size_t i = 0;
   for (std::string_view value : values) {
     Pad_To(line, kResultsStarts[i++]);
-    line += value;
+    line += Single_Field_Text(value);
   }
   return trim_blanks(line);
 }
@@ -101,21 +105,25 @@ std::vector<std::string> Uncert_Report_Lines(const Budget_Data& budget, const Un
   const bool with_variance = !settings.exclude_variances;
   std::vector<std::string> out;
 
+  // Every value is written with its TABs and line ends as blanks (the
+  // remarks alone keep their lines), so it stays on its line and in its place.
   out.emplace_back();
-  if (settings.report_header_1.size() > 1) out.push_back(Upper_Text(settings.report_header_1));
-  if (settings.report_header_2.size() > 1) out.push_back(Upper_Text(settings.report_header_2));
+  if (settings.report_header_1.size() > 1) out.push_back(Upper_Text(Single_Field_Text(settings.report_header_1)));
+  if (settings.report_header_2.size() > 1) out.push_back(Upper_Text(Single_Field_Text(settings.report_header_2)));
   out.emplace_back();
-  out.push_back("NAME.........................: " + h.Header_Name);
-  out.push_back("PARAMETER....................: " + h.Header_Parameter);
-  out.push_back("NOMINAL or RANGE.............: " + h.Header_Nominal);
-  out.push_back("PRIMARY EQUIPMENT............: " + h.Header_Primary_Equip);
-  out.push_back("PERSONNEL....................: " + h.Header_Personnel);
-  out.push_back("DATE.........................: " + h.Header_Date);
+  const std::pair<const char*, const std::string*> header[] = {
+      {"NAME.........................: ", &h.Header_Name},
+      {"PARAMETER....................: ", &h.Header_Parameter},
+      {"NOMINAL or RANGE.............: ", &h.Header_Nominal},
+      {"PRIMARY EQUIPMENT............: ", &h.Header_Primary_Equip},
+      {"PERSONNEL....................: ", &h.Header_Personnel},
+      {"DATE.........................: ", &h.Header_Date}};
+  for (const auto& [label, value] : header) out.push_back(label + Single_Field_Text(*value));
   out.emplace_back();
   out.emplace_back("ANCILLARY EQUIPMENT");
   out.emplace_back("-------------------");
   for (const std::string& item : h.Header_Ancillary)
-    if (!item.empty()) out.push_back(item);
+    if (!item.empty()) out.push_back(Single_Field_Text(item));
   out.emplace_back();
 
   Add_Block(out, "TYPE A UNCERTAINTY", settings.headings_a, budget.type_a, with_variance);
@@ -137,7 +145,7 @@ std::vector<std::string> Uncert_Report_Lines(const Budget_Data& budget, const Un
   if (settings.include_equation && !budget.equation.empty()) {
     out.emplace_back("MODEL EQUATION");
     out.emplace_back("--------------");
-    out.push_back(trim_blanks(budget.equation));
+    out.push_back(trim_blanks(Single_Field_Text(budget.equation)));
     out.emplace_back();
   }
   out.emplace_back("REMARKS");

@@ -28,10 +28,12 @@ std::string Remarks_Trim(std::string_view remarks);
 
 // The lines of the report, each to be written with CR LF behind it. Every
 // line the results count has its row in its block, one without a description
-// included (its values still stand under their headings). The
-// remarks are one line of the result, written as they stand in budget.remarks
-// (the caller trims them first with Remarks_Trim), so their LF-alone
-// separators stay inside the file.
+// included (its values still stand under their headings). A TAB, CR or LF
+// inside any other value is written as a blank, so no value can move the
+// columns after it or break its line. The remarks are one line of the result,
+// written as they stand in budget.remarks (the caller trims them first with
+// Remarks_Trim), so their LF-alone separators and their TABs stay inside the
+// file.
 std::vector<std::string> Uncert_Report_Lines(const Budget_Data& budget, const Uncert_Report_Settings& settings);
 
 }  // namespace core

@@ -88,9 +88,13 @@ void Form_Excel::Command_Excel_Click() {
       a_lines ? a.files.read_lines(answer.file, b_wanted.skip, b_wanted.count, nullptr, &substituted) : std::nullopt;
   a.files.close_all();
   const bool read = a_lines && b_lines;
+  std::string lost_correlations;
   if (read) {
-    Write_Rows(main.Grid_Type_A, core::Import_Rows(*a_lines, filter.columns));
-    Write_Rows(main.Grid_Type_B, core::Import_Rows(*b_lines, filter.columns));
+    const core::Imported_Rows type_a = core::Import_Rows(*a_lines, filter.columns);
+    const core::Imported_Rows type_b = core::Import_Rows(*b_lines, filter.columns);
+    Write_Rows(main.Grid_Type_A, type_a.rows);
+    Write_Rows(main.Grid_Type_B, type_b.rows);
+    lost_correlations = core::Import_Correlation_Loss_Message(type_a.lost_correlations, type_b.lost_correlations);
   }
   a.unload(*this);
   // Said after the window has closed: the budget stays cleared, as the
@@ -98,8 +102,13 @@ void Form_Excel::Command_Excel_Click() {
   if (!read) {
     a.beep();
     a.message("Excel Text File could not be read: " + answer.file.shown_name());
-  } else if (substituted) {
-    Report_Characters_Lost(a, answer.file.shown_name());
+    return;
+  }
+  if (substituted) Report_Characters_Lost(a, answer.file.shown_name());
+  // A correlation the budget cannot hold is not refused, but its loss is told.
+  if (!lost_correlations.empty()) {
+    a.beep();
+    a.message(lost_correlations);
   }
 }
 

@@ -70,6 +70,18 @@ TEST(Budget_Listing, PrintsTheWholeBudget) {
   EXPECT_EQ(slots, last);
 }
 
+// A TAB, CR or LF inside a value is printed as a blank, so no value takes
+// another's place in its line nor breaks it.
+TEST(Budget_Listing, BreaksInsideValuesBecomeBlanks) {
+  core::Field_Buffer slots;
+  const Lines lines = core::Budget_Listing_Lines(report_test::Budget_With_Breaks(), "a\tb.unc", slots);
+  report_test::Expect_Lines_At(lines, {{2, "Name......: \t\tGauge block"},
+                                       {7, "Date......: \t\t3/14  2024"},
+                                       {9, "Filename..: \t\ta b.unc"},
+                                       {16, "Cal lab\t0.012\tu m\tN/A\t1\tt\t9\t1\t0.012\t0.000144"},
+                                       {lines.size() - 1, "2.00\t\tNot Computed\t\t0.0123\t\tm V"}});
+}
+
 TEST(Budget_Listing, EmptyBudgetPrintsLabelsAndEmptyFields) {
   core::Field_Buffer slots;
   slots.fill("old");

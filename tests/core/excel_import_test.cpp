@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -104,17 +106,21 @@ struct Place_Case {
   std::string line;
   Columns columns;
   core::Budget_Line expected;
+  std::optional<std::string> lost_correlation = std::nullopt;
 };
 
 void PrintTo(const Place_Case& c, std::ostream* os) {
   *os << c.what << ": " << test_names::quoted(c.line) << " in columns " << test_names::quoted_list(c.columns)
-      << " fills " << test_names::quoted_list(c.expected);
+      << " fills " << test_names::quoted_list(c.expected) << ", correlation lost: "
+      << (c.lost_correlation ? test_names::quoted(*c.lost_correlation) : "none");
 }
 
 class PlaceImportLine : public testing::TestWithParam<Place_Case> {};
 
 TEST_P(PlaceImportLine, PutsEachFieldWhereItsLetterIsNamed) {
-  EXPECT_EQ(core::Place_Import_Line(GetParam().line, GetParam().columns), GetParam().expected) << GetParam().what;
+  const core::Placed_Import_Line placed = core::Place_Import_Line(GetParam().line, GetParam().columns);
+  EXPECT_EQ(placed.texts, GetParam().expected) << GetParam().what;
+  EXPECT_EQ(placed.lost_correlation, GetParam().lost_correlation) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,14 +132,18 @@ INSTANTIATE_TEST_SUITE_P(
                    {"\"Temp, bath\"", "12.5", "", "", "", "", "", "", "", ""}},
         Place_Case{"a correlation read by its value", "a\t1\t\t0.50", kDefault_Columns,
                    {"a", "1", "", ".5", "", "", "", "", "", ""}},
-        Place_Case{"unknown correlations become N/A", "a\t1\t\t0.3", kDefault_Columns,
-                   {"a", "1", "", "N/A", "", "", "", "", "", ""}},
+        Place_Case{"unknown correlations become N/A, told", "a\t1\t\t 0.3 ", kDefault_Columns,
+                   {"a", "1", "", "N/A", "", "", "", "", "", ""}, "0.3"},
         Place_Case{"n/a in small letters", "a\t1\t\tn/a", kDefault_Columns, {"a", "1", "", "N/A", "", "", "", "", "", ""}},
         Place_Case{"-1 stays", "a\t1\t\t-1 ", kDefault_Columns, {"a", "1", "", "-1", "", "", "", "", "", ""}},
         Place_Case{"columns picked out of order", "x\ty\tz\tw", With({{1, "C"}, {2, "A"}, {3, "-"}, {4, "-"}}),
                    {"z", "x", "", "", "", "", "", "", "", ""}},
         Place_Case{"K takes field 11, k nothing", "1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12",
-                   With({{9, "K"}, {10, "k"}}), {"1", "2", "3", "N/A", "5", "6", "7", "8", "11", ""}},
+                   With({{9, "K"}, {10, "k"}}), {"1", "2", "3", "N/A", "5", "6", "7", "8", "11", ""}, "4"},
+        Place_Case{"a correlation taken from another field", "a\t1\tx\t.5", With({{4, "C"}, {3, "-"}}),
+                   {"a", "1", "", "N/A", "", "", "", "", "", ""}, "x"},
+        Place_Case{"a field not imported as correlation is never lost", "a\t1\t\t0.3", With({{4, "-"}}),
+                   {"a", "1", "", "", "", "", "", "", "", ""}},
         Place_Case{"a text of two letters names nothing", "a\tb", With({{2, "AB"}}),
                    {"a", "", "", "", "", "", "", "", "", ""}},
         Place_Case{"a missing correlation field stays empty", "a\t1\tmm", kDefault_Columns,
@@ -145,23 +155,51 @@ INSTANTIATE_TEST_SUITE_P(
     test_names::named_by(&Place_Case::what));
 
 // A spreadsheet writes a correlation as it formats the number; the budget
-// holds one of its own five texts.
+// holds one of its own five texts. What held a value that none of them is
+// counts as lost; nothing, or N/A in any letter case, is no loss.
 TEST(ImportCorrelation, ReadByValueIntoTheProgramsTexts) {
-  const std::pair<const char*, const char*> rows[] = {
-      {"1", "1"},     {"1.0", "1"},    {"1.00", "1"},    {"+1", "1"},     {"1E0", "1"},
-      {"-1", "-1"},   {"-1.0", "-1"},  {".5", ".5"},     {"0.5", ".5"},   {"0.50", ".5"},
-      {"5E-1", ".5"}, {"-.5", "-.5"},  {"-0.5", "-.5"},  {"-0.500", "-.5"}, {" 0.5\t", ".5"},
-      {"N/A", "N/A"}, {"n/a", "N/A"},  {"", "N/A"},      {"0", "N/A"},    {"0.3", "N/A"},
-      {"2", "N/A"},   {"0.5.", "N/A"}, {"*1", "N/A"},    {"1 0", "N/A"},
+  const struct {
+    const char* field;
+    const char* text;
+    bool lost;
+  } rows[] = {
+      {"1", "1", false},       {"1.0", "1", false},     {"+1", "1", false},      {"1E0", "1", false},
+      {"-1", "-1", false},     {"-1.0", "-1", false},   {".5", ".5", false},     {"0.50", ".5", false},
+      {"5E-1", ".5", false},   {"-.5", "-.5", false},   {"-0.500", "-.5", false}, {" 0.5 ", ".5", false},
+      {"N/A", "N/A", false},   {"n/a", "N/A", false},   {"N/a", "N/A", false},   {"", "N/A", false},
+      {"   ", "N/A", false},   {"0", "N/A", true},      {"0.3", "N/A", true},    {" 2 ", "N/A", true},
+      {"0.5.", "N/A", true},   {"*1", "N/A", true},     {"1 0", "N/A", true},    {"abc", "N/A", true},
+      {"NA", "N/A", true},     {"N/A/", "N/A", true},   {"0,5", "N/A", true},
   };
-  for (const auto& [field, text] : rows) EXPECT_EQ(core::Import_Correlation_Text(field), text) << '"' << field << '"';
+  for (const auto& row : rows) {
+    EXPECT_EQ(core::Import_Correlation_Text(row.field), row.text) << '"' << row.field << '"';
+    EXPECT_EQ(core::Import_Correlation_Lost(row.field), row.lost) << '"' << row.field << '"';
+  }
+}
+
+TEST(ImportCorrelation, LossesAreListedByTypeAndLine) {
+  const std::vector<std::string> file = {"a1\t1\t\t0.3", "a2\t1\t\t0.5", "a3\t1\t\tn/a", "a4\t1\t\t",
+                                         "b1\t1\t\tabc", "b2\t1\t\t" + std::string(30, 'x')};
+  const core::Imported_Rows a = core::Import_Type_Rows(file, "1", "4", kDefault_Columns);
+  const core::Imported_Rows b = core::Import_Type_Rows(file, "5", "2", kDefault_Columns);
+  EXPECT_EQ(a.rows[0][3], "N/A");
+  EXPECT_EQ(a.rows[1][3], ".5");
+  ASSERT_EQ(a.lost_correlations.size(), 1u);
+  EXPECT_EQ(a.lost_correlations[0].line, 1);
+  ASSERT_EQ(b.lost_correlations.size(), 2u);
+  EXPECT_EQ(b.lost_correlations[1].line, 2);
+  // A long field is named by its start.
+  EXPECT_EQ(core::Import_Correlation_Loss_Message(a.lost_correlations, b.lost_correlations),
+            "Correlations other than 1, -1, .5 and -.5 became N/A: Type A line 1 \"0.3\", Type B line 1 \"abc\", "
+            "Type B line 2 \"xxxxxxxxxxxxxxxxxxxx...\".");
+  EXPECT_EQ(core::Import_Correlation_Loss_Message({}, {}), "");
 }
 
 TEST(PlaceImportLine, AddressesFieldsUpToFortyNineOnly) {
   std::string line;
   for (int k = 1; k <= 60; ++k) line += "f" + std::to_string(k) + "\t";
   // 'q' is field 49, 'r' would be field 50.
-  const core::Budget_Line placed = core::Place_Import_Line(line, With({{1, "q"}, {2, "r"}, {3, "U"}}));
+  const core::Budget_Line placed = core::Place_Import_Line(line, With({{1, "q"}, {2, "r"}, {3, "U"}})).texts;
   EXPECT_EQ(placed[0], "f49");
   EXPECT_EQ(placed[1], "");
   EXPECT_EQ(placed[2], "f21");
@@ -169,7 +207,8 @@ TEST(PlaceImportLine, AddressesFieldsUpToFortyNineOnly) {
 
 TEST(PlaceImportLine, TakesAHugeLineWhole) {
   const std::string big(1'000'000, 'x');
-  const core::Budget_Line placed = core::Place_Import_Line(big + "\t" + std::string(200'000, '\t') + "v", kDefault_Columns);
+  const core::Budget_Line placed =
+      core::Place_Import_Line(big + "\t" + std::string(200'000, '\t') + "v", kDefault_Columns).texts;
   EXPECT_EQ(placed[0], big);
   EXPECT_EQ(placed[1], "");
 }
@@ -198,7 +237,8 @@ class ImportTypeRows : public testing::TestWithParam<Rows_Case> {};
 
 TEST_P(ImportTypeRows, MapsFileLinesToGridRows) {
   const Rows_Case& p = GetParam();
-  const core::Budget_Lines rows = core::Import_Type_Rows(Numbered_Lines(p.file_lines), p.start, p.rows, kDefault_Columns);
+  const core::Budget_Lines rows =
+      core::Import_Type_Rows(Numbered_Lines(p.file_lines), p.start, p.rows, kDefault_Columns).rows;
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const int line = r < p.expected.size() ? p.expected[r] : 0;
     EXPECT_EQ(rows[r][0], line ? "line" + std::to_string(line) : "") << p.what << ", grid row " << r + 1;

@@ -5,6 +5,14 @@
 // overflows its columns, a line of blanks, a line with no description and no
 // uncertainty value (the results do not count it), one Type B line, and
 // computed results.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/budget_data.h"
 #include "core/grid_headings.h"
 
@@ -37,6 +45,33 @@ inline core::Budget_Data Small_Budget() {
   b.results[2] = {"0.000152", "0.0001", "0.000252", "", "", "", ""};
   b.remarks = "Measured at 20 C\nSecond remark";
   return b;
+}
+
+// The small budget with a TAB, CR or LF inside values of the header, both
+// blocks, the results, the equation and the remarks: every writer of a
+// budget's texts writes these as blanks (the remarks aside), so no value can
+// move another or break its line.
+inline core::Budget_Data Budget_With_Breaks() {
+  core::Budget_Data b = Small_Budget();
+  b.header.Header_Name = "Gauge\tblock";
+  b.header.Header_Date = "3/14\r\n2024";
+  b.header.Header_Ancillary[0] = "a\tb";
+  b.equation = "L =\tLs";
+  b.type_a[0][0] = "Cal\tlab";
+  b.type_a[0][2] = "u\nm";
+  b.type_b[0][8] = "0.01\r";
+  b.results[0][6] = "m\tV";
+  b.remarks = "a\tb\nc";
+  return b;
+}
+
+// Each of the given lines (by index) reads as expected.
+inline void Expect_Lines_At(const std::vector<std::string>& lines,
+                            std::initializer_list<std::pair<std::size_t, std::string>> expected) {
+  for (const auto& [index, text] : expected) {
+    ASSERT_LT(index, lines.size());
+    EXPECT_EQ(lines[index], text) << "line " << index;
+  }
 }
 
 }  // namespace report_test

@@ -105,21 +105,13 @@ INSTANTIATE_TEST_SUITE_P(
 // A TAB, CR or LF inside a value is written as a blank: every value stays in
 // its own cell and every later value of its line in its column.
 TEST(Spread_Sheet_Text, BreaksInsideValuesBecomeBlanks) {
-  core::Budget_Data budget = report_test::Small_Budget();
-  budget.header.Header_Name = "Gauge\tblock";
-  budget.header.Header_Date = "3/14\r\n2024";
-  budget.header.Header_Ancillary[0] = "a\tb";
-  budget.type_a[0][0] = "Cal\tlab";
-  budget.type_a[0][2] = "u\nm";
-  budget.type_b[0][8] = "0.01\r";
-  budget.results[0][6] = "m\tV";
-  const Lines lines = core::Spread_Sheet_Lines(budget, Settings(false));
-  EXPECT_EQ(lines[0], "NAME\tGauge block");
-  EXPECT_EQ(lines[5], "DATE\t3/14  2024");
-  EXPECT_EQ(lines[8], "a b\tProbe\t\t\tThermometer \t\t");
-  EXPECT_EQ(lines[11], "Cal lab\t0.012\tu m\tN/A\t1\tt\t9\t1\t0.012\t0.000144");
-  EXPECT_EQ(lines[16], "Reference\t*0.01\tum\tN/A\t1\tNorm\t>100\t1\t0.01 \t0.0001");
-  EXPECT_EQ(lines[33], "EXPANDED UNCERTAINTY\t0.0123m V\t");
+  const Lines lines = core::Spread_Sheet_Lines(report_test::Budget_With_Breaks(), Settings(false));
+  report_test::Expect_Lines_At(lines, {{0, "NAME\tGauge block"},
+                                       {5, "DATE\t3/14  2024"},
+                                       {8, "a b\tProbe\t\t\tThermometer \t\t"},
+                                       {11, "Cal lab\t0.012\tu m\tN/A\t1\tt\t9\t1\t0.012\t0.000144"},
+                                       {16, "Reference\t*0.01\tum\tN/A\t1\tNorm\t>100\t1\t0.01 \t0.0001"},
+                                       {33, "EXPANDED UNCERTAINTY\t0.0123m V\t"}});
 }
 
 TEST(Spread_Sheet_Text, EmptyBudgetGivesThirtyOneLines) {

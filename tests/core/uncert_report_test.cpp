@@ -197,6 +197,32 @@ TEST(Uncert_Report, ColumnsStartWhereTheLayoutPutsThem) {
   EXPECT_EQ(no_description.find("0.25") + 1, 98u);
 }
 
+// A TAB, CR or LF inside a value is written as a blank, so every later value
+// of its row keeps its column and every value its line; the remarks keep
+// their line ends and TABs.
+TEST(Uncert_Report, BreaksInsideValuesBecomeBlanks) {
+  core::Budget_Data budget = report_test::Budget_With_Breaks();
+  budget.type_b[0][6] = ">\r100";
+  budget.results[0][0] = "0.0\t13";
+  core::Uncert_Report_Settings settings;
+  settings.report_header_1 = "  Cal\tLab";
+  settings.headings_a = report_test::Main_Window_Headings();
+  settings.headings_b = report_test::Main_Window_Headings();
+  settings.headings_b[2] = "UN\tITS";
+  const Lines lines = core::Uncert_Report_Lines(budget, settings);
+  report_test::Expect_Lines_At(lines, {{1, "  CAL LAB"},
+                                       {3, "NAME.........................: Gauge block"},
+                                       {8, "DATE.........................: 3/14  2024"},
+                                       {12, "a b"},
+                                       {18, "Cal lab                        0.012    u m    N/A  1        t      9      1        0.012"},
+                                       {23, "TYPE B UNCERTAINTY             UNCERT   UN ITS COR  SENS     DIST   DEG    DIV      STD UNCERT"},
+                                       {25, "Reference                      *0.01    um     N/A  1        Norm   > 100  1        0.01"},
+                                       {29, "TYPE A                         0.0 13            0.0126             0.000152"},
+                                       {35, "EXPANDED UNCERTAINTY           0.0123m V"},
+                                       {39, "L = Ls"},
+                                       {43, "a\tb\nc"}});
+}
+
 struct Trim_Case {
   const char* remarks;
   std::string expected;
