@@ -36,7 +36,7 @@ void Wire_Numeric_Box(forms::TextBox& box, core::Key_Filter filter, std::functio
 void Wire_Numeric_Box(forms::ComboBox& box, core::Key_Filter filter, std::function<void(int& key_ascii)> key_press);
 /// The same for a box whose pastes its key rule does not judge: `takes_paste`
 /// says which it takes (one of the two rules below, say).
-void Wire_Numeric_Box(forms::TextBox& box, forms::EditText::Paste_Rule takes_paste,
+void Wire_Numeric_Box(forms::TextBox& box, forms::EditText::Paste_Check takes_paste,
                       std::function<void(int& key_ascii)> key_press);
 
 /// The paste rule of a box that checks its whole text on every change, typed,
