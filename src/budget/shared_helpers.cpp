@@ -51,7 +51,7 @@ void Wire_Numeric_Box(forms::TextBox& box, forms::EditText::Paste_Check takes_pa
 
 bool Checked_On_Change(const std::string&) { return true; }
 
-bool One_Line_As_It_Stands(const std::string& pasted) { return !core::has_line_break(pasted); }
+bool One_Cell_As_It_Stands(const std::string& pasted) { return !core::has_cell_break(pasted); }
 
 int Numeric_Key_Filter(forms::TextBox& box, int key, core::Key_Filter filter, const std::string& reset_text,
                        const std::function<void()>& on_enter) {
