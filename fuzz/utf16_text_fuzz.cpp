@@ -2,8 +2,9 @@
 // any bytes: the first byte chooses the byte order and where the text is cut
 // into two pieces. Wherever it is cut the result is the same well-formed
 // UTF-8, which the code page takes without a fault. Bytes that the reader
-// takes for UTF-16 without a mark (their NULs all in one byte of a unit)
-// give a text with no NUL in it.
+// takes for UTF-16 without a mark (their NULs all in one byte of a unit, a
+// line end among their units) give a text with a line end and no NUL in it,
+// and are judged so wherever they are cut into two pieces.
 #include "core/codepage.h"
 #include "fuzz_input.h"
 
@@ -32,9 +33,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string shown = core::utf8_to_cp1252(whole, substituted);
   FUZZ_CHECK(shown.size() <= whole.size());
   const core::Utf16_Order order = core::Unmarked_Utf16_Order(bytes);
+  core::Unmarked_Utf16_Judge judge;
+  judge.feed(bytes.substr(0, cut));
+  judge.feed(bytes.substr(cut));
+  FUZZ_CHECK(judge.order() == order);
   if (order != core::Utf16_Order::None) {
     const std::string text = Converted(bytes, order == core::Utf16_Order::Big_Endian, bytes.size());
-    FUZZ_CHECK(!text.empty());
+    FUZZ_CHECK(text.find_first_of("\r\n") != std::string::npos);
     FUZZ_CHECK(text.find('\0') == std::string::npos);
   }
   return 0;

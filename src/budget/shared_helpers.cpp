@@ -21,15 +21,17 @@ void Busy_Pause(forms::Application& app) {
 bool Passes_All_But_Enter(int key_ascii) { return key_ascii != forms::keys::kEnter; }
 
 namespace {
+using Paste_Check = forms::EditText::Paste_Check;
+
 template <class Box>
-void wire_numeric(Box& box, forms::EditText::Paste_Rule takes_paste, std::function<void(int&)> key_press) {
+void wire_numeric(Box& box, Paste_Check takes_paste, std::function<void(int&)> key_press) {
   box.on_key_press = std::move(key_press);
   box.holds_number = true;
-  box.takes_paste = std::move(takes_paste);
+  box.paste_rule.takes = std::move(takes_paste);
 }
 
 // A paste is taken as its characters typed one by one would be.
-forms::EditText::Paste_Rule typed_one_by_one(core::Key_Filter filter) {
+Paste_Check typed_one_by_one(core::Key_Filter filter) {
   return [filter](const std::string& pasted) { return core::typed_text_passes(pasted, filter); };
 }
 }  // namespace
@@ -42,14 +44,14 @@ void Wire_Numeric_Box(forms::ComboBox& box, core::Key_Filter filter, std::functi
   wire_numeric(box, typed_one_by_one(filter), std::move(key_press));
 }
 
-void Wire_Numeric_Box(forms::TextBox& box, forms::EditText::Paste_Rule takes_paste,
+void Wire_Numeric_Box(forms::TextBox& box, forms::EditText::Paste_Check takes_paste,
                       std::function<void(int&)> key_press) {
   wire_numeric(box, std::move(takes_paste), std::move(key_press));
 }
 
 bool Checked_On_Change(const std::string&) { return true; }
 
-bool One_Line_As_It_Stands(const std::string& pasted) { return !core::has_line_break(pasted); }
+bool One_Cell_As_It_Stands(const std::string& pasted) { return !core::has_cell_break(pasted); }
 
 int Numeric_Key_Filter(forms::TextBox& box, int key, core::Key_Filter filter, const std::string& reset_text,
                        const std::function<void()>& on_enter) {

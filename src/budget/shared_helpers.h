@@ -36,16 +36,16 @@ void Wire_Numeric_Box(forms::TextBox& box, core::Key_Filter filter, std::functio
 void Wire_Numeric_Box(forms::ComboBox& box, core::Key_Filter filter, std::function<void(int& key_ascii)> key_press);
 /// The same for a box whose pastes its key rule does not judge: `takes_paste`
 /// says which it takes (one of the two rules below, say).
-void Wire_Numeric_Box(forms::TextBox& box, forms::EditText::Paste_Rule takes_paste,
+void Wire_Numeric_Box(forms::TextBox& box, forms::EditText::Paste_Check takes_paste,
                       std::function<void(int& key_ascii)> key_press);
 
 /// The paste rule of a box that checks its whole text on every change, typed,
 /// pasted or set: it takes every paste that fits, and its check judges it.
 bool Checked_On_Change(const std::string& pasted);
 /// The paste rule of a box whose typed keys alone are filtered: it takes a
-/// pasted text as it stands, but not one that holds a line break (two values
-/// would become one).
-bool One_Line_As_It_Stands(const std::string& pasted);
+/// pasted text as it stands, but not one that holds a line break or a tab,
+/// the cells of a spreadsheet copied together (two values would become one).
+bool One_Cell_As_It_Stands(const std::string& pasted);
 
 /// Applies the numeric key rule to a key typed into box. Returns the key to
 /// type, or 0 when it was dropped or was Enter (whose action on_enter ran).

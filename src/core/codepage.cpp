@@ -39,6 +39,8 @@ void append_utf8(std::string& out, char32_t c) {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
+bool line_end(unsigned char byte) { return byte == '\r' || byte == '\n'; }
+
 char to_byte(char32_t c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
   for (std::size_t i = 0; i < kHigh.size(); ++i) {
@@ -173,7 +175,6 @@ void Utf16_To_Utf8::feed(std::string_view bytes, std::string& out) {
 
 void Utf16_To_Utf8::finish(std::string& out) {
   if (high_ != 0) append_utf8(out, kReplacement);
-  if (odd_byte_ >= 0) append_utf8(out, kReplacement);
   high_ = 0;
   odd_byte_ = -1;
 }
@@ -197,14 +198,42 @@ void Utf16_To_Utf8::unit(char16_t u, std::string& out) {
   }
 }
 
-Utf16_Order Unmarked_Utf16_Order(std::string_view start) {
-  if (start.find("\r\n") != std::string_view::npos) return Utf16_Order::None;
-  bool odd = false, even = false;
-  for (std::size_t i = start.find('\0'); i != std::string_view::npos; i = start.find('\0', i + 1)) {
-    (i % 2 == 0 ? even : odd) = true;
-    if (odd && even) return Utf16_Order::None;
+void Unmarked_Utf16_Judge::feed(std::string_view bytes) {
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == 0) (at_odd_ ? nul_at_odd_ : nul_at_even_) = true;
+    if (at_odd_) {
+      // The unit of the byte before and this one, read either way round.
+      if (byte == 0 && line_end(static_cast<unsigned char>(last_))) line_end_little_ = true;
+      if (last_ == 0 && line_end(byte)) line_end_big_ = true;
+    } else if (byte == '\n' && last_ == '\r') {
+      cr_lf_across_units_ = true;
+    }
+    last_ = byte;
+    at_odd_ = !at_odd_;
   }
-  return odd ? Utf16_Order::Little_Endian : even ? Utf16_Order::Big_Endian : Utf16_Order::None;
+}
+
+Utf16_Order Unmarked_Utf16_Judge::order() const {
+  if (cr_lf_across_units_) return Utf16_Order::None;
+  if (nul_at_odd_ && !nul_at_even_ && line_end_little_) return Utf16_Order::Little_Endian;
+  if (nul_at_even_ && !nul_at_odd_ && line_end_big_) return Utf16_Order::Big_Endian;
+  return Utf16_Order::None;
+}
+
+Utf16_Order Unmarked_Utf16_Order(std::string_view start) {
+  Unmarked_Utf16_Judge judge;
+  judge.feed(start);
+  return judge.order();
+}
+
+bool nuls_to_question_marks(std::string& text) {
+  bool replaced = false;
+  for (std::size_t i = text.find('\0'); i != std::string::npos; i = text.find('\0', i + 1)) {
+    text[i] = '?';
+    replaced = true;
+  }
+  return replaced;
 }
 
 std::string name_from_disk(std::string_view name) {

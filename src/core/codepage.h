@@ -46,14 +46,15 @@ bool is_valid_utf8(std::string_view bytes);
 
 // UTF-16 bytes of one byte order to UTF-8, fed in pieces of any size so that a
 // file is converted a piece at a time: a code unit or a surrogate pair cut
-// between two pieces is joined. A lone surrogate, and an odd byte left at the
-// end, become U+FFFD, which the code page has no place for either.
+// between two pieces is joined. A lone surrogate becomes U+FFFD, which the
+// code page has no place for either. An odd byte left at the end is half a
+// unit, no character: it is left out.
 class Utf16_To_Utf8 {
  public:
   explicit Utf16_To_Utf8(bool big_endian) : big_endian_(big_endian) {}
   // Appends the UTF-8 of the bytes to `out`; what a piece cuts off waits for the next.
   void feed(std::string_view bytes, std::string& out);
-  // The end of the text: what still waits becomes U+FFFD.
+  // The end of the text: a high surrogate still waiting becomes U+FFFD.
   void finish(std::string& out);
 
  private:
@@ -64,21 +65,51 @@ class Utf16_To_Utf8 {
 };
 
 // The byte order of UTF-16 text that has no byte-order mark (some programs
-// save "Unicode text" so), judged on the start of a file (the first piece a
-// reader takes of it). Each character of Latin-1 puts a NUL into the high
-// byte of its unit, the second byte little-endian and the first big-endian;
-// a character beyond Latin-1 (an Omega, a CJK sign) puts none there, and
-// none into the low byte either unless that byte is zero (U+0100, U+3000).
-// So the start is UTF-16 when it holds a NUL and every NUL stands at an odd
-// offset (little-endian) or every one at an even offset (big-endian). Text
-// in the code page or in UTF-8 holds no NUL; a run of NULs (a file of NULs,
-// a block zeroed by a crash) has them at both offsets and reads byte for
-// byte, and so does a start holding a character whose low byte is zero.
-// A start that holds the bytes CR LF side by side is 8-bit text whatever its
-// NULs: UTF-16 puts a NUL between the CR and the LF of a line end. So a text
-// of CR LF lines that holds a stray NUL still reads byte for byte.
+// save "Unicode text" so), judged on the start of a text fed in pieces of any
+// size. Bytes are UTF-16 only where, read as UTF-16, they are text:
+// - every NUL stands in the same byte of a unit: each character of Latin-1
+//   puts one into the high byte of its unit, the second byte little-endian
+//   and the first big-endian; a character beyond Latin-1 (an Omega, a CJK
+//   sign) puts none there, and none into the low byte either unless that
+//   byte is zero (U+0100, U+3000), which puts NULs at both;
+// - its line ends are UTF-16 code units: it holds a unit CR or LF (the byte
+//   0D or 0A beside a NUL, in that order's bytes of a unit), and no CR LF of
+//   8-bit text cut across two units (a CR at an odd offset with an LF after
+//   it), which no UTF-16 line end makes.
+// Text in the code page or in UTF-8 holds no NUL. A stray NUL in it (a
+// damaged cell) leaves its line ends bytes of 8-bit text, so it stays 8-bit:
+// with CR LF ends wherever the NUL stands, with LF ends unless the NUL stands
+// right beside an LF and makes a unit of it. A run of NULs (a file of NULs, a
+// block zeroed by a crash) has them at both offsets. A character whose two
+// bytes are those of CR and LF (U+0D0A big-endian) is no line end, and no
+// CR LF cut across units either, so it decides nothing.
 enum class Utf16_Order { None, Little_Endian, Big_Endian };
+class Unmarked_Utf16_Judge {
+ public:
+  void feed(std::string_view bytes);
+  // The order the bytes fed so far are text in; None while no line end
+  // unit has come, and for good once NULs have stood at both offsets or an
+  // 8-bit CR LF has been cut across units.
+  Utf16_Order order() const;
+  // Whether bytes still to come could make the text UTF-16: its NULs so far
+  // stand at one offset, nothing has ruled it out, and no unit of a line end
+  // has come yet.
+  bool wants_more() const {
+    return nul_at_even_ != nul_at_odd_ && !cr_lf_across_units_ && order() == Utf16_Order::None;
+  }
+
+ private:
+  bool at_odd_ = false;    // the next byte's offset is odd
+  int last_ = -1;          // the byte before it
+  bool nul_at_even_ = false, nul_at_odd_ = false;
+  bool line_end_little_ = false, line_end_big_ = false;
+  bool cr_lf_across_units_ = false;
+};
 Utf16_Order Unmarked_Utf16_Order(std::string_view start);
+
+// A NUL is no character of any text the program shows or writes: each NUL
+// of a text read from a file becomes "?". True when there was one.
+bool nuls_to_question_marks(std::string& text);
 
 // A name as the file system holds it, in the program's code page: a name
 // that is valid UTF-8 is converted (a character the code page lacks becomes

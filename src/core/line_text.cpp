@@ -33,7 +33,7 @@ std::string_view without_last_line_end(std::string_view text) {
   return text;
 }
 
-bool has_line_break(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+bool has_cell_break(std::string_view text) { return text.find_first_of("\r\n\t") != std::string_view::npos; }
 
 std::string_view clipboard_text(std::string_view text) { return text.substr(0, text.find('\0')); }
 

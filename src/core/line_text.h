@@ -30,8 +30,9 @@ std::string one_line_text(std::string_view text);
 /// it copies (CR LF, LF or CR), so that a copied cell pastes as its number.
 std::string_view without_last_line_end(std::string_view text);
 
-/// Whether a text holds a line break (a CR or an LF).
-bool has_line_break(std::string_view text);
+/// Whether a text holds a line break or a tab: what ends a cell of a
+/// spreadsheet's copied block, so that the text is more than one cell.
+bool has_cell_break(std::string_view text);
 
 /// A text as the desktop's clipboard hands it to a box: it ends at its first
 /// NUL, as text on the clipboard does, so no box and no file holds one.

@@ -32,6 +32,19 @@ std::optional<Edited_Text> replace_selection(const std::string& text, int start,
   return Edited_Text{std::move(next), static_cast<int>(span.start + piece.size())};
 }
 
+std::string trimmed_insertion(const std::string& text, int start, int length, std::string_view insertion,
+                              std::string_view blanks) {
+  const Span span = clamp_span(text, start, length);
+  const std::size_t kept_before = text.find_first_not_of(blanks);
+  const bool at_start = kept_before == std::string::npos || kept_before >= span.start;
+  const bool at_end = text.find_first_not_of(blanks, span.start + span.length) == std::string::npos;
+  std::size_t first = 0;
+  std::size_t last = insertion.size();
+  if (at_start) first = std::min(insertion.find_first_not_of(blanks), insertion.size());
+  if (at_end) last = insertion.find_last_not_of(blanks) + 1;  // npos + 1 is 0
+  return std::string(insertion.substr(first, last > first ? last - first : 0));
+}
+
 std::optional<Edited_Text> backspace_at(const std::string& text, int start, int length) {
   const Span span = clamp_span(text, start, length);
   if (span.length > 0) return replace_selection(text, start, length, "", 0);

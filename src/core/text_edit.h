@@ -4,6 +4,7 @@
 // insertion, never the text already in the box.
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace core {
 
@@ -25,6 +26,14 @@ struct Edited_Text {
 std::optional<Edited_Text> replace_selection(const std::string& text, int start, int length,
                                              const std::string& insertion, int max_length,
                                              Overflow overflow = Overflow::Cut);
+
+/// What stays of an insertion in place of the selection once the new text
+/// loses the characters of `blanks` at both its ends, as a box whose change
+/// trims its text loses them: those at the insertion's start go when only
+/// such characters stand before the selection, those at its end when only
+/// such characters follow it; the ones that land inside the text stay.
+std::string trimmed_insertion(const std::string& text, int start, int length, std::string_view insertion,
+                              std::string_view blanks);
 
 /// Backspace: the selection goes, or else the character before the caret;
 /// nullopt when there is nothing to remove.

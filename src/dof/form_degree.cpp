@@ -194,6 +194,7 @@ void Form_Degree::wire() {
   Grid_Rel_Uncert.on_click = [this] { Grid_Rel_Uncert_Click(); };
   Text_Change_RU.on_change = [this] { Text_Change_RU_Change(); };
   Wire_Numeric_Box(Text_Change_RU, core::Key_Filter::Range, [this](int& key) { Text_Change_RU_KeyPress(key); });
+  Text_Change_RU.paste_rule.trims_blanks = true;  // as its Change does
   Command_RU.on_click = [this] { Command_RU_Click(); };
   Command_Compute.on_click = [this] { Command_Compute_Click(); };
   CommandUpdate.on_click = [this] { CommandUpdate_Click(); };

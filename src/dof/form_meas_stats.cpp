@@ -170,13 +170,14 @@ void Form_Meas_Stats::lay_out() {
 void Form_Meas_Stats::wire() {
   // Typed keys are filtered; a pasted text goes in as it stands, as a line of
   // a reading list does (a word counts as the reading 0), unless it holds a
-  // line break, which would make one reading of two.
+  // line break or a tab, spreadsheet cells copied together, which would make
+  // one reading of two.
   for (int i = 0; i < core::kMeas_Boxes; ++i) {
     forms::TextBox& box = *Text_Meas[static_cast<std::size_t>(i)];
     box.on_dbl_click = [this, i] { Text_Meas_DblClick(i); };
-    Wire_Numeric_Box(box, One_Line_As_It_Stands, [this, i](int& key) { Text_Meas_KeyPress(i, key); });
+    Wire_Numeric_Box(box, One_Cell_As_It_Stands, [this, i](int& key) { Text_Meas_KeyPress(i, key); });
   }
-  Wire_Numeric_Box(Text_N_Value, One_Line_As_It_Stands, [this](int& key) { Text_N_Value_KeyPress(key); });
+  Wire_Numeric_Box(Text_N_Value, One_Cell_As_It_Stands, [this](int& key) { Text_N_Value_KeyPress(key); });
   for (forms::Label* result : {&Text_Min, &Text_Max, &Text_Mean, &text_StdDev, &Text_Var})
     result->on_click = [this, result] { Statistic_Click(*result); };
   Check_Meas.on_click = [this] { Check_Meas_Click(); };

@@ -163,11 +163,13 @@ void Form_Sen::wire() {
     Pictures[static_cast<std::size_t>(i)]->on_click = [this, i] { Picture_Click(kFirstPartial + i); };
   const auto text_boxes = boxes();
   // The boxes take every key and check their text on each change, a paste's
-  // too; they hold numbers, so a paste too long for them is refused whole.
+  // too; they hold numbers, so a paste too long for them is refused whole,
+  // but only once it has lost the outer blanks that the check trims.
   for (int i = 0; i < 4; ++i) {
     forms::TextBox& box = *text_boxes[static_cast<std::size_t>(i)];
     box.on_change = [this, i] { Text_Change(i + 1); };
     Wire_Numeric_Box(box, Checked_On_Change, [this, i](int& key) { Text_KeyPress(i + 1, key); });
+    box.paste_rule.trims_blanks = true;
     box.key_rule_passes = Passes_All_But_Enter;
   }
   Command_Exit.on_click = [this] { Command_Exit_Click(); };

@@ -25,6 +25,7 @@ System_File_Lines Read_System_File_Lines(forms::LineFiles& files, const forms::F
       break;
     }
     read.lines.push_back(core::Read_System_Line(n, line.line));
+    if (line.substituted) read.lines.back().lost = true;
   }
   files.close_all();
   return read;

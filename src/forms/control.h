@@ -158,7 +158,7 @@ class Control {
   /// pressed (so without its message): true when it lets the key through to
   /// the control. A middle click into a box of text asks it about Ctrl+V
   /// before it pastes (a box that holds a number judges the pasted text
-  /// instead, EditText::takes_paste). A control with a KeyPress rule and no
+  /// instead, EditText::paste_rule). A control with a KeyPress rule and no
   /// answer here is taken to refuse, so a paste never brings in what the rule
   /// keeps out.
   std::function<bool(int key_ascii)> key_rule_passes;

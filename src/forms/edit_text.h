@@ -47,16 +47,27 @@ class EditText {
   /// reads as another number. A box of text takes what fits of a paste.
   bool holds_number = false;
 
-  /// Whether a box that holds a number takes a paste, asked before the paste
-  /// goes in, so the box's key rule shows no message and empties nothing.
-  /// `pasted` is what the paste brings, its line breaks as they came (the one
-  /// line end after a copied cell already left out; a one-line box makes a
-  /// blank of each that it takes). A paste the box does not take is refused
-  /// whole, with a beep, as one too long is. A box that holds a number and
-  /// gives no answer takes no paste. What a box takes raises Change as any
-  /// edit does, so a box that checks its whole text there judges it there.
-  using Paste_Rule = std::function<bool(const std::string& pasted)>;
-  Paste_Rule takes_paste;
+  using Paste_Check = std::function<bool(const std::string& pasted)>;
+  /// A box's paste rule: how a paste is shaped and judged before it goes in.
+  struct Paste_Rule {
+    /// Whether a box that holds a number takes a paste, asked before the
+    /// paste goes in, so the box's key rule shows no message and empties
+    /// nothing. `pasted` is what the paste brings, its line breaks as they
+    /// came (the one line end after a copied cell already left out, and the
+    /// blanks trimmed below; a one-line box makes a blank of each line break
+    /// that it takes). A paste the box does not take is refused whole, with a
+    /// beep, as one too long is. A box that holds a number and gives no
+    /// answer takes no paste. What a box takes raises Change as any edit
+    /// does, so a box that checks its whole text there judges it there.
+    Paste_Check takes;
+    /// The box's Change takes the blanks off both ends of its text, as its
+    /// window's rule says. A paste first loses the blanks (and, in a one-line
+    /// box, the line breaks) that would stand at an end of the new text, and
+    /// is judged after, its length and its characters alike: a paste that
+    /// fits once trimmed is taken, as it would be typed.
+    bool trims_blanks = false;
+  };
+  Paste_Rule paste_rule;
 
  protected:
   virtual const std::string& edit_text() const = 0;

@@ -117,8 +117,9 @@ struct LineFiles::OpenFile {
       buffer.resize(got);
       pos = 0;
       if (got < kChunk && std::ferror(file)) read_failed = true;
-      if (raw_read == 0) judge_utf16();
+      const bool first_piece = raw_read == 0;
       raw_read += got;
+      if (first_piece) judge_utf16();
       if (encoding == Encoding::Utf16) {
         if (!convert_utf16(got == 0)) return false;
         continue;
@@ -131,10 +132,14 @@ struct LineFiles::OpenFile {
 
   // A file that begins with the UTF-16 byte-order mark, either way round,
   // is UTF-16 (as spreadsheet programs save "Unicode text"), the mark
-  // skipped. One without the mark is UTF-16 when the first piece holds NULs,
-  // all of them in the same byte of a unit, and no 8-bit CR LF, whatever
-  // characters beyond Latin-1 its lines hold (core::Unmarked_Utf16_Order):
-  // read byte for byte, such a file would put a NUL in every other character.
+  // skipped. One without the mark is UTF-16 where read so it is text: its
+  // NULs all in the same byte of a unit, and its line ends units of UTF-16,
+  // whatever characters beyond Latin-1 its lines hold
+  // (core::Unmarked_Utf16_Judge). A first piece whose NULs say UTF-16 but
+  // that holds no line end (a first line longer than the piece) is judged on
+  // up to Encoding_Look_Ahead bytes more. Read byte for byte, such a file
+  // would put a NUL in every other character; an 8-bit file with a stray NUL
+  // stays 8-bit.
   void judge_utf16() {
     const std::string_view start = std::string_view(buffer).substr(0, 2);
     if (start == "\xFF\xFE" || start == "\xFE\xFF") {
@@ -143,7 +148,14 @@ struct LineFiles::OpenFile {
       pos = start.size();
       return;
     }
-    const core::Utf16_Order order = core::Unmarked_Utf16_Order(buffer);
+    core::Unmarked_Utf16_Judge judge;
+    judge.feed(buffer);
+    if (judge.wants_more())
+      read_aside(Encoding_Look_Ahead, [&](std::string_view part) {
+        judge.feed(part);
+        return judge.wants_more();
+      });
+    const core::Utf16_Order order = judge.order();
     if (order == core::Utf16_Order::None) return;
     encoding = Encoding::Utf16;
     utf16.emplace(order == core::Utf16_Order::Big_Endian);
@@ -380,6 +392,9 @@ ReadResult LineFiles::read_line(int file_number, LineBytes bytes) {
   if (bytes == LineBytes::CodePage &&
       (f.encoding == OpenFile::Encoding::Utf8 || f.encoding == OpenFile::Encoding::Utf16))
     line = core::utf8_to_cp1252(line, substituted);
+  // Whatever the encoding, a NUL of the file is no character: it never
+  // reaches a box, a cell or a file written from them.
+  if (core::nuls_to_question_marks(line)) substituted = true;
   return {std::move(line), FileError::None, substituted};
 }
 

@@ -19,10 +19,12 @@
 //   A file that begins with a UTF-16 byte-order mark (FF FE or FE FF) is
 //   UTF-16 of that byte order, converted a piece at a time as UTF-8 is;
 //   its line ends are the 16-bit CR and LF, and a line's length is that of
-//   its UTF-8. A file without the mark whose first piece holds NULs, all at
-//   odd offsets or all at even ones, and no CR LF of 8-bit text, is UTF-16
-//   too, little-endian when they stand at odd ones (core::Unmarked_Utf16_Order
-//   says exactly). Every reader is told of a character that became "?";
+//   its UTF-8. A file without the mark is UTF-16 too where, read so, it is
+//   text: its NULs all at odd offsets (little-endian) or all at even ones
+//   (big-endian), and its line ends units of UTF-16 (core::Unmarked_Utf16_Judge
+//   says exactly); an 8-bit file with a stray NUL stays 8-bit. A NUL of any
+//   file, 8-bit or not, reads as "?". Every reader is told of a character
+//   that became "?";
 // - names: the program holds names in its code page, the file system in UTF-8
 //   (disk_names.h converts at every crossing);
 // - saving: a save leaves the file what it was besides its bytes, a new
@@ -102,8 +104,9 @@ struct OpenResult {
 struct ReadResult {
   std::string line;
   FileError error = FileError::None;
-  /// A character of the line had no place in the code page and became "?"
-  /// (a "?" of the file itself is none), so saving it would lose it.
+  /// A character of the line had no place in the code page, or was a NUL,
+  /// and became "?" (a "?" of the file itself is none), so saving it would
+  /// lose it. A line read AsStored has only its NULs made "?" here.
   bool substituted = false;
   bool ok() const { return error == FileError::None; }
 };
@@ -155,8 +158,8 @@ class LineFiles {
   OpenResult open(const FilePath& name, FileMode mode);
   /// The next line; InputPastEnd at the end, LineTooLong (from then on) at a
   /// line longer than Max_Line_Length, Other when the disk fails.
-  /// The bytes of a line as the file holds them (AsStored), for a file
-  /// whose lines are judged one by one, not as a whole.
+  /// The bytes of a line as the file holds them (AsStored, each NUL but
+  /// made "?"), for a file whose lines are judged one by one, not as a whole.
   enum class LineBytes { CodePage, AsStored };
   ReadResult read_line(int file_number, LineBytes bytes = LineBytes::CodePage);
   bool eof(int file_number) const;

@@ -65,7 +65,16 @@ core::Overflow overflow_of(const EditText& edit) {
 // A box that holds a number takes of a paste only what its own rule takes.
 bool rule_takes(const EditText& edit, const std::string& pasted) {
   if (!edit.holds_number) return true;
-  return edit.takes_paste && edit.takes_paste(pasted);
+  return edit.paste_rule.takes && edit.paste_rule.takes(pasted);
+}
+
+// A box whose Change trims its text has a paste judged as the Change will
+// leave it: without the blanks that would stand at an end of the new text (a
+// one-line box's line breaks, which become blanks, among them).
+std::string trimmed_as_changed(const EditText& edit, const std::string& text, int start, int length,
+                               const std::string& pasted, bool one_line) {
+  if (!edit.paste_rule.trims_blanks) return pasted;
+  return core::trimmed_insertion(text, start, length, pasted, one_line ? " \r\n" : " ");
 }
 
 // What a new text brings that the old one did not hold at that place: the
@@ -362,7 +371,7 @@ void UserInput::paste_selection(Control& control, int position) {
 void UserInput::paste_text(Control& control, const std::string& whole_paste, int start, int length) {
   EditText* edit = edit_text_of(control);
   if (!edit) return;
-  const std::string pasted(pasted_into(*edit, whole_paste));
+  std::string pasted(pasted_into(*edit, whole_paste));
   if (pasted.empty()) return;
   if (control.kind() == ControlKind::RichTextBox) {
     edit->set_selection(start, length);
@@ -378,6 +387,7 @@ void UserInput::paste_text(Control& control, const std::string& whole_paste, int
   // A one-line box takes each line break as one blank before the limit is
   // counted, so a CR LF takes one place of it, as the blank it becomes.
   const bool one_line = !text_box || !static_cast<TextBox&>(control).multi_line;
+  pasted = trimmed_as_changed(*edit, text, start, length, pasted, one_line);
   const std::string taken = one_line ? core::one_line_text(pasted) : pasted;
   const auto edited = core::replace_selection(text, start, length, taken, limit, overflow_of(*edit));
   if (!edited || !rule_takes(*edit, pasted)) {
@@ -414,9 +424,12 @@ void UserInput::paste(Control& control, const std::string& text) {
 
 // A paste of a whole text, like typing, stops at the box's length limit; a
 // number goes in whole or not at all, and only when its box's rule takes what
-// it brings (its line breaks as they came).
-void UserInput::replace_whole_text(EditText& edit, const std::string& text, const std::string& pasted, bool one_line,
-                                   int limit) {
+// it brings (its line breaks as they came). A box whose Change trims judges
+// the text trimmed.
+void UserInput::replace_whole_text(EditText& edit, const std::string& text, const std::string& whole_paste,
+                                   bool one_line, int limit) {
+  const std::string pasted =
+      trimmed_as_changed(edit, text, 0, static_cast<int>(text.size()), whole_paste, one_line);
   const std::string taken = one_line ? core::one_line_text(pasted) : pasted;
   const auto edited =
       core::replace_selection(text, 0, static_cast<int>(text.size()), taken, limit, overflow_of(edit));

@@ -82,7 +82,7 @@ class UserInput {
   /// Ctrl+V's paste and the menu's: the clipboard in place of the selection.
   void paste_clipboard(Control& control, EditText& edit);
   void paste_text(Control& control, const std::string& text, int start, int length);
-  void replace_whole_text(EditText& edit, const std::string& text, const std::string& pasted, bool one_line,
+  void replace_whole_text(EditText& edit, const std::string& text, const std::string& whole_paste, bool one_line,
                           int limit);
   Application& app_;
 };

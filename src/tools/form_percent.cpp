@@ -2,6 +2,7 @@
 
 #include "budget/resize_forms.h"
 #include "budget/shared_helpers.h"
+#include "core/line_text.h"
 #include "core/percent_db.h"
 
 namespace quandor {
@@ -9,12 +10,6 @@ namespace quandor {
 namespace {
 constexpr forms::Color kDarkBlue{0, 0, 128};
 constexpr forms::Color kDarkPurple{128, 0, 128};
-
-std::string trim_blanks(const std::string& s) {
-  const auto first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
 
 void place(forms::Control& c, forms::Control& container, int left, int top, int width, int height) {
   c.place_in(container);
@@ -130,6 +125,9 @@ Form_percent::Form_percent(forms::Application& app)
   Text_Y.on_change = [this] { Text_Y_Change(); };
   Wire_Numeric_Box(Text_X, core::Key_Filter::Plain, [this](int& key) { Entry_KeyPress(Text_X, key); });
   Wire_Numeric_Box(Text_Y, core::Key_Filter::Plain, [this](int& key) { Entry_KeyPress(Text_Y, key); });
+  // A paste loses the outer blanks before it is judged, as their Change does.
+  Text_X.paste_rule.trims_blanks = true;
+  Text_Y.paste_rule.trims_blanks = true;
 }
 
 void Form_percent::Form_Load() {
@@ -204,9 +202,9 @@ void Form_percent::Command_To_Memory_Click() { app().state.Percent_Memory = app(
 // The memory goes back without clearing the clipboard first.
 void Form_percent::Command_From_Memory_Click() { app().desktop().clipboard_set_text(app().state.Percent_Memory); }
 
-void Form_percent::Text_X_Change() { Text_X.set_text(trim_blanks(Text_X.text())); }
+void Form_percent::Text_X_Change() { Text_X.set_text(core::trim_blanks(Text_X.text())); }
 
-void Form_percent::Text_Y_Change() { Text_Y.set_text(trim_blanks(Text_Y.text())); }
+void Form_percent::Text_Y_Change() { Text_Y.set_text(core::trim_blanks(Text_Y.text())); }
 
 void Form_percent::Entry_KeyPress(forms::TextBox& box, int& key) {
   key = Numeric_Key_Filter(box, key, core::Key_Filter::Plain, "", [this] { app().send_tab(); });

@@ -185,11 +185,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Utf16Row{"a lone high surrogate", std::string("\x3D\xD8" "A\0", 4), "\uFFFDA"},
                     Utf16Row{"a lone low surrogate", std::string("\x00\xDE" "A\0", 4), "\uFFFDA"},
                     Utf16Row{"a high surrogate at the end", "\x3D\xD8", "\uFFFD"},
-                    Utf16Row{"an odd byte at the end", std::string("A\0B", 3), "A\uFFFD"}),
+                    Utf16Row{"an odd byte at the end is no character", std::string("A\0\n\0B", 5), "A\n"}),
     test_names::named_by(&Utf16Row::what));
 
-// The byte order of a start without a byte-order mark, judged by where its
-// NULs stand: all at odd offsets is little-endian, all at even big-endian.
+// The byte order of a start without a byte-order mark: UTF-16 where read so
+// it is text, its NULs all at odd offsets (little-endian) or all at even ones
+// (big-endian) and its line ends units of UTF-16. Fed in two pieces cut
+// anywhere, the judgement is the same.
 struct Order_Row {
   const char* what;
   std::string start;
@@ -202,8 +204,15 @@ void PrintTo(const Order_Row& row, std::ostream* os) {
 
 class UnmarkedUtf16Order : public testing::TestWithParam<Order_Row> {};
 
-TEST_P(UnmarkedUtf16Order, IsTheOneItsNulsGive) {
-  EXPECT_EQ(core::Unmarked_Utf16_Order(GetParam().start), GetParam().order) << GetParam().what;
+TEST_P(UnmarkedUtf16Order, IsTheOneItsNulsAndLineEndsGive) {
+  const Order_Row& row = GetParam();
+  EXPECT_EQ(core::Unmarked_Utf16_Order(row.start), row.order) << row.what;
+  for (std::size_t cut = 0; cut <= row.start.size(); ++cut) {
+    core::Unmarked_Utf16_Judge judge;
+    judge.feed(std::string_view(row.start).substr(0, cut));
+    judge.feed(std::string_view(row.start).substr(cut));
+    EXPECT_EQ(judge.order(), row.order) << row.what << ", cut at " << cut;
+  }
 }
 
 using O = core::Utf16_Order;
@@ -218,19 +227,25 @@ INSTANTIATE_TEST_SUITE_P(
         Order_Row{"an Omega in the first line", kOhmRowLE, O::Little_Endian},
         Order_Row{"the same big-endian", Swapped_Units(kOhmRowLE), O::Big_Endian},
         Order_Row{"a first line beyond Latin-1 alone", std::string("\x2D\x4E\n\0" "5\0", 6), O::Little_Endian},
-        Order_Row{"one character", std::string("x\0", 2), O::Little_Endian},
-        Order_Row{"an odd byte left over", std::string("a\0b", 3), O::Little_Endian},
-        Order_Row{"a NUL character is NULs at both", std::string("a\0\0\0", 4), O::None},
+        Order_Row{"an odd byte left over", std::string("a\0\n\0b", 5), O::Little_Endian},
+        // U+0D0A holds the bytes of CR and LF in one unit: no 8-bit line end.
+        Order_Row{"U+0D0A big-endian", std::string("\x0D\x0A\0\r\0\n", 6), O::Big_Endian},
+        Order_Row{"a NUL character is NULs at both", std::string("a\0\0\0\n\0", 6), O::None},
         // U+0100 puts its NUL in the other byte: the start reads byte for byte.
-        Order_Row{"a unit whose low byte is zero", std::string("a\0\0\x01", 4), O::None},
+        Order_Row{"a unit whose low byte is zero", std::string("a\0\0\x01\n\0", 6), O::None},
         Order_Row{"plain text", "plain\r\n", O::None}, Order_Row{"empty", "", O::None},
         Order_Row{"UTF-8", "\xCE\xA9 \xC2\xB5m", O::None},
         Order_Row{"a run of NULs", std::string(6, '\0'), O::None},
-        Order_Row{"a single NUL", std::string(1, '\0'), O::Big_Endian},
-        // The CR LF of 8-bit text outweighs a stray NUL; without one, the NUL decides.
+        // Without a line end of UTF-16 a NUL alone makes no text of it.
+        Order_Row{"a single NUL", std::string(1, '\0'), O::None},
+        Order_Row{"one character and no line end", std::string("x\0", 2), O::None},
+        // A stray NUL in 8-bit text leaves its line ends bytes of 8-bit text.
+        Order_Row{"a stray NUL in lines ended by LF", std::string("O\0hm x\n5\n", 9), O::None},
         Order_Row{"a stray NUL in lines ended by CR LF", std::string("ab\0cd\r\nef\r\n", 11), O::None},
-        Order_Row{"a NUL line among CR LF lines", std::string("7\r\n\0\r\n", 7), O::None},
-        Order_Row{"a stray NUL in one line without its end", std::string("ab\0cd", 5), O::Big_Endian}),
+        Order_Row{"a stray NUL in one line without its end", std::string("ab\0cd", 5), O::None},
+        // Beside a CR LF the NUL makes a unit CR or LF, but the pair stands across two units.
+        Order_Row{"a NUL line among CR LF lines", std::string("7\r\n\0\r\n", 6), O::None},
+        Order_Row{"a NUL before a CR LF", std::string("ab\0\r\nc\r\n", 8), O::None}),
     test_names::named_by(&Order_Row::what));
 
 TEST(NameFromDisk, ConvertsUtf8AndPassesOtherNamesByteForByte) {

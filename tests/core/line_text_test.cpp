@@ -65,13 +65,15 @@ INSTANTIATE_TEST_SUITE_P(Rules, OneLineText,
                          test_names::named_by(&One_Line_Case::pasted));
 
 // A paste hands a box its text up to the first NUL, as the desktop's
-// clipboard does; a line break is CR or LF, alone or together.
-TEST(PastedText, EndsAtItsFirstNulAndKnowsItsLineBreaks) {
+// clipboard does; cells copied together are parted by a tab or a line break
+// (CR or LF, alone or together).
+TEST(PastedText, EndsAtItsFirstNulAndKnowsItsCells) {
   EXPECT_EQ(core::clipboard_text(std::string_view("2.5\0junk", 8)), "2.5");
   EXPECT_EQ(core::clipboard_text(std::string_view("\0" "5", 2)), "");
   EXPECT_EQ(core::clipboard_text("5 V"), "5 V");
-  for (const char* broken : {"1\r2", "1\n2", "1\r\n2", "\n"}) EXPECT_TRUE(core::has_line_break(broken)) << broken;
-  for (const char* whole : {"5 V", "1\t2", ""}) EXPECT_FALSE(core::has_line_break(whole)) << whole;
+  for (const char* cells : {"1\r2", "1\n2", "1\r\n2", "\n", "2.5\t3.5", "2.5\t"})
+    EXPECT_TRUE(core::has_cell_break(cells)) << cells;
+  for (const char* one : {"5 V", "2.5", ""}) EXPECT_FALSE(core::has_cell_break(one)) << one;
 }
 
 TEST(PastedCell, LosesTheOneLineEndThatFollowsIt) {

@@ -66,6 +66,42 @@ INSTANTIATE_TEST_SUITE_P(
                                  core::Overflow::Refuse}),
     test_names::named_by(&Replace_Case::what));
 
+// A box whose change trims its text: the blanks of an insertion that would
+// stand at an end of the new text go, those that land inside it stay.
+struct Trim_Case {
+  const char* what;
+  const char* text;
+  int start, length;
+  const char* insertion;
+  const char* kept;
+};
+
+void PrintTo(const Trim_Case& c, std::ostream* os) {
+  *os << c.what << ": " << test_names::quoted(c.insertion) << " over " << c.length << " from " << c.start << " of "
+      << test_names::quoted(c.text) << " keeps " << test_names::quoted(c.kept);
+}
+
+class TrimmedInsertion : public testing::TestWithParam<Trim_Case> {};
+
+TEST_P(TrimmedInsertion, LosesOnlyTheBlanksAtTheEndsOfTheNewText) {
+  const auto& c = GetParam();
+  EXPECT_EQ(core::trimmed_insertion(c.text, c.start, c.length, c.insertion, " \r\n"), c.kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pastes, TrimmedInsertion,
+    testing::Values(Trim_Case{"into an empty box", "", 0, 0, "   2.5   ", "2.5"},
+                    Trim_Case{"over the whole text", "12", 0, 2, " 3 ", "3"},
+                    Trim_Case{"at the end", "12", 2, 0, " 3 ", " 3"},
+                    Trim_Case{"at the start", "12", 0, 0, " 3 ", "3 "},
+                    Trim_Case{"in the middle", "12", 1, 0, " 3 ", " 3 "},
+                    Trim_Case{"after blanks only", "  ", 2, 0, " 3 ", "3"},
+                    Trim_Case{"line breaks count as the blanks they become", "", 0, 0, "\r\n 3\r\n", "3"},
+                    Trim_Case{"blanks alone", "12", 0, 2, "   ", ""},
+                    Trim_Case{"blanks alone at the end", "12", 2, 0, "   ", ""},
+                    Trim_Case{"blanks alone in the middle", "12", 1, 0, "   ", "   "}),
+    test_names::named_by(&Trim_Case::what));
+
 TEST(BackspaceAt, RemovesTheSelectionOrTheCharacterBeforeTheCaret) {
   EXPECT_EQ(core::backspace_at("12345", 1, 2)->text, "145");
   EXPECT_EQ(core::backspace_at("12345", 1, 2)->caret, 1);

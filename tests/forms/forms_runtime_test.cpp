@@ -459,7 +459,7 @@ TEST_F(EditKeys, TheEditingKeysActAsTheMenuAndNoKeyRuleSeesThem) {
   };
   f.Text1.on_key_down = [&](int&, int) { ++key_events; };
   f.Text1.holds_number = true;
-  f.Text1.takes_paste = [](const std::string& pasted) {
+  f.Text1.paste_rule.takes = [](const std::string& pasted) {
     return pasted.find_first_not_of("0123456789.") == std::string::npos;
   };
   f.Text1.set_text("1.5");
@@ -683,7 +683,7 @@ TEST_F(EditKeys, AMiddleClickAsksTheKeyRuleWithoutPressingAKey) {
   // rule refuses Ctrl+V, and beeps when it refuses it.
   f.Text1.key_rule_passes = nullptr;
   f.Text1.holds_number = true;
-  f.Text1.takes_paste = [](const std::string& pasted) { return pasted != "x"; };
+  f.Text1.paste_rule.takes = [](const std::string& pasted) { return pasted != "x"; };
   desktop.beeps = 0;
   desktop.selection = "x";
   forms::UserInput(app).paste_selection(f.Text1, 0);
@@ -731,7 +731,7 @@ TEST_F(EditKeys, ANumberIsPastedWholeOrNotAtAll) {
       {"a paste of the whole text", [&](const std::string& t) { forms::UserInput(app).paste(f.Text1, t); }, "2.58"},
   };
   f.Text1.holds_number = true;
-  f.Text1.takes_paste = [](const std::string& pasted) {
+  f.Text1.paste_rule.takes = [](const std::string& pasted) {
     return pasted.find_first_not_of("0123456789.Ee-") == std::string::npos;
   };
   f.Text1.max_length = 9;
@@ -753,7 +753,7 @@ TEST_F(EditKeys, ANumberIsPastedWholeOrNotAtAll) {
     EXPECT_EQ(desktop.beeps, 3);
   }
   // A box that holds a number and gives no answer takes no paste.
-  f.Text1.takes_paste = nullptr;
+  f.Text1.paste_rule.takes = nullptr;
   f.Text1.set_text("");
   forms::UserInput(app).paste(f.Text1, "2.58");
   EXPECT_EQ(f.Text1.text(), "");
@@ -764,12 +764,56 @@ TEST_F(EditKeys, ANumberIsPastedWholeOrNotAtAll) {
   EXPECT_EQ(f.Text1.text(), "2.5820E-0");
 }
 
+// A box whose Change trims its text judges a paste as that Change leaves it,
+// by every road of a paste into the empty box: "   2.5   " is nine
+// characters, too many for eight, and holds blanks the rule refuses, yet
+// trimmed it is "2.5".
+TEST_F(EditKeys, ABoxThatTrimsJudgesAPasteTrimmed) {
+  using Edit = forms::UserInput::Edit;
+  const std::vector<std::pair<const char*, std::function<void(const std::string&)>>> roads = {
+      {"Ctrl+V over the whole text",
+       [&](const std::string& t) {
+         desktop.clipboard = t;
+         f.Text1.select_all();
+         key(f.Text1, forms::keys::kPaste);
+       }},
+      {"the menu's Paste over the whole text",
+       [&](const std::string& t) {
+         desktop.clipboard = t;
+         f.Text1.select_all();
+         forms::UserInput(app).edit(f.Text1, Edit::Paste);
+       }},
+      {"a middle click",
+       [&](const std::string& t) {
+         desktop.selection = t;
+         forms::UserInput(app).paste_selection(f.Text1, 0);
+       }},
+      {"a paste of the whole text", [&](const std::string& t) { forms::UserInput(app).paste(f.Text1, t); }},
+  };
+  f.Text1.holds_number = true;
+  f.Text1.paste_rule.takes = [](const std::string& pasted) {
+    return pasted.find_first_not_of("0123456789.") == std::string::npos;
+  };
+  f.Text1.max_length = 8;
+  for (const auto& [name, paste] : roads) {
+    SCOPED_TRACE(name);
+    for (const bool trims : {false, true}) {
+      f.Text1.paste_rule.trims_blanks = trims;
+      f.Text1.set_text("");
+      desktop.beeps = 0;
+      paste("   2.5   ");
+      EXPECT_EQ(f.Text1.text(), trims ? "2.5" : "");
+      EXPECT_EQ(desktop.beeps, trims ? 0 : 1);
+    }
+  }
+}
+
 // A whole text comes as a paste from Qt's own edits too (the Delete key):
 // what it brings beyond the old text is judged, so a character the program
 // itself put in the box does not make every later edit refused.
 TEST_F(EditKeys, AWholeTextIsJudgedByWhatItBrings) {
   f.Text1.holds_number = true;
-  f.Text1.takes_paste = [](const std::string& pasted) {
+  f.Text1.paste_rule.takes = [](const std::string& pasted) {
     return pasted.find_first_not_of("0123456789") == std::string::npos;
   };
   f.Text1.set_text(">100");

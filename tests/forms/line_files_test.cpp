@@ -154,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
         Read_Case{"CJK", Utf16_File(u"\u6E2C\u5B9A 1\n"), {"?? 1"}, true},
         Read_Case{"a surrogate pair is one character", Utf16_File(u"\U0001F600!"), {"?!"}, true},
         Read_Case{"a lone surrogate", Utf16_File(u"a\xD800" u"b"), {"a?b"}, true},
-        Read_Case{"an odd byte at the end", Utf16_File(u"ab") + "c", {"ab?"}, true},
+        Read_Case{"an odd byte at the end is no character", Utf16_File(u"ab\r\n") + "c", {"ab"}},
+        Read_Case{"a NUL character", Utf16_File(std::u16string_view(u"a\0b", 3)), {"a?b"}, true},
         Read_Case{"a surrogate pair cut by the edge of a piece", Utf16_File(kUnits + u"\U0001F600\n"),
                   {std::string(kUnits.size(), 'x') + "?"}, true},
         Read_Case{"CR LF cut by the edge of a piece", Utf16_File(kUnits + u"\r\nb", true),
@@ -162,8 +163,9 @@ INSTANTIATE_TEST_SUITE_P(
         Read_Case{"a line longer than a piece", Utf16_File(kUnits + kUnits + u"\u00E9\nb"),
                   {std::string(2 * kUnits.size(), 'x') + "\xE9", "b"}},
         Read_Case{"the mark further on is no mark", "a\xFF\xFE\n", {"a\xFF\xFE"}},
-        // Without the mark the NULs of the first piece tell: all in the
-        // second byte of a unit or all in the first.
+        // Without the mark it is UTF-16 where read so it is text: its NULs
+        // all in the second byte of a unit or all in the first, its line ends
+        // units of UTF-16.
         Read_Case{"little-endian without a mark", Unmarked_Utf16(u"L\u00E4nge\t2.5\t\u00B5m\r\nB\r\n"),
                   {"L\xE4nge\t2.5\t\xB5m", "B"}},
         Read_Case{"big-endian without a mark", Unmarked_Utf16(u"L\u00E4nge\t2.5\t\u00B5m\r\nB\r\n", true),
@@ -171,22 +173,29 @@ INSTANTIATE_TEST_SUITE_P(
         Read_Case{"a first line of one character; later lines beyond Latin-1", Unmarked_Utf16(u"x\n\u6E2C\u00B5\n"),
                   {"x", "?\xB5"}, true},
         Read_Case{"an empty first line, big-endian", Unmarked_Utf16(u"\r\nB", true), {"", "B"}},
-        Read_Case{"one character alone", Unmarked_Utf16(u"x"), {"x"}},
-        Read_Case{"an odd length", Unmarked_Utf16(u"ab") + "c", {"ab?"}, true},
+        Read_Case{"one character and no line end reads byte for byte", Unmarked_Utf16(u"x"), {"x?"}, true},
+        Read_Case{"an odd length", Unmarked_Utf16(u"ab\r\n") + "c", {"ab"}},
+        Read_Case{"big-endian holding the bytes of CR and LF in a unit", Unmarked_Utf16(u"a\u0D0Ab\r\nc", true),
+                  {"a?b", "c"}, true},
+        Read_Case{"a first line longer than a piece", Unmarked_Utf16(kUnits + kUnits + u"\r\nb"),
+                  {std::string(2 * kUnits.size(), 'x'), "b"}},
         Read_Case{"a single byte", "a", {"a"}},
         Read_Case{"plain ASCII of two bytes", "A\n", {"A"}},
-        Read_Case{"NUL bytes alone", std::string(4, '\0'), {std::string(4, '\0')}},
+        // A NUL of an 8-bit text reads as "?", as a character that cannot be shown.
+        Read_Case{"NUL bytes alone", std::string(4, '\0'), {"????"}, true},
         Read_Case{"Latin-1", "L\xE4nge\r\n\xB5m", {"L\xE4nge", "\xB5m"}},
-        Read_Case{"a NUL not in every second byte", std::string("a\0\0b\n", 5), {std::string("a\0\0b", 4)}},
+        Read_Case{"a NUL not in every second byte", std::string("a\0\0b\n", 5), {"a??b"}, true},
         Read_Case{"an Omega in the first line", Unmarked_Utf16(u"Ohm \u03A9\t0.6\t\u00B5m\r\nB"),
                   {"Ohm ?\t0.6\t\xB5m", "B"}, true},
         Read_Case{"a first line all beyond Latin-1", Unmarked_Utf16(u"\u6E2C\u5B9A\r\n5", true), {"??", "5"}, true},
         Read_Case{"a unit whose low byte is zero puts a NUL at both", Unmarked_Utf16(u"ab\u0100\nc"),
-                  {std::string("a\0b\0\0\x01", 6), std::string("\0c\0", 3)}},
-        Read_Case{"a stray NUL in lines ended by CR LF", std::string("x\tn\0l\r\nb\r\n", 10),
-                  {std::string("x\tn\0l", 5), "b"}},
-        Read_Case{"a NUL past the first piece decides nothing", kPiece + std::string("\n\0y", 3),
-                  {kPiece, std::string("\0y", 2)}}),
+                  {"a?b??\x01", "?c?"}, true},
+        Read_Case{"a stray NUL in lines ended by LF", std::string("O\0hm x\n5\n", 9), {"O?hm x", "5"}, true},
+        Read_Case{"a stray NUL in lines ended by CR LF", std::string("x\tn\0l\r\nb\r\n", 10), {"x\tn?l", "b"},
+                  true},
+        Read_Case{"a NUL in UTF-8", std::string("\xC2\xB5\0m\n", 5), {"\xB5?m"}, true},
+        Read_Case{"a NUL past the first piece decides nothing", kPiece + std::string("\n\0y", 3), {kPiece, "?y"},
+                  true}),
     test_names::named_by(&Read_Case::what));
 
 // A line of a UTF-16 file is as long as its converted bytes: CJK takes three

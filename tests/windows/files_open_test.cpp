@@ -220,7 +220,8 @@ TEST_F(Open_Test, ALineOfElevenFieldsStopsTheLoadThere) {
 }
 
 // Bytes no budget file holds: a line of a megabyte, NUL bytes, line ends of
-// LF alone, an empty file. Each is read without harm as far as it goes.
+// LF alone, an empty file. Each is read without harm as far as it goes; a
+// NUL, no character, is "?", which the Open says.
 TEST_F(Open_Test, OddBytesAreReadAsTheyAre) {
   const std::string mega(1 << 20, 'x');
   std::vector<std::string> lines = Lines_Of([&] {
@@ -232,9 +233,11 @@ TEST_F(Open_Test, OddBytesAreReadAsTheyAre) {
   lines[4] = std::string(1 << 20, '\t') + "end";
   Write_File(data + "/odd.unc", Cr_Lf(lines));
   Open("odd.unc");
-  EXPECT_EQ(Messages(), std::vector<std::string>{kDamaged + "odd.unc"});
+  EXPECT_EQ(Messages(), (std::vector<std::string>{kDamaged + "odd.unc",
+                                                   "Some characters of odd.unc cannot be shown and became ?: "
+                                                   "saving the file writes ? in their place."}));
   EXPECT_EQ(app->state.Header_Name, "x");
-  EXPECT_EQ(app->state.Header_Parameter, std::string("n\0l", 3));
+  EXPECT_EQ(app->state.Header_Parameter, "n?l");
   EXPECT_EQ(main->Text_Equation.caption(), mega);
 
   // LF alone ends a line as CR LF does: the tagged layout, cut short.

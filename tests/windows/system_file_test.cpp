@@ -54,6 +54,17 @@ TEST_F(SystemFileLines, HeadingsInTheCodePageBesideFoldersInUtf8KeepBoth) {
   EXPECT_EQ(files.disk_path(sys.Data_Path), dir + "/sub/" + kHon + "/");
 }
 
+// The lines are read as they are stored, yet a NUL of the file, no
+// character, is "?" there too, and the reading tells of it as lost.
+TEST_F(SystemFileLines, ANulIsAQuestionMarkAndToldAsLost) {
+  lines[20] = std::string("Lab\0 A", 6);
+  std::ofstream(dir + "/QD3_System.txt", std::ios::binary) << files_test::Cr_Lf(lines);
+  const quandor::System_File_Lines read = quandor::Read_System_File_Lines(files, "QD3_System.txt");
+  ASSERT_EQ(read.lines.size(), 22u);
+  EXPECT_EQ(read.lines[20].shown, "Lab? A");
+  EXPECT_TRUE(read.lost());
+}
+
 struct Code_Page_Case {
   const char* what;
   std::vector<std::string> folders;  // on disk beside the system file
