@@ -231,7 +231,12 @@ bool MinimiseWithOwners::asked(const QWidget& window) const {
 // window that the window manager has been asked to minimise and has not
 // minimised yet still has the focus its dialog left it: its activation brings
 // nothing back. Nor does anything that comes while the window manager's turn
-// on a minimised modal window of the chain is not over: it is its own. All
+// on a minimised modal window of the chain is not over: it is its own. A
+// window activated while the modal window above it is in sight hands that one
+// the keyboard itself: Qt asks the window manager to activate the modal
+// window, which metacity refuses, and icewm may give the focus back to the
+// main window when a window above closes, after the program has given it to
+// the window below; the user's keys would go to a window that drops them. All
 // come to the workspace of the window that came back; the lowest comes back
 // first, so each stands above the one below it, and the modal window on top
 // takes the keyboard.
@@ -240,6 +245,7 @@ void MinimiseWithOwners::bring_back(QWidget& window, Cause cause) {
   QWidget* top = modal_on_top_of(window, owners);
   if (!top) return;
   const std::optional<std::uint32_t> workspace = wm::workspace_of(window);
+  bool hand_over = false;  // all in sight: the keyboard goes from a window of the program to the one on top
   if (cause != Cause::Restored) {
     const auto below = std::find(owners.begin(), owners.end(), &window);
     if (below == owners.end() || (cause == Cause::Activated && asked(window))) return;
@@ -248,7 +254,10 @@ void MinimiseWithOwners::bring_back(QWidget& window, Cause cause) {
     const auto hidden = [&](const QWidget* w) {
       return out_of_sight(*w, cause == Cause::UserInput ? workspace : std::nullopt);
     };
-    if (!hidden(top) && std::none_of(owners.begin(), below, hidden)) return;
+    if (!hidden(top) && std::none_of(owners.begin(), below, hidden)) {
+      if (cause != Cause::Activated || out_of_sight(*top, workspace)) return;
+      hand_over = true;
+    }
   }
   std::vector<QPointer<QWidget>> group(owners.rbegin(), owners.rend());
   group.emplace_back(top);
@@ -268,7 +277,9 @@ void MinimiseWithOwners::bring_back(QWidget& window, Cause cause) {
     w->raise();
   }
   acting_ = false;
-  if (group.back() && group.back()->isVisible()) group.back()->activateWindow();
+  if (!group.back() || !group.back()->isVisible()) return;
+  if (hand_over) wm::hand_keyboard(*group.back());
+  else group.back()->activateWindow();
 }
 
 }  // namespace qtui

@@ -14,8 +14,10 @@
 // minimised, or clicked, typed at or closed while that modal window is
 // minimised or on another workspace, or that modal window is restored, all
 // come back on the workspace of the one that came back, the modal window
-// above them and holding the keyboard. This holds for every modal window the
-// program shows: its own, message boxes, file dialogs.
+// above them and holding the keyboard. One that the window manager gives the
+// keyboard while the modal window above it is in sight hands it to that one.
+// This holds for every modal window the program shows: its own, message
+// boxes, file dialogs.
 #include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <QPointer>

@@ -101,6 +101,26 @@ void ask_restored(QWidget& window) {
   xcb_flush(c);
 }
 
+void hand_keyboard(QWidget& window) {
+  xcb_connection_t* c = x_connection();
+  if (!c) {
+    window.activateWindow();
+    return;
+  }
+  // Only a window the server shows may take the focus.
+  bool shown = false;
+  if (auto* attributes = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id_of(window)), nullptr)) {
+    shown = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(attributes);
+  }
+  if (!shown) {
+    window.activateWindow();
+    return;
+  }
+  xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, id_of(window), XCB_CURRENT_TIME);
+  xcb_flush(c);
+}
+
 bool minimised(const QWidget& window) {
   xcb_connection_t* c = x_connection();
   if (!c) return window.isMinimized();

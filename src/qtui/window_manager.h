@@ -36,6 +36,12 @@ void ask_minimised(QWidget& window);
 /// its window to leave the minimised state.
 void ask_restored(QWidget& window);
 
+/// Gives the keyboard to a window of the program while another of its windows
+/// has it, as the ICCCM lets a client move the focus among its own windows
+/// (the window manager may not grant a program's request to activate one).
+/// Off X, Qt's request to activate it.
+void hand_keyboard(QWidget& window);
+
 /// Whether the window manager has the window minimised (its WM_STATE is
 /// IconicState), as it has said by now; off X, as Qt has it.
 bool minimised(const QWidget& window);

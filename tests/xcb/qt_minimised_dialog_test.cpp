@@ -531,6 +531,39 @@ TEST_F(MinimisedDialogTest, MainWindowGoesWithItsDialogsAndComesBackWhole) {
   main_window_takes_input();
 }
 
+// How a window that a modal window blocks is given the keyboard.
+enum class Handed { FocusSet, Activated };
+
+// The keyboard is given to a window below the modal window on top while all
+// are in sight: the window manager sets the focus there itself (icewm does so
+// when a window above closes, even after the program has given the keyboard to
+// the window below that one), or activates it at the user's word (a task
+// bar). The window on top takes the keyboard back and the user's keys reach
+// it; otherwise they would go to a window that drops them.
+TEST_F(MinimisedDialogTest, KeyboardGivenToAWindowBelowGoesToTheWindowOnTop) {
+  for (Handed handed : {Handed::FocusSet, Handed::Activated}) {
+    with_windows_over_main_window(3, [&](const std::vector<const QWidget*>& chain) {
+      auto* calculator = app().find<quandor::Form_percent>();
+      ASSERT_NE(calculator, nullptr);
+      for (std::size_t i = 1; i < chain.size(); ++i) {
+        const std::string where = x_desktop::describe(chain[i]) +
+                                  (handed == Handed::FocusSet ? " given the focus" : " activated");
+        ASSERT_TRUE(x.ask_wm({handed == Handed::FocusSet ? QStringLiteral("windowfocus") : QStringLiteral("windowactivate"),
+                              id_of(*chain[i])}))
+            << where;
+        ASSERT_TRUE(x.active(*chain.front())) << where;
+        {
+          forms::Application::Dispatch guard(app());
+          calculator->Text_X.set_text("");
+          ASSERT_TRUE(app().set_focus(calculator->Text_X)) << where;
+        }
+        ASSERT_TRUE(x.type(QStringLiteral("7"))) << where;
+        EXPECT_EQ(calculator->Text_X.text(), "7") << where;
+      }
+    });
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) { return qtui_test::run_all_tests(argc, argv); }
