@@ -67,7 +67,7 @@ bool MinimiseWithOwners::eventFilter(QObject* watched, QEvent* event) {
   if (window->isMinimized()) minimised_.emplace_back(window);
   if (acting_ || !window->isVisible()) return false;
   std::erase_if(asked_, [](const QPointer<QWidget>& w) { return !w || w->isMinimized(); });
-  if (window->isMinimized() && !was_minimised && is_modal(*window)) minimise_owners(*window);
+  if (window->isMinimized() && !was_minimised && is_modal(*window)) after_wm_turn(*window);
   else if (!window->isMinimized() && was_minimised) bring_back(*window, Cause::Restored);
   return false;
 }
@@ -81,6 +81,15 @@ bool MinimiseWithOwners::nativeEventFilter(const QByteArray& type, void* message
       break;
     case XCB_KEY_PRESS:
       user_acted_on(static_cast<const xcb_key_press_event_t*>(message)->event, Cause::UserInput);
+      break;
+    case XCB_CONFIGURE_NOTIFY:
+      if (event->response_type & 0x80) {  // sent by the window manager
+        const auto* e = static_cast<const xcb_configure_notify_event_t*>(message);
+        const std::uint32_t sequence = event->full_sequence;
+        settle_where([&](const Settling& s) {
+          return s.modal->internalWinId() == e->window && static_cast<std::int32_t>(sequence - s.asked_at) >= 0;
+        });
+      }
       break;
     case XCB_MAP_NOTIFY:
       // Shown again: Qt may never tell of a minimising that the window
@@ -148,23 +157,65 @@ void MinimiseWithOwners::user_acted_on(WId id, Cause cause) {
   });
 }
 
-// The windows below are asked to go too, unless the window manager will not
-// minimise one of them: then the modal window comes back at once, rather than
-// leave a window blocked on the screen that nothing may bring it back to.
-void MinimiseWithOwners::minimise_owners(QWidget& modal) {
-  std::vector<QWidget*> going;
+// The window manager may be minimising the windows below as well, as icewm
+// does with a main window's dialogs when the main window is minimised, in an
+// order of its own. What it leaves on the screen is known once it has
+// answered a question asked after its word on the modal window.
+void MinimiseWithOwners::after_wm_turn(QWidget& modal) {
+  const std::optional<std::uint32_t> asked_at = wm::ask_answer(modal);
+  if (!asked_at) {
+    settle(modal);
+    return;
+  }
+  std::erase_if(settling_, [&](const Settling& s) { return !s.modal || s.modal == &modal; });
+  settling_.push_back({&modal, *asked_at});
+  // A window manager that does not answer leaves the program to decide by what it has said so far.
+  QTimer::singleShot(kAnswerPatienceMs, this, [this, target = QPointer<QWidget>(&modal), at = *asked_at] {
+    settle_where([&](const Settling& s) { return s.modal == target && s.asked_at == at; });
+  });
+}
+
+// Dealt with once Qt has taken in what came before the answer, unless the
+// chain has come back meanwhile.
+void MinimiseWithOwners::settle_where(const std::function<bool(const Settling&)>& answered) {
+  std::erase_if(settling_, [](const Settling& s) { return !s.modal; });
+  for (const Settling& waiting : settling_) {
+    if (!answered(waiting)) continue;
+    QTimer::singleShot(0, this, [this, which = waiting] {
+      const auto it = std::find_if(settling_.begin(), settling_.end(), [&](const Settling& s) {
+        return s.modal && s.modal == which.modal && s.asked_at == which.asked_at;
+      });
+      if (it == settling_.end()) return;
+      settling_.erase(it);
+      settle(*which.modal);
+    });
+  }
+}
+
+// A chain that the window manager minimised whole stays so until the user
+// brings it back. Windows below that it left on the screen are asked to go
+// too, unless the window manager will not minimise one of them: then the
+// modal window comes back at once, rather than leave a window blocked on the
+// screen that nothing may bring it back to.
+void MinimiseWithOwners::settle(QWidget& modal) {
+  if (!modal.isVisible() || !wm::minimised(modal)) return;
+  std::vector<QWidget*> staying;
   for (QWidget* owner : owners_of(modal))
-    if (!owner->isMinimized() && !asked(*owner)) going.push_back(owner);
-  if (std::any_of(going.begin(), going.end(), [](QWidget* w) { return !wm::may_minimise(*w); })) {
+    if (!wm::minimised(*owner) && !asked(*owner)) staying.push_back(owner);
+  if (std::any_of(staying.begin(), staying.end(), [](QWidget* w) { return !wm::may_minimise(*w); })) {
     bring_back(modal, Cause::Restored);
     return;
   }
   acting_ = true;
-  for (QWidget* owner : going) {
+  for (QWidget* owner : staying) {
     wm::ask_minimised(*owner);
     asked_.emplace_back(owner);
   }
   acting_ = false;
+}
+
+bool MinimiseWithOwners::settling(const QWidget& window) const {
+  return std::any_of(settling_.begin(), settling_.end(), [&](const Settling& s) { return s.modal == &window; });
 }
 
 bool MinimiseWithOwners::asked(const QWidget& window) const {
@@ -174,11 +225,18 @@ bool MinimiseWithOwners::asked(const QWidget& window) const {
 // A window restored brings back the modal window on top of it and every
 // window below that one. A window shown again or activated does so only when
 // a modal window above it is minimised (the one it would wait for); a window
-// acted on by the user also when that one is on another workspace. The window manager itself
-// activates the window left behind when a modal window goes to another
-// workspace, which the windows below then follow there. A window that the
-// window manager has been asked to minimise and has not minimised yet still
-// has the focus its dialog left it: its activation brings nothing back. All
+// acted on by the user also when that one is on another workspace. The
+// window manager itself activates the window left behind when a modal window
+// goes to another workspace, which the windows below then follow there. A
+// window that the window manager has been asked to minimise and has not
+// minimised yet still has the focus its dialog left it: its activation brings
+// nothing back. Nor does anything that comes while the window manager's turn
+// on a minimised modal window of the chain is not over: it is its own. A
+// window activated while the modal window above it is in sight hands that one
+// the keyboard itself: Qt asks the window manager to activate the modal
+// window, which metacity refuses, and icewm may give the focus back to the
+// main window when a window above closes, after the program has given it to
+// the window below; the user's keys would go to a window that drops them. All
 // come to the workspace of the window that came back; the lowest comes back
 // first, so each stands above the one below it, and the modal window on top
 // takes the keyboard.
@@ -187,18 +245,27 @@ void MinimiseWithOwners::bring_back(QWidget& window, Cause cause) {
   QWidget* top = modal_on_top_of(window, owners);
   if (!top) return;
   const std::optional<std::uint32_t> workspace = wm::workspace_of(window);
+  bool hand_over = false;  // all in sight: the keyboard goes from a window of the program to the one on top
   if (cause != Cause::Restored) {
     const auto below = std::find(owners.begin(), owners.end(), &window);
     if (below == owners.end() || (cause == Cause::Activated && asked(window))) return;
+    if (settling(*top) || std::any_of(owners.begin(), owners.end(), [&](const QWidget* w) { return settling(*w); }))
+      return;
     const auto hidden = [&](const QWidget* w) {
       return out_of_sight(*w, cause == Cause::UserInput ? workspace : std::nullopt);
     };
-    if (!hidden(top) && std::none_of(owners.begin(), below, hidden)) return;
+    if (!hidden(top) && std::none_of(owners.begin(), below, hidden)) {
+      if (cause != Cause::Activated || out_of_sight(*top, workspace)) return;
+      hand_over = true;
+    }
   }
   std::vector<QPointer<QWidget>> group(owners.rbegin(), owners.rend());
   group.emplace_back(top);
-  std::erase_if(asked_,
-                [&](const QPointer<QWidget>& w) { return std::find(group.begin(), group.end(), w) != group.end(); });
+  const auto in_group = [&](const QPointer<QWidget>& w) {
+    return std::find(group.begin(), group.end(), w) != group.end();
+  };
+  std::erase_if(asked_, in_group);
+  std::erase_if(settling_, [&](const Settling& s) { return in_group(s.modal); });
   acting_ = true;
   for (const QPointer<QWidget>& w : group) {
     if (!w || !w->isVisible()) continue;
@@ -210,7 +277,9 @@ void MinimiseWithOwners::bring_back(QWidget& window, Cause cause) {
     w->raise();
   }
   acting_ = false;
-  if (group.back() && group.back()->isVisible()) group.back()->activateWindow();
+  if (!group.back() || !group.back()->isVisible()) return;
+  if (hand_over) wm::hand_keyboard(*group.back());
+  else group.back()->activateWindow();
 }
 
 }  // namespace qtui

@@ -26,6 +26,9 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name) {
   return found;
 }
 
+// The ICCCM's state of a minimised window.
+constexpr std::uint32_t kIconicState = 3;
+
 xcb_window_t id_of(const QWidget& window) { return static_cast<xcb_window_t>(window.winId()); }
 
 // A request of the kind a task bar or a pager sends the window manager about a window.
@@ -81,7 +84,6 @@ bool may_minimise(const QWidget& window) {
 
 void ask_minimised(QWidget& window) {
   if (xcb_connection_t* c = x_connection()) {
-    constexpr std::uint32_t kIconicState = 3;
     send_to_wm(c, id_of(window), "WM_CHANGE_STATE", kIconicState);
   } else {
     window.showMinimized();
@@ -97,6 +99,48 @@ void ask_restored(QWidget& window) {
   }
   xcb_map_window(c, id_of(window));
   xcb_flush(c);
+}
+
+void hand_keyboard(QWidget& window) {
+  xcb_connection_t* c = x_connection();
+  if (!c) {
+    window.activateWindow();
+    return;
+  }
+  // Only a window the server shows may take the focus.
+  bool shown = false;
+  if (auto* attributes = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id_of(window)), nullptr)) {
+    shown = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(attributes);
+  }
+  if (!shown) {
+    window.activateWindow();
+    return;
+  }
+  xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, id_of(window), XCB_CURRENT_TIME);
+  xcb_flush(c);
+}
+
+bool minimised(const QWidget& window) {
+  xcb_connection_t* c = x_connection();
+  if (!c) return window.isMinimized();
+  const xcb_atom_t wm_state = atom(c, "WM_STATE");
+  auto* reply = xcb_get_property_reply(c, xcb_get_property(c, 0, id_of(window), wm_state, wm_state, 0, 1), nullptr);
+  if (!reply) return false;
+  const bool iconic = reply->format == 32 && xcb_get_property_value_length(reply) == 4 &&
+                      *static_cast<const std::uint32_t*>(xcb_get_property_value(reply)) == kIconicState;
+  std::free(reply);
+  return iconic;
+}
+
+std::optional<std::uint32_t> ask_answer(const QWidget& window) {
+  xcb_connection_t* c = x_connection();
+  if (!c) return std::nullopt;
+  const std::uint32_t no_border = 0;  // as Qt makes every window
+  const xcb_void_cookie_t request =
+      xcb_configure_window(c, id_of(window), XCB_CONFIG_WINDOW_BORDER_WIDTH, &no_border);
+  xcb_flush(c);
+  return request.sequence;
 }
 
 std::optional<std::uint32_t> workspace_of(const QWidget& window) {

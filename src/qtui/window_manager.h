@@ -36,6 +36,23 @@ void ask_minimised(QWidget& window);
 /// its window to leave the minimised state.
 void ask_restored(QWidget& window);
 
+/// Gives the keyboard to a window of the program while another of its windows
+/// has it, as the ICCCM lets a client move the focus among its own windows
+/// (the window manager may not grant a program's request to activate one).
+/// Off X, Qt's request to activate it.
+void hand_keyboard(QWidget& window);
+
+/// Whether the window manager has the window minimised (its WM_STATE is
+/// IconicState), as it has said by now; off X, as Qt has it.
+bool minimised(const QWidget& window);
+
+/// Asks the window manager for a word about the window that it gives once it
+/// has dealt with everything before: a request to configure the window that
+/// changes nothing, which the ICCCM has it answer with a ConfigureNotify of
+/// its own. The answer is the first such event for the window whose sequence
+/// number is not below the one returned. Nothing off X.
+std::optional<std::uint32_t> ask_answer(const QWidget& window);
+
 /// The workspace the window manager shows the window on (_NET_WM_DESKTOP), if it says.
 std::optional<std::uint32_t> workspace_of(const QWidget& window);
 

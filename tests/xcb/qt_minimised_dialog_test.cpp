@@ -10,7 +10,9 @@
 // back at once. Where it refuses without a word, a click, a key, a close
 // request or an activation on the window left on the screen brings the dialog
 // back. Otherwise a window would stay on the screen refusing every click and
-// key, behind a dialog that the window manager may list nowhere.
+// key, behind a dialog that the window manager may list nowhere. And what the
+// window manager takes off the screen whole, the main window with the modal
+// windows above it, stays off until the task bar brings it back whole.
 //
 // The window manager is asked as its frame's button, a task bar or a pager
 // asks it: the ICCCM's WM_CHANGE_STATE to minimise, _NET_ACTIVE_WINDOW or a
@@ -27,6 +29,8 @@
 #include "entry/new_distform.h"
 #include "file_dialog_step.h"
 #include "help/form_info.h"
+#include "tools/form_percent.h"
+#include "tools/form_remarks.h"
 #include "qt_modal_script.h"
 #include "qt_test_support.h"
 #include "x_desktop.h"
@@ -229,6 +233,73 @@ class MinimisedDialogTest : public qtui_test::MainWindowFixture {
     EXPECT_EQ(main->Text_Description.text(), before + "kal");
   }
 
+  // `depth` modal windows over the main window, as the user opens them:
+  // Coverage Factor (F5); its OK with no result, whose message "No Computed
+  // Result" stands above it; or its Remarks, the % and dB calculator from
+  // there, and that one's Compute with no X, whose message stands on top.
+  // `check` gets the chain, the top window first and the main window last;
+  // then all close.
+  void with_windows_over_main_window(int depth,
+                                     const std::function<void(const std::vector<const QWidget*>&)>& check) {
+    desktop().test_hooks.message_box = nullptr;
+    std::vector<const QWidget*> chain{window(*main)};
+    // The check runs on the window that makes the chain deep enough; below
+    // that, each opens the next, and takes the keyboard again once that one
+    // has closed, before it closes in turn, as the user closes one at a time.
+    const auto on_top = [&](const QWidget& top, const std::function<void()>& open_next) {
+      chain.insert(chain.begin(), &top);
+      [&] {
+        ASSERT_TRUE(x.active(top)) << depth << " deep";
+        if (static_cast<int>(chain.size()) > depth) return check(chain);
+        open_next();
+        ASSERT_TRUE(x.active(top)) << depth << " deep: the window above closed";
+      }();
+      chain.erase(chain.begin());
+    };
+    bool message_shown = false;
+    desktop().test_hooks.message_box_shown = [&](QMessageBox& box) {
+      QTimer::singleShot(0, &box, [&] {
+        if (std::exchange(message_shown, true)) ADD_FAILURE() << "a second message: " << box.text().toStdString();
+        else on_top(box, [] {});
+        if (box.isVisible()) box.reject();
+      });
+    };
+    qtui_test::ModalScript script(desktop(), app());
+    script.then([&](forms::Form& form) {
+      auto& screen = static_cast<quandor::New_DistForm&>(form);
+      on_top(*window(screen), [&] {
+        if (depth > 2) return screen.Command_Remarks.raise_click();
+        {
+          forms::Application::Dispatch guard(app());
+          screen.Text_Result.set_text("");
+        }
+        screen.Command_OK.raise_click();
+      });
+      app().unload(screen);
+    });
+    if (depth > 2) {
+      script.then([&](forms::Form& remarks) {
+        on_top(*window(remarks), [&] { static_cast<quandor::Form_Remarks&>(remarks).Command_percent.raise_click(); });
+        app().unload(remarks);
+      });
+      script.then([&](forms::Form& form) {
+        auto& calculator = static_cast<quandor::Form_percent&>(form);
+        on_top(*window(calculator), [&] {
+          {
+            forms::Application::Dispatch guard(app());
+            calculator.Text_X.set_text("");
+          }
+          calculator.Command2.raise_click();
+        });
+        app().unload(calculator);
+      });
+    }
+    main->Menu_Screen_Coverage.raise_click();
+    desktop().test_hooks.message_box_shown = nullptr;
+    EXPECT_TRUE(script.finished()) << depth << " deep: not every window opened";
+    EXPECT_EQ(message_shown, depth % 2 == 0) << depth << " deep";
+  }
+
   // Back at the start window, with its main window not yet opened.
   quandor::Form_Open& restart_at_start_window() {
     program_.reset();
@@ -397,6 +468,99 @@ TEST_F(MinimisedDialogTest, AnyInputOnAWindowLeftBehindBringsTheViewerBack) {
     EXPECT_TRUE(script.finished()) << where;
     EXPECT_NE(app().find<quandor::Form_Open>(), nullptr) << where << ": the start window closed";
     EXPECT_TRUE(x.active(start_window)) << where;
+  }
+}
+
+
+
+// How the user takes the program off the screen from its main window.
+enum class Away { MinimiseButton, ShowDesktop };
+
+// The main window minimised by its own button, or every window hidden by the
+// task bar's Show Desktop, while one to four modal windows stand above it. The
+// window manager takes the whole chain off the screen (icewm minimises the
+// main window's dialogs along with it, in an order of its own; openbox hides
+// the windows for Show Desktop without minimising them), and the chain stays
+// so once the program and the window manager have answered each other. The
+// task bar's button of the main window brings it back whole: each window
+// above the one below it, the top one with the keyboard, each maximised or
+// not as it was.
+TEST_F(MinimisedDialogTest, MainWindowGoesWithItsDialogsAndComesBackWhole) {
+  for (Away away : {Away::MinimiseButton, Away::ShowDesktop}) {
+    for (int depth = 1; depth <= 4; ++depth) {
+      const std::string where =
+          std::string(away == Away::MinimiseButton ? "the main window's minimise button" : "Show Desktop") + ", " +
+          std::to_string(depth) + " modal window(s) above the main window";
+      with_windows_over_main_window(depth, [&](const std::vector<const QWidget*>& chain) {
+        const QWidget& shell = *chain.back();
+        std::vector<bool> maximised;
+        for (const QWidget* w : chain) maximised.push_back(x.wm_maximized(*w));
+        if (away == Away::MinimiseButton) {
+          ASSERT_TRUE(x.ask_wm({QStringLiteral("windowminimize"), id_of(shell)})) << where;
+        } else {
+          ASSERT_TRUE(x.show_desktop(true)) << where;
+        }
+        ASSERT_TRUE(x.settled(shell)) << where;
+        for (const QWidget* w : chain) {
+          EXPECT_FALSE(x.viewable(*w)) << where << ": " << x_desktop::describe(w) << " is on the screen";
+          if (away == Away::MinimiseButton) {
+            EXPECT_TRUE(w->isMinimized()) << where << ": the program has " << x_desktop::describe(w) << " on the screen";
+          }
+        }
+        ASSERT_TRUE(x.ask_wm({QStringLiteral("windowactivate"), id_of(shell)})) << where;
+        ASSERT_TRUE(x_desktop::eventually(
+            [&] { return std::all_of(chain.begin(), chain.end(), [&](const QWidget* w) { return x.viewable(*w); }); },
+            where + ": the task bar brought every window back"))
+            << minimised_or_not(*chain.front(), chain);
+        ASSERT_TRUE(x.settled(shell)) << where;
+        ASSERT_TRUE(x.active(*chain.front())) << where;
+        for (std::size_t i = 0; i < chain.size(); ++i) {
+          EXPECT_EQ(x.wm_maximized(*chain[i]), maximised[i]) << where << ": " << x_desktop::describe(chain[i]);
+          if (i + 1 < chain.size()) {
+            EXPECT_TRUE(x.above(*chain[i], *chain[i + 1])) << where << ": " << x_desktop::describe(chain[i])
+                                                           << " stands below " << x_desktop::describe(chain[i + 1]);
+          }
+        }
+        // A window manager that stays in its Show Desktop mode (icewm) is taken out of it, as the task bar's button does.
+        if (x.showing_desktop()) {
+          ASSERT_TRUE(x.show_desktop(false)) << where;
+        }
+      });
+    }
+  }
+  main_window_takes_input();
+}
+
+// How a window that a modal window blocks is given the keyboard.
+enum class Handed { FocusSet, Activated };
+
+// The keyboard is given to a window below the modal window on top while all
+// are in sight: the window manager sets the focus there itself (icewm does so
+// when a window above closes, even after the program has given the keyboard to
+// the window below that one), or activates it at the user's word (a task
+// bar). The window on top takes the keyboard back and the user's keys reach
+// it; otherwise they would go to a window that drops them.
+TEST_F(MinimisedDialogTest, KeyboardGivenToAWindowBelowGoesToTheWindowOnTop) {
+  for (Handed handed : {Handed::FocusSet, Handed::Activated}) {
+    with_windows_over_main_window(3, [&](const std::vector<const QWidget*>& chain) {
+      auto* calculator = app().find<quandor::Form_percent>();
+      ASSERT_NE(calculator, nullptr);
+      for (std::size_t i = 1; i < chain.size(); ++i) {
+        const std::string where = x_desktop::describe(chain[i]) +
+                                  (handed == Handed::FocusSet ? " given the focus" : " activated");
+        ASSERT_TRUE(x.ask_wm({handed == Handed::FocusSet ? QStringLiteral("windowfocus") : QStringLiteral("windowactivate"),
+                              id_of(*chain[i])}))
+            << where;
+        ASSERT_TRUE(x.active(*chain.front())) << where;
+        {
+          forms::Application::Dispatch guard(app());
+          calculator->Text_X.set_text("");
+          ASSERT_TRUE(app().set_focus(calculator->Text_X)) << where;
+        }
+        ASSERT_TRUE(x.type(QStringLiteral("7"))) << where;
+        EXPECT_EQ(calculator->Text_X.text(), "7") << where;
+      }
+    });
   }
 }
 

@@ -258,8 +258,7 @@ class XServer : public QObject, public QAbstractNativeEventFilter {
   /// window manager is asked, as a pager asks it, to activate the window that
   /// is active already, and tells of the restacking on the root window once
   /// it gets to that. A window manager that restacks nothing then (icewm) is
-  /// asked instead to give the active window the border it has; the ICCCM has
-  /// it answer a request that changes nothing with a ConfigureNotify of its own.
+  /// asked for its answer about the window instead (wm_answered).
   /// `about` names the active window when the caller knows it: the window
   /// manager may name none for a moment while it moves the focus.
   [[nodiscard]] ::testing::AssertionResult wm_caught_up(std::uint32_t about = 0) {
@@ -267,33 +266,67 @@ class XServer : public QObject, public QAbstractNativeEventFilter {
     const std::uint32_t active = about != 0 ? about : root_window_property("_NET_ACTIVE_WINDOW");
     if (active == 0 || active == XCB_WINDOW_NONE)
       return ::testing::AssertionFailure() << "the window manager has no active window to ask about";
-    if (!restacks_on_activation_) {
-      const int sent_before = wm_configures_seen_;
-      const std::uint32_t no_border = 0;
-      xcb_configure_window(c_, active, XCB_CONFIG_WINDOW_BORDER_WIDTH, &no_border);
-      xcb_flush(c_);
-      if (auto answered =
-              eventually([&] { return wm_configures_seen_ > sent_before; }, "the window manager answered a request");
-          !answered)
-        return answered;
-      return events_handled();
-    }
+    if (!restacks_on_activation_) return wm_answered(active);
     const int before = restacks_seen_;
-    xcb_client_message_event_t request{};
-    request.response_type = XCB_CLIENT_MESSAGE;
-    request.format = 32;
-    request.window = active;
-    request.type = atom("_NET_ACTIVE_WINDOW");
-    request.data.data32[0] = 2;  // asked by a pager: no question of stealing the focus
-    request.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(c_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&request));
-    xcb_flush(c_);
+    constexpr std::uint32_t kFromPager = 2;  // no question of stealing the focus
+    ask_root_window(active, "_NET_ACTIVE_WINDOW", kFromPager, XCB_CURRENT_TIME);
     if (auto answered = eventually([&] { return restacks_seen_ > before; }, "the window manager answered a request");
         !answered)
       return answered;
     return events_handled();
   }
+
+  /// The window manager has dealt with all the program asked of it and told
+  /// it before now, whatever it shows of the window (a minimised one too), and
+  /// the program with all it heard: the window manager is asked to give the
+  /// window the border it has, and the ICCCM has it answer a request that
+  /// changes nothing with a ConfigureNotify of its own; its answer is told by
+  /// the sequence number the server gives it, not below the request's.
+  [[nodiscard]] ::testing::AssertionResult wm_answered(const QWidget& about) {
+    return wm_answered(static_cast<std::uint32_t>(about.winId()));
+  }
+  [[nodiscard]] ::testing::AssertionResult wm_answered(std::uint32_t about) {
+    if (!c_) return ::testing::AssertionFailure() << "no X server";
+    const std::uint32_t no_border = 0;
+    const std::uint32_t asked_at = xcb_configure_window(c_, about, XCB_CONFIG_WINDOW_BORDER_WIDTH, &no_border).sequence;
+    xcb_flush(c_);
+    if (auto answered = eventually(
+            [&] {
+              const auto it = wm_answers_.find(about);
+              return it != wm_answers_.end() && static_cast<std::int32_t>(it->second - asked_at) >= 0;
+            },
+            "the window manager answered a request about window " + hex(about));
+        !answered)
+      return answered;
+    return events_handled();
+  }
+
+  /// The program and the window manager have answered each other's last word:
+  /// the program has heard what the window manager did and the window
+  /// manager has done what the program then asked, over as many rounds as the
+  /// program's answer to a window's minimising takes (it hears of it, asks
+  /// the window manager, hears the answer, acts, and hears what came of that).
+  [[nodiscard]] ::testing::AssertionResult settled(const QWidget& about) {
+    for (int round = 0; round < 3; ++round)
+      if (auto answered = wm_answered(about); !answered) return answered;
+    return ::testing::AssertionSuccess();
+  }
+
+  /// The task bar's Show Desktop, or its undoing: _NET_SHOWING_DESKTOP asked
+  /// of the window manager as a task bar asks it, until the window manager
+  /// says it is done; then the events the server sent the program before are handled.
+  [[nodiscard]] ::testing::AssertionResult show_desktop(bool shown) {
+    if (!c_) return ::testing::AssertionFailure() << "no X server";
+    ask_root_window(root_, "_NET_SHOWING_DESKTOP", shown ? 1 : 0);
+    if (auto done = eventually([&] { return showing_desktop() == shown; },
+                               std::string("the window manager says it ") + (shown ? "shows" : "no longer shows") +
+                                   " the desktop");
+        !done)
+      return done;
+    return events_handled();
+  }
+  /// Whether the window manager says it shows the desktop (the task bar's Show Desktop).
+  bool showing_desktop() { return root_window_property("_NET_SHOWING_DESKTOP") == 1; }
 
   /// Whether the window manager has taken the window in (its state is
   /// NormalState) and framed it. A window that asks for no decorations at all
@@ -369,6 +402,19 @@ class XServer : public QObject, public QAbstractNativeEventFilter {
     xcb_delete_property(c_, static_cast<std::uint32_t>(top.winId()), atom(name));
     xcb_flush(c_);
     return events_handled();
+  }
+  /// Whether the server shows the window: it and every window it stands in
+  /// (the window manager's frame) are mapped. A window that the window
+  /// manager has minimised, or hidden to show the desktop, is not.
+  bool viewable(const QWidget& top) {
+    bool shown = false;
+    if (!c_) return shown;
+    const auto id = static_cast<std::uint32_t>(top.winId());
+    if (auto* attributes = xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, id), nullptr)) {
+      shown = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+      free(attributes);
+    }
+    return shown;
   }
   /// The workspace the window manager shows a window on (_NET_WM_DESKTOP), -1 when it does not say.
   std::int64_t workspace_of(const QWidget& top) {
@@ -505,6 +551,21 @@ class XServer : public QObject, public QAbstractNativeEventFilter {
     std::vector<std::uint32_t> press_times;
   };
 
+  // A request about a window sent to the root window, where the window manager
+  // takes it, as a task bar or a pager sends it.
+  void ask_root_window(xcb_window_t window, const char* type, std::uint32_t first, std::uint32_t second = 0) {
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = window;
+    request.type = atom(type);
+    request.data.data32[0] = first;
+    request.data.data32[1] = second;
+    xcb_send_event(c_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(c_);
+  }
+
   static bool run_xdotool(const QStringList& arguments) {
     return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
   }
@@ -588,7 +649,8 @@ class XServer : public QObject, public QAbstractNativeEventFilter {
         break;
       }
       case XCB_CONFIGURE_NOTIFY:
-        if (event->response_type & 0x80) ++wm_configures_seen_;  // sent by the window manager
+        if (event->response_type & 0x80)  // sent by the window manager
+          wm_answers_[reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window] = event->full_sequence;
         break;
       case XCB_BUTTON_PRESS:
       case XCB_BUTTON_RELEASE: {
@@ -640,7 +702,7 @@ class XServer : public QObject, public QAbstractNativeEventFilter {
   int marks_seen_ = 0;
   int markers_seen_ = 0;
   int restacks_seen_ = 0;
-  int wm_configures_seen_ = 0;
+  std::map<std::uint32_t, std::uint32_t> wm_answers_;  // each window's last word from the window manager, by sequence
   bool restacks_on_activation_ = true;
 };
 
