@@ -239,6 +239,10 @@ std::unique_ptr<SaveCopy> SaveCopy::keep(int file, const std::string& real_path,
   // The names the copy may take: beside the file, else in the state folder.
   for (const bool beside : {true, false}) {
     std::optional<std::string> folder = beside ? core::folder_of(real_path) : std::optional<std::string>();
+    // A name beside the file that is taken (an earlier copy, an editor's
+    // backup) is not worth a copy's bytes.
+    struct stat taken;
+    if (beside && ::lstat(beside_copy_path(real_path).c_str(), &taken) == 0) continue;
     if (!beside && !(state_folder && make_folders(*state_folder) && (folder = real_path_of(*state_folder)))) {
       error = state_folder ? from_errno(errno) : FileError::PathNotFound;
       return nullptr;
@@ -261,7 +265,6 @@ std::unique_ptr<SaveCopy> SaveCopy::keep(int file, const std::string& real_path,
         return nullptr;
       }
       // A name already taken is never written over: the next one is tried.
-      struct stat taken;
       if (::lstat(path.c_str(), &taken) != 0) break;
     }
     ::close(fd);
