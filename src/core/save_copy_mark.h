@@ -6,6 +6,9 @@
 // sum of its bytes, so that a copy cut short is never taken for one) and
 // what the file holds once that save is done (so that a copy whose save
 // wrote everything is known to be needed no more).
+// The file itself names its copy (Copy_Pointer) with the same lengths and
+// sums, so that whoever opens the file knows whether it is torn, even where
+// the copy is out of his reach.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -56,6 +59,22 @@ struct Copy_Mark {
   bool operator==(const Copy_Mark&) const = default;
 };
 
+/// What a file says of the copy of its old bytes while a save writes into
+/// it, and until that save or a later one finishes.
+struct Copy_Pointer {
+  /// The copy's bytes: the file as it was before the save that made it.
+  Byte_Count_And_Sum old_bytes;
+  /// The bytes the save under way, or the last one begun, writes.
+  Byte_Count_And_Sum new_bytes;
+  /// The copy was kept by an earlier save that did not finish: the save
+  /// begun since found the file torn and made no copy of it. Such a copy
+  /// has been told of, so it outlives the file's story as a plain file.
+  bool earlier = false;
+  /// The copy's path, with no link in it.
+  std::string copy;
+  bool operator==(const Copy_Pointer&) const = default;
+};
+
 /// The mark as it is stored: a line naming it, then one line per field, the
 /// path last (it may hold any byte but NUL).
 std::string Copy_Mark_Text(const Copy_Mark& mark);
@@ -63,5 +82,12 @@ std::string Copy_Mark_Text(const Copy_Mark& mark);
 /// The mark a stored text holds; nullopt for any text that is not exactly
 /// one (another program's, an older layout's, one cut short).
 std::optional<Copy_Mark> Parse_Copy_Mark(std::string_view text);
+
+/// The pointer as it is stored: as the mark, the path last.
+std::string Copy_Pointer_Text(const Copy_Pointer& pointer);
+
+/// The pointer a stored text holds; nullopt for any text that is not exactly
+/// one.
+std::optional<Copy_Pointer> Parse_Copy_Pointer(std::string_view text);
 
 }  // namespace core

@@ -82,13 +82,18 @@ std::optional<std::map<std::string, std::string>> extended_attributes(int fd) {
 }
 
 bool give_what_it_is(int from, int to) {
+  // The program's own word of a file's saves belongs to that file alone.
+  const auto users_own = [](std::optional<std::map<std::string, std::string>> attributes) {
+    if (attributes) std::erase_if(*attributes, [](const auto& a) { return a.first.starts_with(Program_Attributes); });
+    return attributes;
+  };
   struct stat was, is;
   if (::fstat(from, &was) != 0 || ::fstat(to, &is) != 0) return false;
   // The owner first: giving a file away may clear its set-id bits. What is
   // so already is not set again: a file system that keeps no owners or
   // modes (FAT) refuses to set them, though its files are all alike.
   if ((is.st_uid != was.st_uid || is.st_gid != was.st_gid) && ::fchown(to, was.st_uid, was.st_gid) != 0) return false;
-  const auto wanted = extended_attributes(from);
+  const auto wanted = users_own(extended_attributes(from));
   const auto had = extended_attributes(to);
   if (!wanted || !had) return false;
   // A new file may have come with an access-control list of its folder's.

@@ -18,8 +18,12 @@ std::optional<std::map<std::string, std::string>> extended_attributes(int fd);
 /// it has none or it cannot be read.
 std::optional<std::string> extended_attribute(int fd, const char* name);
 
+/// The names of the extended attributes by which the program marks a file
+/// (its copies and their word) begin so.
+inline constexpr const char* Program_Attributes = "user.quandor.";
+
 /// Makes the file `to` what the file `from` is: its owner, group, extended
-/// attributes (no more, no fewer) and mode. False when the process may not
+/// attributes (no more, no fewer; the program's own are not given) and mode. False when the process may not
 /// give `to` all of that, or when `to` is not exactly that afterwards.
 bool give_what_it_is(int from, int to);
 

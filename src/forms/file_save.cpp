@@ -51,16 +51,17 @@ FileSave::FileSave(std::string path, const SaveSeams& seams)
 std::unique_ptr<FileSave> FileSave::begin(const std::string& disk_path, const SaveSeams& seams, FileError& error) {
   std::unique_ptr<FileSave> save(new FileSave(disk_path, seams));
   struct stat st;
-  save->old_ = open_plain_file(disk_path, O_RDWR, error, st);
-  if (save->old_ < 0 && error != FileError::FileNotFound) return nullptr;
+  error = save->open_old_file(st);
+  if (error != FileError::None && error != FileError::FileNotFound) return nullptr;
   // A new file is what the system makes of any program's new file; one that
   // replaces another is first for the process alone, then what the old was.
   const bool replacing = save->old_ >= 0;
-  // What a killed save of the file left goes first.
-  if (replacing)
-    unfinished_save_copy(save->real_path_);
-  else
-    clear_temporaries(save->folder_, save->real_path_);
+  error = FileError::None;
+  // What killed saves left goes first.
+  clear_save_leftovers(save->real_path_);
+  // A file whose earlier saves cannot be judged is not saved blind.
+  if (replacing) save->earlier_ = settle_earlier_saves(save->old_, save->real_path_, error);
+  if (error != FileError::None) return nullptr;
   // A file of other names (hard links) too is written into, so that every
   // name shows the new bytes.
   error = !replacing || st.st_nlink == 1 ? save->start_new_file(replacing ? 0600 : 0666) : FileError::AccessDenied;
@@ -68,6 +69,23 @@ std::unique_ptr<FileSave> FileSave::begin(const std::string& disk_path, const Sa
   if (replacing && error == FileError::AccessDenied) error = save->start_in_place();
   if (error != FileError::None) return nullptr;
   return save;
+}
+
+FileError FileSave::open_old_file(struct stat& st) {
+  // Another program's save of the file is waited for; one that replaced the
+  // file meanwhile leaves a new file to be opened.
+  for (int tries = 0; tries < 3; ++tries) {
+    FileError error = FileError::None;
+    old_ = open_plain_file(path_, O_RDWR, error, st);
+    if (old_ < 0) return error;
+    error = lock_for_save(old_);
+    struct stat now {};
+    if (error == FileError::None && ::stat(path_.c_str(), &now) == 0 && same_file(now, st)) return FileError::None;
+    ::close(old_);
+    old_ = -1;
+    if (error != FileError::None) return error;
+  }
+  return FileError::Other;
 }
 
 FileError FileSave::start_new_file(mode_t mode) {
@@ -121,6 +139,8 @@ FileError FileSave::finish_new_file(FileError error) {
   if (error == FileError::None) reached(SaveStep::NewBytesSynced);
   if (error == FileError::None) error = put_in_place(fd);
   if (error == FileError::None) error = sync_folder(folder_, fd);
+  // The file is whole: a copy of it torn before is a plain file from now on.
+  if (error == FileError::None && earlier_) end_earlier_save(old_, *earlier_);
   remove_temporary(temp_);
   // Written and synced, or thrown away: closing loses nothing either way.
   std::fclose(stream_);
@@ -153,12 +173,13 @@ FileError FileSave::finish_in_place(FileError error) {
 FileError FileSave::write_in_place(std::string_view bytes) {
   const core::Byte_Count_And_Sum new_bytes{bytes.size(), core::Byte_Sum().add(bytes).value()};
   std::unique_ptr<SaveCopy> kept;
-  // The bytes of a file that may be torn, put back should this save fail:
-  // the earlier copy stays its last whole bytes.
+  // The bytes of a torn file, put back should this save fail: the earlier
+  // copy stays its last whole bytes.
   std::optional<std::string> torn;
-  if (save_copy_stands(old_, real_path_)) {
+  if (earlier_) {
     torn = read_all(old_);
     if (!torn) return FileError::Other;
+    if (const FileError error = keep_earlier_copy(old_, *earlier_, new_bytes); error != FileError::None) return error;
   } else {
     FileError error = FileError::None;
     kept = SaveCopy::keep(old_, real_path_, new_bytes, seams_, error);
@@ -172,7 +193,10 @@ FileError FileSave::write_in_place(std::string_view bytes) {
   if (error == FileError::None) error = sync_folder(folder_, old_);
   if (error == FileError::None) {
     reached(SaveStep::NewBytesSynced);
-    if (kept) kept->remove(old_);
+    if (kept)
+      kept->remove(old_);
+    else
+      end_earlier_save(old_, *earlier_);
     return FileError::None;
   }
   // The old bytes go back over whatever the new ones left; the failure is

@@ -9,9 +9,9 @@
 //   name, never over a file that appeared there meanwhile.
 // - Replacing: the bytes go to a new file of no name in the same folder,
 //   which is given everything the old file is (owner, group, access-control
-//   list and other extended attributes, mode) and, once every byte is
-//   written and synced, a short name of its own only to take the old file's
-//   place at once. A failure or a kill leaves the old file and nothing else.
+//   list and other extended attributes but the program's own, mode) and,
+//   once every byte is written and synced, a short name of its own only to
+//   take the old file's place at once. A failure or a kill leaves the old file and nothing else.
 // - In place: where the new file cannot be given all of that, where the old
 //   file has other names (hard links) that must show the new bytes too, or
 //   where the folder takes no new file, the bytes are written into the old
@@ -19,13 +19,17 @@
 //   a whole named copy (save_copy.h) that knows what the file will hold,
 //   before a byte of the file changes. The copy is put back when a write,
 //   the truncation or the sync fails, and removed once the new bytes are
-//   synced; a kill leaves it for the next open to tell of. A file whose
-//   earlier copy still stands may be torn: no copy is made of it, and its
-//   bytes are put back from memory on a failure.
-// Where the file system has no unnamed files, a named temporary file beside
-// the file stands in for one (save_temporary.h). Either way the folder is
-// synced before the save is said to be done. What a killed save of the file
-// left is cleared as the next save begins.
+//   synced; a kill leaves it for the next open to tell of. A torn file (a
+//   save of it did not finish) is not worth a copy: its earlier copy stays
+//   its last whole bytes until this save finishes, and its bytes are put
+//   back from memory on a failure.
+// One save of a file runs at a time: a save holds the old file's save lock
+// (plain_file.h) from its start to its end, so a save in place of another
+// program is waited for, never mixed with. Where the file system has no
+// unnamed files, a named temporary file beside the file stands in for one
+// (save_temporary.h). Either way the folder is synced before the save is
+// said to be done. What killed saves left in the folder is cleared as the
+// next save begins, and the file's earlier saves are settled.
 #include <sys/types.h>
 
 #include <cstdio>
@@ -34,6 +38,7 @@
 #include <string_view>
 
 #include "forms/line_files.h"
+#include "forms/save_copy.h"
 
 namespace forms {
 
@@ -57,6 +62,7 @@ class FileSave {
 
  private:
   FileSave(std::string path, const SaveSeams& seams);
+  FileError open_old_file(struct stat& st);
   FileError start_new_file(mode_t mode);
   FileError start_in_place();
   FileError finish_new_file(FileError error);
@@ -71,8 +77,11 @@ class FileSave {
   std::string real_path_;
   std::string folder_;
   SaveSeams seams_;
-  // The old file, -1 when there was none.
+  // The old file, -1 when there was none; its save lock held while it is open.
   int old_ = -1;
+  // The copy of the old file's last whole bytes, when a save that did not
+  // finish tore it.
+  std::optional<EarlierSave> earlier_;
   // A new file: its name while it has one (a named temporary file).
   std::string temp_;
   std::FILE* stream_ = nullptr;

@@ -31,8 +31,9 @@
 //   file is what the system makes of any program's new file, and a failed or
 //   killed save leaves the old bytes (file_save.h: a new file beside it given
 //   all the old one is, or the old file written into with its old bytes kept
-//   in a whole named copy, save_copy.h; the temporary files of a killed save
-//   are cleared by the next, save_temporary.h); a symbolic link is followed to the file it
+//   in a whole named copy, save_copy.h, one save of a file at a time; the
+//   temporary files of a killed save are cleared by the next open or save in
+//   their folder, save_temporary.h); a symbolic link is followed to the file it
 //   names, there or not yet, so it stays a link, but only where the system
 //   itself would follow it (not another user's link in a shared sticky
 //   folder);

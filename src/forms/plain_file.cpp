@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 
 namespace forms {
 
@@ -45,10 +46,13 @@ int open_plain_file(const std::string& disk_path, int flags, FileError& error, s
     error = from_errno(errno);
     return -1;
   }
+  int status_flags = -1;
   if (::fstat(fd, &status) != 0) {
     error = from_errno(errno);
   } else if ((error = refusal_of(status)) == FileError::None &&
-             ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+             // Flags not read are not guessed: a guess could turn writes at
+             // an offset into writes at the end.
+             ((status_flags = ::fcntl(fd, F_GETFL)) == -1 || ::fcntl(fd, F_SETFL, status_flags & ~O_NONBLOCK) != 0)) {
     error = from_errno(errno);
   }
   if (error == FileError::None) return fd;
@@ -85,6 +89,81 @@ std::optional<off_t> copy_file_bytes(int from, int to, core::Byte_Sum* sum) {
     if (sum) sum->add(piece);
     return write_at(to, piece, at);
   });
+}
+
+int open_folder_without_links(const std::string& folder) {
+  if (folder.empty() || folder.front() != '/') {
+    errno = EINVAL;
+    return -1;
+  }
+  int at = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+  for (std::size_t begin = 1; at >= 0 && begin < folder.size();) {
+    std::size_t end = folder.find('/', begin);
+    if (end == std::string::npos) end = folder.size();
+    const std::string name = folder.substr(begin, end - begin);
+    begin = end + 1;
+    if (name.empty()) continue;
+    if (name == "." || name == "..") {
+      ::close(at);
+      errno = EINVAL;
+      return -1;
+    }
+    const int flags = O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    int next = -1;
+    // The last folder for reading where it may be read.
+    if (begin >= folder.size()) next = ::openat(at, name.c_str(), O_RDONLY | flags);
+    if (next < 0 && (begin < folder.size() || errno == EACCES)) next = ::openat(at, name.c_str(), O_PATH | flags);
+    const int err = errno;
+    ::close(at);
+    at = next;
+    errno = err;
+  }
+  if (at >= 0 && folder == "/") {
+    ::close(at);
+    at = ::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  }
+  return at;
+}
+
+FileError sync_open_folder(int folder, int fd_in_it) {
+  if (::fsync(folder) == 0) return FileError::None;
+  // A folder opened only to reach what is in it cannot be synced alone.
+  return errno == EBADF && ::syncfs(fd_in_it) == 0 ? FileError::None : FileError::WriteFailed;
+}
+
+namespace {
+
+struct flock whole_file(short type) {
+  struct flock lock {};
+  lock.l_type = type;
+  lock.l_whence = SEEK_SET;
+  return lock;
+}
+
+}  // namespace
+
+bool no_locks_here(int err) { return err == ENOLCK || err == EINVAL || err == EOPNOTSUPP || err == ENOSYS; }
+
+bool wait_a_step(int& waited_ms) {
+  constexpr int kStep_Ms = 10;
+  if (waited_ms >= Longest_Save_Wait_Ms) return false;
+  const timespec step{0, kStep_Ms * 1000000L};
+  ::nanosleep(&step, nullptr);
+  waited_ms += kStep_Ms;
+  return true;
+}
+
+FileError lock_for_save(int fd) {
+  for (int waited = 0;;) {
+    struct flock lock = whole_file(F_WRLCK);
+    if (::fcntl(fd, F_OFD_SETLK, &lock) == 0 || no_locks_here(errno)) return FileError::None;
+    if ((errno != EAGAIN && errno != EACCES && errno != EINTR) || !wait_a_step(waited)) return FileError::Other;
+  }
+}
+
+bool being_saved(int fd) {
+  struct flock lock = whole_file(F_WRLCK);
+  return ::fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
 }
 
 FileError sync_folder(const std::string& folder, int fd_in_it) {

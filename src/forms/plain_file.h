@@ -43,6 +43,41 @@ bool write_at(int fd, std::string_view bytes, off_t at);
 /// write fails.
 std::optional<off_t> copy_file_bytes(int from, int to, core::Byte_Sum* sum = nullptr);
 
+/// The folder `folder`, a full path, opened by walking it from "/" one name
+/// at a time without following a symbolic link, so that nothing is reached
+/// through one; for reading where the process may read it, else only to
+/// reach what is in it. -1 with errno (ELOOP or ENOTDIR at a link or a name
+/// that is no folder, EACCES where the process may not pass, EINVAL for a
+/// path that is not plain: relative, or with "." or "..").
+int open_folder_without_links(const std::string& folder);
+
+/// Syncs the open folder `folder`, or, where the process could not open it
+/// for reading, the whole file system of `fd_in_it`, so that a name just made
+/// or removed in it outlives a crash of the system.
+FileError sync_open_folder(int folder, int fd_in_it);
+
+/// The longest time a save waits for another program's save of the same
+/// file to finish before it gives up.
+inline constexpr int Longest_Save_Wait_Ms = 5000;
+
+/// Whether a lock failed with `err` because the file system keeps no locks.
+bool no_locks_here(int err);
+
+/// Waits one short step for a lock that another program holds, counting the
+/// time in `waited_ms`; false, without waiting, once Longest_Save_Wait_Ms has
+/// passed.
+bool wait_a_step(int& waited_ms);
+
+/// Takes the save lock of the open file `fd` (open for writing): a lock on
+/// the whole file that belongs to this opening of it and that the system lets
+/// go whatever ends the program. Another program's save of the file holds it
+/// while it writes, and is waited for, at most Longest_Save_Wait_Ms; then the
+/// save gives up with Other. A file system that keeps no locks saves without.
+FileError lock_for_save(int fd);
+
+/// Whether another program's save of the open file `fd` holds its save lock.
+bool being_saved(int fd);
+
 /// Syncs the folder `folder` ("" for the current one), so that a name just
 /// made or removed in it outlives a crash of the system; `fd_in_it` is a
 /// file of that folder, whose file system is synced whole when the process

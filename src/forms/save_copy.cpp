@@ -2,8 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <pwd.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/xattr.h>
@@ -22,38 +20,6 @@ namespace forms {
 
 namespace {
 
-// The longest part of a file's name kept in a copy's name in the state
-// folder: with "~", the sum and a number it stays within the 255 bytes a
-// name may have.
-constexpr std::size_t kName_Kept = 200;
-
-bool absolute(const char* path) { return path && path[0] == '/'; }
-
-// The folder that holds the program's state, as the desktop's conventions
-// place it; nullopt without a home folder.
-std::optional<std::string> state_home() {
-  if (const char* state = std::getenv("XDG_STATE_HOME"); absolute(state)) return std::string(state);
-  const char* home = std::getenv("HOME");
-  if (!absolute(home)) {
-    const passwd* user = ::getpwuid(::geteuid());
-    home = user ? user->pw_dir : nullptr;
-  }
-  if (!absolute(home)) return std::nullopt;
-  return core::join_path(home, ".local/state");
-}
-
-// The name a copy of the file takes in the state folder, before any number.
-std::string state_name(const std::string& real_path) {
-  std::string name = core::file_name_of(real_path);
-  if (name.size() > kName_Kept) {
-    name.resize(kName_Kept);
-    // Cut between characters, so that the name shows as the file's does.
-    while (!name.empty() && (static_cast<unsigned char>(name.back()) & 0xC0) == 0x80) name.pop_back();
-    if (!name.empty() && static_cast<unsigned char>(name.back()) >= 0xC0) name.pop_back();
-  }
-  return name + "~" + core::Sum_Text(core::Byte_Sum().add(real_path).value());
-}
-
 // Creates each missing folder down to `folder`, for the user alone, as the
 // desktop's conventions want the state folder.
 bool make_folders(const std::string& folder) {
@@ -64,6 +30,15 @@ bool make_folders(const std::string& folder) {
   }
   struct stat st;
   return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The path with no link in it; nullopt when it cannot be resolved.
+std::optional<std::string> real_path_of(const std::string& path) {
+  char* resolved = ::realpath(path.c_str(), nullptr);
+  if (!resolved) return std::nullopt;
+  std::string real = resolved;
+  std::free(resolved);
+  return real;
 }
 
 core::File_Identity identity_of(int fd) {
@@ -95,7 +70,8 @@ bool for_saver_and_owner(int fd, const struct stat& of_file) {
 
 // A new copy of the file's bytes in `folder`, marked and synced but with no
 // name of its own yet (or a temporary one, in `temp`); -1 with the reason.
-int whole_copy(int file, const struct stat& of_file, core::Copy_Mark mark, const std::string& folder,
+// The mark's old bytes are the copy's.
+int whole_copy(int file, const struct stat& of_file, core::Copy_Mark& mark, const std::string& folder,
                const SaveSeams& seams, std::string& temp, FileError& error) {
   const int fd = make_temporary(folder, mark.path, 0600, seams, temp, error);
   if (fd < 0) return -1;
@@ -120,106 +96,125 @@ int whole_copy(int file, const struct stat& of_file, core::Copy_Mark mark, const
   return -1;
 }
 
-// A place a copy was looked for: the one the file names, or a name.
-struct Candidate {
-  std::string path;
-  bool named_by_file;
-};
+bool keeps_no_attributes(int err) { return err == ENOTSUP || err == EOPNOTSUPP; }
 
-// Every place where a copy of the file may stand, the one it names first.
-std::vector<Candidate> candidates_of(int file, const std::string& real_path) {
-  std::vector<Candidate> found;
-  const auto add = [&found](std::string path, bool named_by_file) {
-    for (const Candidate& c : found)
-      if (c.path == path) return;
-    found.push_back({std::move(path), named_by_file});
-  };
-  if (const std::optional<std::string> named = extended_attribute(file, Save_Copy_Pointer); named && absolute(named->c_str()))
-    add(*named, true);
-  add(real_path + "~", false);
-  if (const std::optional<std::string> folder = Save_Copy_Folder()) {
-    if (DIR* entries = ::opendir(folder->c_str())) {
-      while (const dirent* entry = ::readdir(entries))
-        if (entry->d_name[0] != '.') add(core::join_path(*folder, entry->d_name), false);
-      ::closedir(entries);
-    }
-  }
-  return found;
+// Sets the file's word of its copy and syncs it. A file system that keeps
+// no attributes on the file lets the copy be found by its place alone.
+FileError set_pointer(int file, const std::string& text) {
+  if (::fsetxattr(file, Save_Copy_Pointer, text.data(), text.size(), 0) != 0)
+    return keeps_no_attributes(errno) ? FileError::None : from_errno(errno);
+  return ::fsync(file) == 0 ? FileError::None : FileError::WriteFailed;
 }
 
-// The file whose copies are judged.
+// Removes the file's word `text` of its copy, where the user may, unless a
+// later save has set another meanwhile.
+void forget_pointer(int file, const std::string& text) {
+  if (extended_attribute(file, Save_Copy_Pointer) == text) ::fremovexattr(file, Save_Copy_Pointer);
+}
+
+// The file whose earlier saves are judged.
 struct Judged_File {
   int fd;
   struct stat status;
   core::File_Identity identity;
   std::string real_path;
+  // False once something that could be a copy, or the file, could not be
+  // read: then nothing is settled, for nothing is known.
+  bool known = true;
   // Its bytes, read when a copy first needs them.
   std::optional<core::Byte_Count_And_Sum> bytes = std::nullopt;
-  bool bytes_read = false;
+
+  // Whether the file holds `a` or `b`; nullopt when it cannot be read.
+  std::optional<bool> holds_one_of(const core::Byte_Count_And_Sum& a, const core::Byte_Count_And_Sum& b) {
+    if (!bytes && known) bytes = bytes_of_file(fd);
+    if (!bytes) known = false;
+    if (!bytes) return std::nullopt;
+    return *bytes == a || *bytes == b;
+  }
 };
 
-enum class Copy_State {
-  Gone,            // nothing is there
-  None,            // nothing there is a whole copy of this file
-  Needed,          // the file's last whole bytes
-  Needed_No_More,  // the file holds what the copy's save was writing, or the copy's own bytes
-  Being_Saved,     // the copy of a save running now
-};
-
-struct Judged_Copy {
-  Copy_State state;
-  struct stat status;  // of the copy, when there is one
-};
-
-Copy_State judge_open_copy(int fd, const struct stat& named, Judged_File& file) {
-  struct stat opened {};
-  if (::fstat(fd, &opened) != 0 || !same_file(named, opened) || same_file(opened, file.status)) return Copy_State::None;
-  const std::optional<std::string> text = extended_attribute(fd, Unfinished_Save_Mark);
-  const std::optional<core::Copy_Mark> mark = text ? core::Parse_Copy_Mark(*text) : std::nullopt;
+// The mark of the open copy, when it is the program's whole copy of the
+// file: marked for the file (which every name of it finds by its identity,
+// and a file replaced by its path), and holding the bytes its mark says.
+std::optional<core::Copy_Mark> mark_of_copy(const CopyAtPlace& copy, Judged_File& file) {
+  if (copy.reach() != CopyAtPlace::Reach::Open || same_file(copy.status(), file.status)) return std::nullopt;
+  const std::optional<std::string> text = extended_attribute(copy.fd(), Unfinished_Save_Mark);
+  if (!text && errno != ENODATA && !keeps_no_attributes(errno)) file.known = false;
+  std::optional<core::Copy_Mark> mark = text ? core::Parse_Copy_Mark(*text) : std::nullopt;
   if (!mark || (mark->file != file.identity && mark->path != file.real_path) ||
-      static_cast<std::uint64_t>(opened.st_size) != mark->old_bytes.length)
-    return Copy_State::None;
-  // A running save holds its copy locked (and named it only once whole).
-  if (::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK) return Copy_State::Being_Saved;
-  if (bytes_of_file(fd) != mark->old_bytes) return Copy_State::None;
-  if (!file.bytes_read) {
-    file.bytes = bytes_of_file(file.fd);
-    file.bytes_read = true;
-  }
-  return file.bytes && (*file.bytes == mark->new_bytes || *file.bytes == mark->old_bytes) ? Copy_State::Needed_No_More
-                                                                                         : Copy_State::Needed;
+      static_cast<std::uint64_t>(copy.status().st_size) != mark->old_bytes.length)
+    return std::nullopt;
+  const std::optional<core::Byte_Count_And_Sum> bytes = bytes_of_file(copy.fd());
+  if (!bytes) file.known = false;
+  if (bytes != mark->old_bytes) return std::nullopt;
+  return mark;
 }
 
-Judged_Copy judge(const Candidate& candidate, Judged_File& file) {
-  Judged_Copy judged{Copy_State::None, {}};
-  if (::lstat(candidate.path.c_str(), &judged.status) != 0) {
-    if (errno == ENOENT) judged.state = Copy_State::Gone;
-    return judged;
+// Judges the copy the file names; the file's last whole bytes when it is
+// torn.
+std::optional<EarlierSave> judge_named_copy(const core::Copy_Pointer& pointer, const std::string& text,
+                                            Judged_File& file) {
+  const std::optional<bool> whole = file.holds_one_of(pointer.old_bytes, pointer.new_bytes);
+  if (!whole) return std::nullopt;
+  CopyAtPlace copy(pointer.copy);
+  switch (copy.reach()) {
+    case CopyAtPlace::Reach::Out_Of_Reach:
+      // Another user's copy (his state folder): the file says enough to
+      // tell of it; it is his to settle.
+      if (!*whole) return EarlierSave{pointer.copy, pointer};
+      return std::nullopt;
+    case CopyAtPlace::Reach::Unreadable:
+      file.known = false;
+      return std::nullopt;
+    case CopyAtPlace::Reach::Gone:
+    case CopyAtPlace::Reach::Not_A_Copy:
+      forget_pointer(file.fd, text);
+      return std::nullopt;
+    case CopyAtPlace::Reach::Open:
+      break;
   }
-  // In a folder others may write, anybody may put a file of the name there.
-  const uid_t owner = judged.status.st_uid;
-  if (!S_ISREG(judged.status.st_mode) ||
-      (!candidate.named_by_file && owner != ::geteuid() && owner != file.status.st_uid && owner != 0))
-    return judged;
-  const int fd = ::open(candidate.path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return judged;
-  judged.state = judge_open_copy(fd, judged.status, file);
-  ::close(fd);
-  return judged;
+  const std::optional<core::Copy_Mark> mark = mark_of_copy(copy, file);
+  if (!file.known) return std::nullopt;
+  if (!mark || mark->old_bytes != pointer.old_bytes) {
+    forget_pointer(file.fd, text);
+    return std::nullopt;
+  }
+  if (!*whole) return EarlierSave{pointer.copy, pointer};
+  // A copy told of outlives the story; one whose own save wrote everything
+  // (or nothing) was never needed.
+  if (pointer.earlier)
+    copy.unmark();
+  else
+    copy.remove();
+  forget_pointer(file.fd, text);
+  return std::nullopt;
 }
 
-// Removes the file's word of the copy `path`, where the user may.
-void forget_pointer(int file, const std::string& path) {
-  if (extended_attribute(file, Save_Copy_Pointer) == path) ::fremovexattr(file, Save_Copy_Pointer);
+// The user's state folder for the program with no link in its path, when
+// there is one.
+std::optional<std::string> existing_state_folder() {
+  const std::optional<std::string> folder = Save_Copy_Folder();
+  struct stat st {};
+  if (!folder || ::stat(folder->c_str(), &st) != 0) return std::nullopt;
+  return real_path_of(*folder);
+}
+
+// The places of the file's copies that its name gives, where something
+// stands: beside it and in the user's state folder.
+std::vector<std::string> own_copy_places(const std::string& real_path) {
+  std::vector<std::string> places;
+  struct stat st {};
+  if (::lstat(beside_copy_path(real_path).c_str(), &st) == 0) places.push_back(beside_copy_path(real_path));
+  const std::optional<std::string> folder = existing_state_folder();
+  if (DIR* entries = folder ? ::opendir(folder->c_str()) : nullptr) {
+    while (const dirent* entry = ::readdir(entries))
+      if (is_state_copy_name_of(entry->d_name, real_path)) places.push_back(core::join_path(*folder, entry->d_name));
+    ::closedir(entries);
+  }
+  return places;
 }
 
 }  // namespace
-
-std::optional<std::string> Save_Copy_Folder() {
-  const std::optional<std::string> home = state_home();
-  if (!home) return std::nullopt;
-  return core::join_path(*home, "quandor");
-}
 
 std::optional<core::Byte_Count_And_Sum> bytes_of_file(int fd) {
   core::Byte_Sum sum;
@@ -239,37 +234,37 @@ std::unique_ptr<SaveCopy> SaveCopy::keep(int file, const std::string& real_path,
     error = from_errno(errno);
     return nullptr;
   }
-  const core::Copy_Mark mark{identity_of(file), {}, new_bytes, real_path};
-  const std::string beside_folder = core::folder_of(real_path);
+  core::Copy_Mark mark{identity_of(file), {}, new_bytes, real_path};
   const std::optional<std::string> state_folder = Save_Copy_Folder();
   // The names the copy may take: beside the file, else in the state folder.
   for (const bool beside : {true, false}) {
-    if (!beside && (!state_folder || !make_folders(*state_folder))) {
+    std::optional<std::string> folder = beside ? core::folder_of(real_path) : std::optional<std::string>();
+    // A name beside the file that is taken (an earlier copy, an editor's
+    // backup) is not worth a copy's bytes.
+    struct stat taken;
+    if (beside && ::lstat(beside_copy_path(real_path).c_str(), &taken) == 0) continue;
+    if (!beside && !(state_folder && make_folders(*state_folder) && (folder = real_path_of(*state_folder)))) {
       error = state_folder ? from_errno(errno) : FileError::PathNotFound;
       return nullptr;
     }
-    const std::string folder = beside ? beside_folder : *state_folder;
     std::string temp;
-    const int fd = whole_copy(file, of_file, mark, folder, seams, temp, error);
+    const int fd = whole_copy(file, of_file, mark, *folder, seams, temp, error);
     if (fd < 0) continue;
-    const std::string first = beside ? real_path + "~" : core::join_path(folder, state_name(real_path));
     for (int n = 1; n <= (beside ? 1 : 1000); ++n) {
-      const std::string path = n == 1 ? first : first + "-" + std::to_string(n);
+      const std::string path =
+          beside ? beside_copy_path(real_path) : core::join_path(*folder, state_copy_name(real_path, n));
       error = give_new_name(fd, temp, path, seams);
       if (error == FileError::None) {
-        std::unique_ptr<SaveCopy> copy(new SaveCopy(fd, path));
-        error = sync_folder(folder, fd);
-        // Every name of the file finds the copy from now on; a file system
-        // without the attribute finds it by its name alone.
-        if (error == FileError::None &&
-            (::fsetxattr(file, Save_Copy_Pointer, path.data(), path.size(), 0) != 0 || ::fsync(file) == 0))
-          return copy;
+        const std::string pointer = core::Copy_Pointer_Text({mark.old_bytes, new_bytes, false, path});
+        std::unique_ptr<SaveCopy> copy(new SaveCopy(fd, path, pointer));
+        error = sync_folder(*folder, fd);
+        // Every name of the file finds the copy from now on.
+        if (error == FileError::None) error = set_pointer(file, pointer);
+        if (error == FileError::None) return copy;
         copy->remove(file);
-        if (error == FileError::None) error = FileError::WriteFailed;
         return nullptr;
       }
       // A name already taken is never written over: the next one is tried.
-      struct stat taken;
       if (::lstat(path.c_str(), &taken) != 0) break;
     }
     ::close(fd);
@@ -288,68 +283,106 @@ bool SaveCopy::put_back(int file) const {
 }
 
 void SaveCopy::remove(int file) {
-  // Only while the name is still this copy: in a folder others may write,
-  // it may have been moved away and the name given to another file.
-  struct stat named, open;
-  if (::lstat(path_.c_str(), &named) == 0 && ::fstat(fd_, &open) == 0 && same_file(named, open) &&
-      ::unlink(path_.c_str()) == 0) {
-    // A crash of the system must not bring the copy back with a word of an
-    // unfinished save.
-    sync_folder(core::folder_of(path_), fd_);
-  }
-  forget_pointer(file, path_);
+  CopyAtPlace copy(path_);
+  struct stat open {};
+  // A copy that could not be removed stays named, for the next open or
+  // save to settle; one whose name went to another file is gone.
+  const CopyAtPlace::Reach reach = copy.reach();
+  const bool opened = reach == CopyAtPlace::Reach::Open && ::fstat(fd_, &open) == 0;
+  const bool there = opened && same_file(copy.status(), open);
+  const bool gone = reach == CopyAtPlace::Reach::Gone || reach == CopyAtPlace::Reach::Not_A_Copy || (opened && !there);
+  if (gone || (there && copy.remove())) forget_pointer(file, pointer_);
   ::close(fd_);
   fd_ = -1;
 }
 
-bool save_copy_stands(int file, const std::string& real_path) {
-  Judged_File judged{file, {}, identity_of(file), real_path};
-  if (::fstat(file, &judged.status) != 0) return false;
-  for (const Candidate& candidate : candidates_of(file, real_path)) {
-    const Copy_State state = judge(candidate, judged).state;
-    if (state == Copy_State::Needed || state == Copy_State::Being_Saved) return true;
+std::optional<EarlierSave> settle_earlier_saves(int fd, const std::string& real_path, FileError& error) {
+  error = FileError::None;
+  Judged_File file{fd, {}, identity_of(fd), real_path};
+  if (::fstat(fd, &file.status) != 0) {
+    error = from_errno(errno);
+    return std::nullopt;
   }
-  return false;
+  if (being_saved(fd)) return std::nullopt;
+  std::optional<EarlierSave> torn;
+  std::string named;
+  const std::optional<std::string> text = extended_attribute(fd, Save_Copy_Pointer);
+  const bool keeps_pointers = text || !keeps_no_attributes(errno);
+  if (!text && errno != ENODATA && keeps_pointers) file.known = false;
+  if (text) {
+    const std::optional<core::Copy_Pointer> pointer = core::Parse_Copy_Pointer(*text);
+    if (pointer && is_copy_place(pointer->copy, file.status)) {
+      named = pointer->copy;
+      torn = judge_named_copy(*pointer, *text, file);
+    } else {
+      forget_pointer(fd, *text);
+    }
+  }
+  // A copy the file does not name: its save was killed before the file named
+  // it, or a finished save ended its story; on a file system that keeps no
+  // attributes, the only word of a copy there is.
+  for (const std::string& place : file.known ? own_copy_places(real_path) : std::vector<std::string>()) {
+    if (place == named) continue;
+    CopyAtPlace copy(place);
+    // In a folder others may write, anybody could put a file of the name there.
+    const uid_t owner = copy.status().st_uid;
+    if (copy.reach() != CopyAtPlace::Reach::Open ||
+        (owner != ::geteuid() && owner != file.status.st_uid && owner != 0))
+      continue;
+    const std::optional<core::Copy_Mark> mark = mark_of_copy(copy, file);
+    const std::optional<bool> whole = mark ? file.holds_one_of(mark->old_bytes, mark->new_bytes) : std::nullopt;
+    if (!file.known) break;
+    if (!whole) continue;
+    if (keeps_pointers) {
+      // A copy of what the file holds loses nothing when it goes.
+      if (*file.holds_one_of(mark->old_bytes, mark->old_bytes))
+        copy.remove();
+      else
+        copy.unmark();
+    } else if (*whole) {
+      copy.remove();
+    } else if (!torn) {
+      torn = EarlierSave{place, std::nullopt};
+    }
+  }
+  if (file.known) return torn;
+  error = FileError::Other;
+  return std::nullopt;
+}
+
+FileError keep_earlier_copy(int file, EarlierSave& earlier, const core::Byte_Count_And_Sum& new_bytes) {
+  if (!earlier.pointer) return FileError::None;
+  core::Copy_Pointer pointer = *earlier.pointer;
+  pointer.new_bytes = new_bytes;
+  pointer.earlier = true;
+  const FileError error = set_pointer(file, core::Copy_Pointer_Text(pointer));
+  if (error == FileError::None) earlier.pointer = pointer;
+  return error;
+}
+
+void end_earlier_save(int file, const EarlierSave& earlier) {
+  CopyAtPlace(earlier.copy).unmark();
+  if (earlier.pointer) forget_pointer(file, core::Copy_Pointer_Text(*earlier.pointer));
+}
+
+void clear_save_leftovers(const std::string& real_path) {
+  clear_temporaries(core::folder_of(real_path));
+  if (const std::optional<std::string> state_folder = existing_state_folder()) clear_temporaries(*state_folder);
 }
 
 std::optional<std::string> unfinished_save_copy(const std::string& disk_path) {
-  char* resolved = ::realpath(disk_path.c_str(), nullptr);
-  if (!resolved) return std::nullopt;
-  const std::string real_path = resolved;
-  std::free(resolved);
+  const std::optional<std::string> real_path = real_path_of(disk_path);
+  if (!real_path) return std::nullopt;
   FileError error = FileError::None;
-  Judged_File file{-1, {}, {}, real_path};
-  file.fd = open_plain_file(real_path, O_RDONLY, error, file.status);
-  if (file.fd < 0) return std::nullopt;
-  file.identity = identity_of(file.fd);
-  clear_temporaries(core::folder_of(real_path), real_path);
-  const std::optional<std::string> state_folder = Save_Copy_Folder();
-  if (state_folder) clear_temporaries(*state_folder, real_path);
-  std::optional<std::string> told;
-  for (const Candidate& candidate : candidates_of(file.fd, real_path)) {
-    const Judged_Copy judged = judge(candidate, file);
-    switch (judged.state) {
-      case Copy_State::Needed:
-        if (!told) told = candidate.path;
-        break;
-      case Copy_State::Needed_No_More: {
-        struct stat now;
-        if (::lstat(candidate.path.c_str(), &now) == 0 && same_file(now, judged.status) &&
-            ::unlink(candidate.path.c_str()) == 0)
-          sync_folder(core::folder_of(candidate.path), file.fd);
-        forget_pointer(file.fd, candidate.path);
-        break;
-      }
-      case Copy_State::Gone:
-        if (candidate.named_by_file) forget_pointer(file.fd, candidate.path);
-        break;
-      case Copy_State::None:
-      case Copy_State::Being_Saved:
-        break;
-    }
-  }
-  ::close(file.fd);
-  return told;
+  struct stat status {};
+  const int fd = open_plain_file(*real_path, O_RDONLY, error, status);
+  if (fd < 0) return std::nullopt;
+  clear_save_leftovers(*real_path);
+  // What cannot be read is told of by nobody.
+  const std::optional<EarlierSave> earlier = settle_earlier_saves(fd, *real_path, error);
+  ::close(fd);
+  if (!earlier) return std::nullopt;
+  return earlier->copy;
 }
 
 }  // namespace forms

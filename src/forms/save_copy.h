@@ -3,34 +3,33 @@
 // keeps until its new bytes are written and synced. Whatever ends the
 // program in the middle of such a save, the old bytes are on disk, whole,
 // under a name a person can find, and the next open of the file, by any of
-// its names and by its owner, says where.
+// its names and by its owner, says where, until a save of the file finishes.
 // - A copy is written, synced and marked (core::Copy_Mark) before it is
-//   given its name, so a copy under a name is whole; the open believes one
-//   only when its mark is there and its length and sum match its bytes.
-// - Beside the file, as the desktop's editors keep a backup: the file's
-//   name with "~" added, never over a file of that name. Where that cannot
-//   be (the folder takes no new file, the name would be too long or is
-//   taken, the mark cannot be set): in the user's state folder for the
-//   program (Save_Copy_Folder), under the file's name, cut short, "~" and a
-//   sum of its real path.
-// - The file names its copy (Save_Copy_Pointer), so every name of the file
-//   finds it wherever it is; a copy beside the file is found by its name too,
-//   and one in the state folder by its mark.
-// - One copy per file: while a copy stands the file may be torn, so a later
-//   save in place keeps no copy of its bytes, and the copy stays the file's
-//   last whole bytes until the user removes it. A copy is needed no more
-//   once the file holds the bytes its save was writing, or the copy's own.
+//   given its name, so a copy under a name is whole.
+// - It stands at one of the places save_copy_places.h names: beside the
+//   file, else in the saver's state folder. A copy is believed only there.
+// - The file names its copy (core::Copy_Pointer) with the bytes the copy
+//   holds and the bytes the save writes: the file is torn while it holds
+//   neither. The open tells of a copy only while the file names it and is
+//   torn, also where the copy is out of the opener's reach (another user's
+//   state folder). A file system that keeps no attributes on the file finds
+//   the copy by its place and its mark alone.
+// - A save of a torn file makes no copy of it: the copy stands as its last
+//   whole bytes, and the file names it for this save. Once any save of the
+//   file finishes, the file names no copy; a copy that was told of stays
+//   where it is as a plain file of the user's (its mark taken off), and one
+//   that never was (its save wrote everything) is removed.
 // - A copy may be read by the saver and the file's owner only, never by
 //   anybody the file keeps out.
-// - A copy is believed when the file names it (only who may write the file
-//   can), or when it belongs to the user, the file's owner or root: in a
-//   folder others may write, anybody could put a file of that name there.
+// - Nothing elsewhere is ever read as a copy, changed or removed: a word of
+//   the file that names another file is forgotten.
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "core/save_copy_mark.h"
 #include "forms/line_files.h"
+#include "forms/save_copy_places.h"
 
 namespace forms {
 
@@ -38,12 +37,8 @@ namespace forms {
 /// of its core::Copy_Mark.
 inline constexpr const char* Unfinished_Save_Mark = "user.quandor.unfinished-save";
 /// The extended attribute by which a file names the copy of its old bytes
-/// while a save writes into it: the copy's path.
+/// while a save writes into it: the text of a core::Copy_Pointer.
 inline constexpr const char* Save_Copy_Pointer = "user.quandor.save-copy";
-
-/// The user's folder for the program's copies: $XDG_STATE_HOME/quandor, or
-/// ~/.local/state/quandor; nullopt when the user has no home folder.
-std::optional<std::string> Save_Copy_Folder();
 
 /// The length and sum of every byte of the open file `fd`; nullopt when it
 /// cannot be read.
@@ -52,9 +47,9 @@ std::optional<core::Byte_Count_And_Sum> bytes_of_file(int fd);
 class SaveCopy {
  public:
   /// Copies every byte of the open file `file`, whose real path (no link in
-  /// it) is `real_path`, into a new copy, synced, marked with the bytes the
-  /// save is about to write (`new_bytes`), then named and named by the file;
-  /// nullptr with the reason when no copy could be made.
+  /// it) is `real_path`, into a new copy, synced, marked, then named and
+  /// named by the file with the bytes the save is about to write
+  /// (`new_bytes`); nullptr with the reason when no copy could be made.
   static std::unique_ptr<SaveCopy> keep(int file, const std::string& real_path,
                                         const core::Byte_Count_And_Sum& new_bytes, const SaveSeams& seams,
                                         FileError& error);
@@ -72,20 +67,48 @@ class SaveCopy {
   void remove(int file);
 
  private:
-  SaveCopy(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+  SaveCopy(int fd, std::string path, std::string pointer)
+      : fd_(fd), path_(std::move(path)), pointer_(std::move(pointer)) {}
   int fd_;
   std::string path_;
+  // The file's word of the copy, as set.
+  std::string pointer_;
 };
 
-/// Whether a copy of the open file `file` (real path `real_path`) stands
-/// that holds its last whole bytes, or that a save running now keeps: the
-/// file may be torn, and its bytes are not worth a copy.
-bool save_copy_stands(int file, const std::string& real_path);
+/// The copy that holds a torn file's last whole bytes.
+struct EarlierSave {
+  std::string copy;
+  /// The file's word of it; nullopt in a file system that keeps none.
+  std::optional<core::Copy_Pointer> pointer;
+};
 
-/// Settles what saves of the file `disk_path` stopped part way left behind:
-/// removes their temporary files and the copies no longer needed, then gives
-/// the copy that holds the file's last whole bytes, to be told of; nullopt
-/// when there is none.
+/// Settles what earlier saves of the open file `file` (real path
+/// `real_path`) left: a copy whose save wrote everything is removed, one
+/// whose story a finished save ended loses its mark, a word of the file
+/// that names no copy at a copy's place is forgotten. Gives the copy of the
+/// file's last whole bytes when the file is torn; nullopt when it is whole,
+/// or when another program's save of it runs now (nothing is touched then).
+/// Where the file or a copy of it cannot be read, nothing is settled: nullopt
+/// with Other in `error`.
+std::optional<EarlierSave> settle_earlier_saves(int file, const std::string& real_path, FileError& error);
+
+/// A save in place of the torn file `file` begins: the file names the
+/// earlier copy for this save, which writes `new_bytes`, so that a kill once
+/// the save has written everything tells of nothing.
+FileError keep_earlier_copy(int file, EarlierSave& earlier, const core::Byte_Count_And_Sum& new_bytes);
+
+/// A save of the file that was torn finished: the earlier copy stays where
+/// it is as a plain file, and the open file `file` (the old file, in a save
+/// that replaced it) names it no more.
+void end_earlier_save(int file, const EarlierSave& earlier);
+
+/// Clears the temporary files that saves stopped part way left in the folder
+/// of the file of real path `real_path` and in the user's state folder.
+void clear_save_leftovers(const std::string& real_path);
+
+/// Clears what saves stopped part way left (clear_save_leftovers), settles
+/// the earlier saves of the file `disk_path`, and gives the copy that holds
+/// its last whole bytes, to be told of; nullopt when there is none.
 std::optional<std::string> unfinished_save_copy(const std::string& disk_path);
 
 }  // namespace forms

@@ -43,10 +43,39 @@ int with_unique_name(const std::string& folder, const std::string& real_path, st
   return -1;
 }
 
-bool is_temporary_name(std::string_view entry, std::string_view prefix) {
-  return entry.size() == prefix.size() + kRandom && entry.substr(0, prefix.size()) == prefix &&
-         entry.find_first_not_of(kLetters, prefix.size()) == std::string_view::npos;
+// ".qd", eight hexadecimal digits, "." and the random characters.
+bool is_temporary_name(std::string_view entry) {
+  constexpr std::size_t kPrefix = 3 + 8 + 1;
+  return entry.size() == kPrefix + kRandom && entry.substr(0, 3) == ".qd" &&
+         entry.substr(3, 8).find_first_not_of("0123456789abcdef") == std::string_view::npos && entry[11] == '.' &&
+         entry.find_first_not_of(kLetters, kPrefix) == std::string_view::npos;
 }
+
+// Locks a new file of the save's own for as long as it is open; false when
+// it cannot be locked on a file system that keeps locks.
+bool lock_new_file(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) == 0 || no_locks_here(errno); }
+
+// The folder held shared while a named temporary file is made in it and
+// locked, so that no cleaning sees the file before its lock. A cleaning
+// holds the folder for a moment only; one that holds it longer (a stopped
+// program) is waited for no more than a save waits for another save.
+class Folder_Hold {
+ public:
+  explicit Folder_Hold(const std::string& folder)
+      : fd_(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    for (int waited = 0;
+         fd_ >= 0 && ::flock(fd_, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK && wait_a_step(waited);) {
+    }
+  }
+  ~Folder_Hold() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Folder_Hold(const Folder_Hold&) = delete;
+  Folder_Hold& operator=(const Folder_Hold&) = delete;
+
+ private:
+  int fd_;
+};
 
 // On a file system that neither renames without replacing nor links, the
 // name is first claimed by an exclusive create, and the new file renamed
@@ -69,9 +98,9 @@ int rename_over_claim(const std::string& name, const std::string& target) {
 // Opens a file that a killed save may have left, to learn whether a save
 // still holds it; -1 when it cannot be opened. Its owner may have left it
 // for writing only.
-int open_to_look(const std::string& path) {
+int open_to_look(int folder, const std::string& name) {
   for (const int access : {O_RDONLY, O_WRONLY}) {
-    const int fd = ::open(path.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::openat(folder, name.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd >= 0 || errno != EACCES) return fd;
   }
   return -1;
@@ -101,21 +130,32 @@ int make_temporary(const std::string& folder, const std::string& real_path, mode
       return -1;
     }
   }
-  if (fd < 0) {
-    fd = with_unique_name(folder, real_path, name, [mode](const std::string& path) {
-      return ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-    });
-    if (fd < 0) {
-      error = from_errno(errno);
-      name.clear();
-      return -1;
-    }
-  }
-  // Held while the save runs, and let go by the system whatever ends it. A
+  // Locked while the save runs, and let go by the system whatever ends it. A
   // file system without locks leaves the file to be cleared by nobody.
-  ::flock(fd, LOCK_EX | LOCK_NB);
-  error = FileError::None;
-  return fd;
+  if (fd >= 0) {
+    if (lock_new_file(fd)) {
+      error = FileError::None;
+      return fd;
+    }
+    error = from_errno(errno);
+    ::close(fd);
+    return -1;
+  }
+  const Folder_Hold hold(folder);
+  fd = with_unique_name(folder, real_path, name, [mode](const std::string& path) {
+    return ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+  });
+  if (fd >= 0 && lock_new_file(fd)) {
+    error = FileError::None;
+    return fd;
+  }
+  error = from_errno(errno);
+  if (fd >= 0) {
+    ::close(fd);
+    ::unlink(name.c_str());
+  }
+  name.clear();
+  return -1;
 }
 
 FileError name_temporary(int fd, const std::string& folder, const std::string& real_path, std::string& name) {
@@ -163,26 +203,42 @@ void remove_temporary(std::string& name) {
   name.clear();
 }
 
-void clear_temporaries(const std::string& folder, const std::string& real_path) {
-  DIR* entries = ::opendir(folder.empty() ? "." : folder.c_str());
-  if (!entries) return;
-  const std::string prefix = temporary_prefix(real_path);
+void clear_temporaries(const std::string& folder) {
+  // Most folders hold none: they are looked at as they are named, and only
+  // one that holds some is reached again with no link on the way.
   std::vector<std::string> left;
-  while (const dirent* entry = ::readdir(entries))
-    if (is_temporary_name(entry->d_name, prefix)) left.push_back(core::join_path(folder, entry->d_name));
-  ::closedir(entries);
-  for (const std::string& path : left) {
+  if (DIR* entries = ::opendir(folder.c_str())) {
+    while (const dirent* entry = ::readdir(entries))
+      if (is_temporary_name(entry->d_name)) left.push_back(entry->d_name);
+    ::closedir(entries);
+  }
+  if (left.empty()) return;
+  const int at = open_folder_without_links(folder);
+  if (at < 0) return;
+  struct stat of_folder {};
+  // Alone in the folder, so that no temporary file is taken before its lock:
+  // a save holds the folder while it makes and locks one.
+  if (::flock(at, LOCK_EX | LOCK_NB) != 0 || ::fstat(at, &of_folder) != 0) {
+    ::close(at);
+    return;
+  }
+  const uid_t user = ::geteuid();
+  for (const std::string& name : left) {
     struct stat named {}, opened {};
-    // Only a plain file is opened: opening a device may act on it.
-    if (::lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) continue;
-    const int fd = open_to_look(path);
+    // Only a plain file is opened: opening a device may act on it. Where
+    // only a file's owner may remove it, root too takes only its own.
+    if (::fstatat(at, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode) ||
+        ((of_folder.st_mode & S_ISVTX) && named.st_uid != user && of_folder.st_uid != user))
+      continue;
+    const int fd = open_to_look(at, name);
     if (fd < 0) continue;
     // A running save holds its file locked; a killed one's lock went with it.
     if (::fstat(fd, &opened) == 0 && same_file(named, opened) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-        ::lstat(path.c_str(), &named) == 0 && same_file(named, opened))
-      ::unlink(path.c_str());
+        ::fstatat(at, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && same_file(named, opened))
+      ::unlinkat(at, name.c_str(), 0);
     ::close(fd);
   }
+  ::close(at);
 }
 
 }  // namespace forms

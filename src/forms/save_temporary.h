@@ -5,9 +5,11 @@
 // system allows (O_TMPFILE). Where it must have one, or for the moment
 // between two renames, the name is the program's and says whose it is:
 // ".qd", a sum of the real path of the file saved and six random
-// characters. Each is locked while its save runs, so the next save or open
-// of that file clears what a killed save of it left, and never a running
-// save's file.
+// characters. Each is locked while its save runs, so that a save or open in
+// its folder clears what a killed save left there, whatever file it was
+// saving, and never a running save's file. A named one is the program's only
+// once it is locked: it is made and locked while the folder is held, and a
+// cleaning holds the folder alone.
 #include <sys/types.h>
 
 #include <string>
@@ -42,8 +44,9 @@ FileError give_new_name(int fd, std::string& name, const std::string& target, co
 /// Removes the temporary file `name`, if there is one, and forgets its name.
 void remove_temporary(std::string& name);
 
-/// Removes the temporary files of saves of `real_path` in `folder` that a
-/// save killed part way left: those no running save holds.
-void clear_temporaries(const std::string& folder, const std::string& real_path);
+/// Removes the temporary files that saves killed part way left in `folder`
+/// (a full path), of whatever file: those no running save holds. In a folder
+/// where only a file's owner may remove it (sticky), only the user's own.
+void clear_temporaries(const std::string& folder);
 
 }  // namespace forms

@@ -51,6 +51,37 @@ TEST(CopyMark, TakesNothingElse) {
   }
 }
 
+const core::Copy_Pointer kPointer{{153600, 0x0123456789abcdefull},
+                                  {108890, 0xfedcba9876543210ull},
+                                  true,
+                                  "/home/lab/.local/state/quandor/\xE6\x9C\xAC line\nbreak.unc~0123456789abcdef-2"};
+
+TEST(CopyPointer, ReadsBackWhatItWroteAndTakesNothingElse) {
+  const std::string text = core::Copy_Pointer_Text(kPointer);
+  EXPECT_EQ(text,
+            "quandor copy of this file 1\nlength=153600\nsum=0123456789abcdef\nnew-length=108890\n"
+            "new-sum=fedcba9876543210\nearlier=1\ncopy=/home/lab/.local/state/quandor/\xE6\x9C\xAC line\nbreak.unc~"
+            "0123456789abcdef-2");
+  EXPECT_EQ(core::Parse_Copy_Pointer(text), kPointer);
+  core::Copy_Pointer not_earlier = kPointer;
+  not_earlier.earlier = false;
+  EXPECT_EQ(core::Parse_Copy_Pointer(core::Copy_Pointer_Text(not_earlier)), not_earlier);
+  const auto with = [&text](const std::string& from, const std::string& to) {
+    std::string changed = text;
+    changed.replace(changed.find(from), from.size(), to);
+    return changed;
+  };
+  // The path alone (as files once named their copies), a copy's mark, a
+  // flag that is neither 0 nor 1, a field cut short or out of its order.
+  for (const std::string& other :
+       {kPointer.copy, core::Copy_Mark_Text(kMark), with("earlier=1", "earlier=2"), with("earlier=1\n", ""),
+        text.substr(0, text.size() - kPointer.copy.size()), with("length=153600\nsum", "sum"),
+        with("copy=", "path="), text + std::string(1, '\0')}) {
+    SCOPED_TRACE(other);
+    EXPECT_EQ(core::Parse_Copy_Pointer(other), std::nullopt);
+  }
+}
+
 TEST(ByteSum, IsFnv1aOfTheBytesWhateverThePieces) {
   EXPECT_EQ(core::Byte_Sum().value(), 0xcbf29ce484222325ull);
   EXPECT_EQ(core::Byte_Sum().add("a").value(), 0xaf63dc4c8601ec8cull);

@@ -1,10 +1,16 @@
-// Saves killed at each system call they make, as root and as an ordinary
-// user, on every road a save takes. Whatever a kill leaves is whole where
-// it has a name: the file holds its old bytes or its new ones; or, written
-// in place, it is torn, and then a copy of exactly its old bytes is told of
-// by every name of the file and to its owner, who may read it and nobody
-// else. The next save leaves nothing but the file and that copy, which
-// stays the file's last whole bytes: no temporary file of any save is left.
+// Saves stopped at each system call they make, as root and as an ordinary
+// user, on every road a save takes: killed there, or given an error there.
+// Whatever a kill leaves is whole where it has a name: the file holds its
+// old bytes or its new ones; or, written in place, it is torn, and then a
+// copy of exactly its old bytes is told of by every name of the file and to
+// its owner, also where the copy stands in the saver's own state folder;
+// nobody else may read it. An open of any file of the folder leaves no
+// temporary file of a save. The next save finishes, and from then on nothing
+// is told: the copy stays as a plain file. A save given an error says so
+// and leaves the old bytes whole, or says it is done and holds the new ones.
+// All this holds as well of the save after a finished save of a torn file,
+// whose earlier copy is never told of again. Two saves in place of one file
+// at once never mix, and no open removes a running save's new file.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -14,6 +20,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <thread>
 
 #include "forms/file_attributes.h"
 #include "forms/save_copy.h"
@@ -27,8 +34,11 @@ enum class Kind {
   OtherName,          // a second name (hard link): written in place, the copy beside it
   OthersFile,         // another user's file that the user may write: in place, the copy beside it
   FolderNotWritable,  // in place, the copy in the user's state folder
-  Replacing,          // a new file renamed over the old
-  New,                // a new file given the name
+  // another user's file in a folder that takes no new file from the user:
+  // in place, the copy in the user's state folder, out of the owner's reach
+  OthersFileInFolderNotWritable,
+  Replacing,  // a new file renamed over the old
+  New,        // a new file given the name
 };
 
 // The road of a save's new files: as the file system gives it (unnamed
@@ -37,11 +47,18 @@ enum class Kind {
 enum class Road { Unnamed, Named, Plain };
 const char* const kRoad_Args[] = {"unnamed", "named", "plain"};
 
+// What the save stopped at a call meets there.
+enum class Fault { Kill, Error };
+
 struct Kill_Case {
   const char* tag;
   Kind kind;
   Saver saver;
   Road road = Road::Unnamed;
+  Fault fault = Fault::Kill;
+  // The file was torn by a save killed part way, then a save of it finished:
+  // the save stopped is the one after that.
+  bool after_a_finished_save = false;
 };
 
 void PrintTo(const Kill_Case& c, std::ostream* os) { *os << c.tag; }
@@ -55,11 +72,14 @@ struct Call {
 
 // 150 KB, copied in three pieces; the new bytes are fewer, so that a file
 // written in place is cut to their length at the end.
-const std::string kOld = joined(numbered_lines("old", 3000));
+const std::vector<std::string> kOld_Lines = numbered_lines("old", 3000);
+const std::string kOld = joined(kOld_Lines);
 const std::vector<std::string> kNew_Lines = numbered_lines("new", 2000);
 const std::string kNew = joined(kNew_Lines);
-// What the save after the killed one writes.
+// What the save after the stopped one writes.
 const std::vector<std::string> kNext_Lines = numbered_lines("next", 2500);
+// The file before the finished save that came after a torn one.
+const std::string kEarlier = joined(numbered_lines("earlier", 1000));
 
 // Neither the saver nor the file's owner.
 constexpr uid_t kStranger = 1235;
@@ -82,62 +102,77 @@ void PrintTo(const Status& s, std::ostream* os) {
   for (const auto& [name, value] : s.attributes) *os << " " << name;
 }
 
-Status status_of(const fs::path& file) {
-  struct stat st {};
-  ::stat(file.c_str(), &st);
+std::map<std::string, std::string> attributes_of(const fs::path& file) {
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   std::map<std::string, std::string> attributes = forms::extended_attributes(fd).value_or(
       std::map<std::string, std::string>{{"<attributes cannot be read>", ""}});
   if (fd >= 0) ::close(fd);
+  return attributes;
+}
+
+Status status_of(const fs::path& file) {
+  struct stat st {};
+  ::stat(file.c_str(), &st);
+  std::map<std::string, std::string> attributes = attributes_of(file);
   attributes.erase(forms::Save_Copy_Pointer);
   return {st.st_uid, st.st_gid, st.st_mode & 07777, st.st_nlink, attributes};
 }
 
-class AKilledSave : public SaveFolder, public testing::WithParamInterface<Kill_Case> {
+bool is_temporary(const std::string& name) { return name.rfind(".qd", 0) == 0; }
+
+// A folder with the file to save, run by the program that saves it
+// (save_probe) as root or as the user.
+class ProbeFolder : public SaveFolder {
  protected:
-  const Kill_Case& the_case() const { return GetParam(); }
   fs::path folder() const { return root / "folder"; }
   fs::path file() const { return folder() / "sheet.wss"; }
   fs::path other_name() const { return folder() / "other.wss"; }
-  uid_t owner() const { return the_case().kind == Kind::OthersFile ? kOther : kUser; }
-  bool in_place() const {
-    const Kind kind = the_case().kind;
-    return kind == Kind::OtherName || kind == Kind::OthersFile || kind == Kind::FolderNotWritable;
-  }
+  // Another file of the folder, which is opened to see what an open of any
+  // file clears.
+  fs::path neighbour() const { return folder() / "neighbour.wss"; }
 
-  // A fresh folder with the file as the case has it, and empty state folders.
-  void set_up() {
+  static uid_t uid_of(Saver saver) { return saver == Saver::Root ? 0 : kUser; }
+  static gid_t gid_of(Saver saver) { return saver == Saver::Root ? 0 : kUserGroup; }
+
+  // A fresh folder with the file (unless `kind` is New) and empty state folders.
+  void set_up(Kind kind, const std::string& bytes = kOld) {
     std::error_code ec;
     fs::permissions(folder(), fs::perms::owner_all, ec);
     fs::remove_all(folder(), ec);
     for (const Saver saver : {Saver::Root, Saver::User}) fs::remove_all(state_folder(saver), ec);
     fs::create_directory(folder());
-    const Kind kind = the_case().kind;
+    put(neighbour(), "a neighbour\r\n");
+    const bool others = kind == Kind::OthersFile || kind == Kind::OthersFileInFolderNotWritable;
     if (kind != Kind::New) {
-      put(file(), kOld);
-      const bool others = kind == Kind::OthersFile;
-      ASSERT_EQ(::chown(file().c_str(), owner(), others ? kForeignGroup : kUserGroup), 0);
+      put(file(), bytes);
+      ASSERT_EQ(::chown(file().c_str(), others ? kOther : kUser, others ? kForeignGroup : kUserGroup), 0);
       ASSERT_EQ(::chmod(file().c_str(), others ? 0600 : 0644), 0);
       if (others) {
         ASSERT_TRUE(tool_output({"setfacl", "--modify=user:2001:rw", file()})) << "setfacl failed";
       }
     }
     if (kind == Kind::OtherName) fs::create_hard_link(file(), other_name());
-    ASSERT_EQ(::chmod(folder().c_str(), kind == Kind::FolderNotWritable ? 0555 : 0777), 0);
+    const bool not_writable = kind == Kind::FolderNotWritable || kind == Kind::OthersFileInFolderNotWritable;
+    ASSERT_EQ(::chmod(folder().c_str(), not_writable ? 0555 : 0777), 0);
   }
 
-  // Runs the save in the probe, under strace with `trace`; its wait status.
-  int run_save(std::vector<std::string> trace) const {
-    const uid_t uid = the_case().saver == Saver::Root ? 0 : kUser;
-    const gid_t gid = the_case().saver == Saver::Root ? 0 : kUserGroup;
-    std::vector<std::string> args = {"strace", "-qq"};
-    args.insert(args.end(), trace.begin(), trace.end());
-    for (const std::string& arg : {std::string(QUANDOR_SAVE_PROBE), std::to_string(uid), std::to_string(gid),
-                                  folder().string(), file().filename().string(), std::string("new"),
-                                  std::to_string(kNew_Lines.size()), std::string(kRoad_Args[static_cast<int>(the_case().road)])})
+  // Starts the probe saving `count` lines of `word` as the file, under
+  // strace with `trace` (without strace when it is empty); its process.
+  pid_t start_save(Saver saver, Road road, const std::string& word, std::size_t count,
+                   const std::vector<std::string>& trace) const {
+    std::vector<std::string> args;
+    if (!trace.empty()) {
+      args = {"strace", "-qq"};
+      args.insert(args.end(), trace.begin(), trace.end());
+    }
+    for (const std::string& arg :
+         {std::string(QUANDOR_SAVE_PROBE), std::to_string(uid_of(saver)), std::to_string(gid_of(saver)),
+          folder().string(), file().filename().string(), word, std::to_string(count),
+          std::string(kRoad_Args[static_cast<int>(road)])})
       args.push_back(arg);
-    const std::string state = state_home(the_case().saver).string();
-    return in_child([&] {
+    const std::string state = state_home(saver).string();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
       ::setenv("XDG_STATE_HOME", state.c_str(), 1);
       // The leak check stops the program as a tracer would, which a traced
       // program cannot be.
@@ -147,15 +182,24 @@ class AKilledSave : public SaveFolder, public testing::WithParamInterface<Kill_C
       for (std::string& arg : args) argv.push_back(arg.data());
       argv.push_back(nullptr);
       ::execvp(argv[0], argv.data());
-      return 127;
-    });
+      _exit(127);
+    }
+    return pid;
+  }
+  static int wait_for(pid_t pid) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return status;
+  }
+  int run_save(Saver saver, Road road, const std::vector<std::string>& trace) const {
+    return wait_for(start_save(saver, road, "new", kNew_Lines.size(), trace));
   }
 
-  // The system calls of the save, traced once without a kill.
-  std::vector<Call> calls_of_the_save() {
-    set_up();
+  // The system calls of the save, traced once without a fault; the lines
+  // of the trace in `lines` when it is given.
+  std::vector<Call> calls_of_the_save(Saver saver, Road road, std::vector<std::string>* lines = nullptr) {
     const fs::path log = base / "trace.log";
-    const int status = run_save({"-o", log.string()});
+    const int status = run_save(saver, road, {"-o", log.string()});
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save failed: " << status;
     EXPECT_EQ(bytes_of(file()), kNew);
     std::ifstream in(log);
@@ -168,7 +212,10 @@ class AKilledSave : public SaveFolder, public testing::WithParamInterface<Kill_C
       if (line.find(kSave_Ends) != std::string::npos) break;
       const std::string name = line.substr(0, paren);
       const int nth = ++made[name];
-      if (saving) calls.push_back({name, nth});
+      if (saving) {
+        calls.push_back({name, nth});
+        if (lines) lines->push_back(line);
+      }
       if (line.find(kSave_Starts) != std::string::npos) saving = true;
     }
     EXPECT_TRUE(saving) << "the trace shows no save";
@@ -182,26 +229,84 @@ class AKilledSave : public SaveFolder, public testing::WithParamInterface<Kill_C
                                            : base / ("state-of-" + std::to_string(user));
     return told_as(user, group, state, name);
   }
+  std::string told(Saver saver, const fs::path& name) const { return told(uid_of(saver), gid_of(saver), name); }
 
-  // Whether `user` may read `path` and finds `bytes` there.
-  static bool reads(uid_t user, gid_t group, const fs::path& path, const std::string& bytes) {
-    return output_of_child([&] {
-             if (::setgroups(0, nullptr) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0) return std::string("no");
-             std::ifstream in(path, std::ios::binary);
-             if (!in) return std::string("no");
-             return std::string(std::istreambuf_iterator<char>(in), {}) == bytes ? std::string("yes")
-                                                                                  : std::string("other bytes");
-           }) == "yes";
+  // The temporary files of saves in the folder and the saver's state folder.
+  std::vector<std::string> temporaries(Saver saver) const {
+    std::vector<std::string> left;
+    for (const fs::path& where : {folder(), state_folder(saver)})
+      if (fs::exists(where))
+        for (const std::string& name : entries(where))
+          if (is_temporary(name)) left.push_back(name);
+    return left;
+  }
+};
+
+class AKilledSave : public ProbeFolder, public testing::WithParamInterface<Kill_Case> {
+ protected:
+  const Kill_Case& the_case() const { return GetParam(); }
+  Saver saver() const { return the_case().saver; }
+  bool in_place() const {
+    const Kind kind = the_case().kind;
+    return kind != Kind::Replacing && kind != Kind::New;
+  }
+  bool others_file() const {
+    return the_case().kind == Kind::OthersFile || the_case().kind == Kind::OthersFileInFolderNotWritable;
+  }
+  bool copy_in_state_folder() const {
+    const Kind kind = the_case().kind;
+    // A finished save's earlier copy keeps the name beside the file.
+    return kind == Kind::FolderNotWritable || kind == Kind::OthersFileInFolderNotWritable ||
+           the_case().after_a_finished_save;
   }
 
-  // How the kills left the file, for the test's summary.
+  // The file as the case has it before the save that is stopped: after a
+  // save killed part way and a save that finished, the finished one's bytes
+  // are the old bytes, and the torn file's copy stands beside it.
+  void set_up_case() {
+    const Kind kind = the_case().kind;
+    if (!the_case().after_a_finished_save) {
+      set_up(kind);
+      return;
+    }
+    set_up(kind, kEarlier);
+    const fs::path file_path = file();
+    const int torn = in_child([&] {
+      if (!become(saver())) return 100;
+      const int fd = ::open(file_path.c_str(), O_RDWR | O_CLOEXEC);
+      FileError error = FileError::None;
+      if (fd < 0 || !forms::SaveCopy::keep(fd, file_path.string(), {1, 1}, {}, error)) return 101;
+      const std::string half(kEarlier.size() / 2, 'x');
+      return ::pwrite(fd, half.data(), half.size(), 0) == static_cast<ssize_t>(half.size()) ? 0 : 102;
+    });
+    ASSERT_TRUE(WIFEXITED(torn) && WEXITSTATUS(torn) == 0) << "the file was not torn: " << torn;
+    if (!torn_seen) {
+      ASSERT_EQ(told(saver(), file()), earlier_copy().string());
+    }
+    torn_seen = true;
+    ASSERT_EQ(save_in_child([this] { return become(saver()); }, file(), kOld_Lines), FileError::None);
+    ASSERT_EQ(bytes_of(file()), kOld);
+  }
+  fs::path earlier_copy() const { return folder() / "sheet.wss~"; }
+  // The torn file's copy is told of (looked at once: it is made alike each time).
+  bool torn_seen = false;
+
+  // How the faults left the file, for the test's summary.
   std::map<std::string, int> left;
 
-  void check_what_the_kill_left(const Status& before, const std::vector<std::string>& listed) {
+  void check_what_the_fault_left(const Status& before, const std::vector<std::string>& listed, int status) {
     const Kind kind = the_case().kind;
-    const uid_t saver = the_case().saver == Saver::Root ? 0 : kUser;
-    const gid_t saver_group = saver == 0 ? 0 : kUserGroup;
     const std::string now = fs::exists(file()) ? bytes_of(file()) : kOld;
+    // An error the save met: it says done and holds the new bytes, or says
+    // it failed and holds the old ones, whole. An error the save could not
+    // meet (the memory refused it) ends it as a kill would.
+    if (WIFEXITED(status)) {
+      if (WEXITSTATUS(status) == 0) {
+        EXPECT_EQ(now, kNew) << "the save said done";
+      } else {
+        EXPECT_EQ(now, kOld) << "the save said it failed (" << WEXITSTATUS(status) << ")";
+      }
+    }
     if (!fs::exists(file())) {
       EXPECT_EQ(kind, Kind::New) << "the file is gone";
     }
@@ -215,7 +320,7 @@ class AKilledSave : public SaveFolder, public testing::WithParamInterface<Kill_C
     if (kind == Kind::OtherName) names.push_back(other_name());
     std::string copy;
     for (const fs::path& name : names) {
-      const std::string copy_told = told(saver, saver_group, name);
+      const std::string copy_told = told(saver(), name);
       if (!torn) {
         EXPECT_EQ(copy_told, "") << "a copy is told of, but the file is whole; opened as " << name;
         continue;
@@ -226,9 +331,11 @@ class AKilledSave : public SaveFolder, public testing::WithParamInterface<Kill_C
       EXPECT_EQ(copy_told, copy) << "two names, two copies";
     }
     if (torn) {
-      EXPECT_EQ(fs::path(copy).parent_path(), kind == Kind::FolderNotWritable ? state_folder(the_case().saver) : folder());
-      if (kind == Kind::OthersFile) {
+      EXPECT_EQ(fs::path(copy).parent_path(), copy_in_state_folder() ? state_folder(saver()) : folder());
+      if (others_file()) {
         EXPECT_EQ(told(kOther, kForeignGroup, file()), copy) << "the owner is not told";
+      }
+      if (kind == Kind::OthersFile) {
         EXPECT_TRUE(reads(kOther, kForeignGroup, copy, kOld)) << "the owner cannot read the copy";
       }
       EXPECT_FALSE(reads(kStranger, kForeignGroup, copy, kOld)) << "the copy is open to others";
@@ -240,23 +347,44 @@ class AKilledSave : public SaveFolder, public testing::WithParamInterface<Kill_C
     if (kind == Kind::New && the_case().road == Road::Unnamed && now == kOld) {
       EXPECT_EQ(entries(folder()), listed);
     }
+    // An open of any file of the folder clears what the save left but its copy.
+    EXPECT_EQ(told(saver(), neighbour()), "");
+    EXPECT_EQ(temporaries(saver()), std::vector<std::string>{});
 
-    // The next save is whole; a copy of a torn file stays the file's last
-    // whole bytes, and nothing else is left.
-    EXPECT_EQ(save_in_child([this] { return become(the_case().saver); }, file(), kNext_Lines), FileError::None);
+    // The next save is whole, and ends the story: nothing is told, and the
+    // copy of the torn file stays as a plain file with the old bytes.
+    EXPECT_EQ(save_in_child([this] { return become(saver()); }, file(), kNext_Lines), FileError::None);
     EXPECT_EQ(bytes_of(file()), joined(kNext_Lines));
+    for (const fs::path& name : names) {
+      EXPECT_EQ(told(saver(), name), "") << "told of a copy after a save finished, opened as " << name;
+    }
     std::vector<std::string> expected = listed;
     if (kind == Kind::New) expected.push_back(file().filename().string());
-    if (torn && kind != Kind::FolderNotWritable) expected.push_back(file().filename().string() + "~");
+    if (torn && !copy_in_state_folder()) expected.push_back(file().filename().string() + "~");
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(entries(folder()), expected);
-    if (fs::exists(state_folder(the_case().saver))) {
-      EXPECT_EQ(entries(state_folder(the_case().saver)).size(), torn && kind == Kind::FolderNotWritable ? 1u : 0u);
+    if (fs::exists(state_folder(saver()))) {
+      EXPECT_EQ(entries(state_folder(saver())).size(), torn && copy_in_state_folder() ? 1u : 0u);
     }
     if (torn) {
       EXPECT_EQ(bytes_of(copy), kOld);
-      EXPECT_EQ(told(saver, saver_group, file()), copy);
+      EXPECT_FALSE(attributes_of(copy).contains(forms::Unfinished_Save_Mark)) << "the copy keeps the program's mark";
     }
+    if (the_case().after_a_finished_save) {
+      EXPECT_EQ(bytes_of(earlier_copy()), kEarlier);
+      EXPECT_EQ(attributes_of(earlier_copy()).count(forms::Unfinished_Save_Mark), 0u);
+    }
+  }
+
+  // Whether `user` may read `path` and finds `bytes` there.
+  static bool reads(uid_t user, gid_t group, const fs::path& path, const std::string& bytes) {
+    return output_of_child([&] {
+             if (::setgroups(0, nullptr) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0) return std::string("no");
+             std::ifstream in(path, std::ios::binary);
+             if (!in) return std::string("no");
+             return std::string(std::istreambuf_iterator<char>(in), {}) == bytes ? std::string("yes")
+                                                                                  : std::string("other bytes");
+           }) == "yes";
   }
 };
 
@@ -267,40 +395,117 @@ TEST_P(AKilledSave, LeavesWholeFilesAndACopyOfATornFileThatEveryNameAndItsOwnerA
   // save tests, and what a kill leaves does not depend on them.
   if (QUANDOR_SANITIZED) GTEST_SKIP() << "killed at each call in the build without sanitizers";
   if (!tool_output({"strace", "-V"})) GTEST_FAIL() << "strace is needed";
-  const std::vector<Call> calls = calls_of_the_save();
+  set_up_case();
+  if (HasFatalFailure()) return;
+  const std::vector<Call> calls = calls_of_the_save(saver(), the_case().road);
   ASSERT_FALSE(calls.empty());
+  const bool kill = the_case().fault == Fault::Kill;
   for (const Call& call : calls) {
-    SCOPED_TRACE("killed at " + call.name + " #" + std::to_string(call.nth));
-    set_up();
+    SCOPED_TRACE((kill ? "killed at " : "an error at ") + call.name + " #" + std::to_string(call.nth));
+    set_up_case();
+    if (HasFatalFailure()) return;
     const Status before = status_of(file());
     const std::vector<std::string> listed = entries(folder());
-    const int status = run_save({"-o", "/dev/null", "-e", "trace=" + call.name, "-e",
-                                 "inject=" + call.name + ":signal=KILL:when=" + std::to_string(call.nth)});
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-        << "the save was not killed there (" << status << "): it made other calls than traced";
-    check_what_the_kill_left(before, listed);
+    const std::string fault = kill ? "signal=KILL" : "error=EIO";
+    const int status = run_save(saver(), the_case().road,
+                                {"-o", "/dev/null", "-e", "trace=" + call.name, "-e",
+                                 "inject=" + call.name + ":" + fault + ":when=" + std::to_string(call.nth)});
+    if (kill) {
+      ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+          << "the save was not killed there (" << status << "): it made other calls than traced";
+    }
+    check_what_the_fault_left(before, listed, status);
     if (HasFatalFailure()) return;
   }
-  std::string summary = std::to_string(calls.size()) + " calls killed, the file left";
+  std::string summary = std::to_string(calls.size()) + (kill ? " calls killed" : " calls failed") + ", the file left";
   for (const auto& [how, times] : left) summary += " " + how + " " + std::to_string(times);
   std::cout << summary << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryCall, AKilledSave,
-    testing::Values(Kill_Case{"OtherName_ByRoot", Kind::OtherName, Saver::Root},
-                    Kill_Case{"OtherName_ByUser", Kind::OtherName, Saver::User},
-                    Kill_Case{"OthersFile_ByUser", Kind::OthersFile, Saver::User},
-                    Kill_Case{"FolderNotWritable_ByUser", Kind::FolderNotWritable, Saver::User},
-                    Kill_Case{"Replacing_ByRoot", Kind::Replacing, Saver::Root},
-                    Kill_Case{"Replacing_ByUser", Kind::Replacing, Saver::User},
-                    Kill_Case{"New_ByUser", Kind::New, Saver::User},
-                    Kill_Case{"OtherName_ByUser_NamedTemporaryFiles", Kind::OtherName, Saver::User, Road::Named},
-                    Kill_Case{"FolderNotWritable_ByUser_NamedTemporaryFiles", Kind::FolderNotWritable, Saver::User,
-                              Road::Named},
-                    Kill_Case{"Replacing_ByUser_NamedTemporaryFiles", Kind::Replacing, Saver::User, Road::Named},
-                    Kill_Case{"New_ByUser_NamedTemporaryFiles", Kind::New, Saver::User, Road::Named},
-                    Kill_Case{"New_ByUser_WithoutRenameFlagsOrLinks", Kind::New, Saver::User, Road::Plain}),
+    testing::Values(
+        Kill_Case{"OtherName_ByRoot", Kind::OtherName, Saver::Root},
+        Kill_Case{"OtherName_ByUser", Kind::OtherName, Saver::User},
+        Kill_Case{"OthersFile_ByUser", Kind::OthersFile, Saver::User},
+        Kill_Case{"FolderNotWritable_ByUser", Kind::FolderNotWritable, Saver::User},
+        Kill_Case{"OthersFileInFolderNotWritable_ByUser", Kind::OthersFileInFolderNotWritable, Saver::User},
+        Kill_Case{"Replacing_ByRoot", Kind::Replacing, Saver::Root},
+        Kill_Case{"Replacing_ByUser", Kind::Replacing, Saver::User},
+        Kill_Case{"New_ByUser", Kind::New, Saver::User},
+        Kill_Case{"OtherName_ByUser_NamedTemporaryFiles", Kind::OtherName, Saver::User, Road::Named},
+        Kill_Case{"FolderNotWritable_ByUser_NamedTemporaryFiles", Kind::FolderNotWritable, Saver::User, Road::Named},
+        Kill_Case{"Replacing_ByUser_NamedTemporaryFiles", Kind::Replacing, Saver::User, Road::Named},
+        Kill_Case{"New_ByUser_NamedTemporaryFiles", Kind::New, Saver::User, Road::Named},
+        Kill_Case{"New_ByUser_WithoutRenameFlagsOrLinks", Kind::New, Saver::User, Road::Plain},
+        Kill_Case{"OtherName_ByUser_AfterAFinishedSave", Kind::OtherName, Saver::User, Road::Unnamed, Fault::Kill,
+                  true},
+        Kill_Case{"OtherName_ByUser_Errors", Kind::OtherName, Saver::User, Road::Unnamed, Fault::Error}),
     [](const testing::TestParamInfo<Kill_Case>& info) { return std::string(info.param.tag); });
+
+// Polls `done` until it holds, for as long as a save may be held up.
+bool comes_to_pass(const std::function<bool()>& done) {
+  for (int waited = 0; waited < 60000; waited += 10) {
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+// One save in place held before it cuts the file to the length of its new
+// bytes, which are many; meanwhile another program saves fewer: the second
+// waits for the first, and the file is one save's bytes, whole.
+TEST_F(ProbeFolder, TwoSavesInPlaceAtOnceNeverMix) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as the user";
+  if (!tool_output({"strace", "-V"})) GTEST_FAIL() << "strace is needed";
+  set_up(Kind::OtherName);
+  const std::vector<std::string> first_lines = numbered_lines("first", 2800);
+  const std::vector<std::string> second_lines = numbered_lines("second", 1500);
+  const std::string first = joined(first_lines), second = joined(second_lines);
+  const pid_t held =
+      start_save(Saver::User, Road::Unnamed, "first", first_lines.size(),
+                 {"-o", "/dev/null", "-e", "trace=ftruncate", "-e", "inject=ftruncate:delay_enter=2000000"});
+  ASSERT_TRUE(comes_to_pass([&] { return bytes_of(file()).compare(0, first.size(), first) == 0; }))
+      << "the first save did not write its bytes";
+  const int second_status = wait_for(start_save(Saver::User, Road::Unnamed, "second", second_lines.size(), {}));
+  const int first_status = wait_for(held);
+  ASSERT_TRUE(WIFEXITED(first_status) && WIFEXITED(second_status)) << first_status << " " << second_status;
+  EXPECT_EQ(WEXITSTATUS(first_status), 0);
+  // The second waits for the first, or gives up after a while and says so.
+  EXPECT_EQ(bytes_of(file()), WEXITSTATUS(second_status) == 0 ? second : first);
+  EXPECT_EQ(told(Saver::User, file()), "");
+  EXPECT_EQ(entries(folder()), (std::vector<std::string>{"neighbour.wss", "other.wss", "sheet.wss"}));
+  EXPECT_FALSE(fs::exists(state_folder(Saver::User)) && !fs::is_empty(state_folder(Saver::User)));
+}
+
+// On a file system without unnamed files, a save's new file has a name
+// before it is locked; an open of the file in another program right then
+// leaves it be, and the save finishes.
+TEST_F(ProbeFolder, AnOpenLeavesARunningSavesNewFileBeforeItsLock) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as the user";
+  if (!tool_output({"strace", "-V"})) GTEST_FAIL() << "strace is needed";
+  set_up(Kind::Replacing);
+  std::vector<std::string> lines;
+  const std::vector<Call> calls = calls_of_the_save(Saver::User, Road::Named, &lines);
+  // The lock of the file made under a temporary name.
+  std::optional<Call> lock;
+  for (std::size_t i = 1; i < calls.size() && !lock; ++i)
+    if (calls[i].name == "flock" && lines[i - 1].find("O_EXCL") != std::string::npos &&
+        lines[i - 1].find("/.qd") != std::string::npos)
+      lock = calls[i];
+  ASSERT_TRUE(lock) << "no new file made under a name and locked";
+  set_up(Kind::Replacing);
+  const pid_t held = start_save(Saver::User, Road::Named, "new", kNew_Lines.size(),
+                                {"-o", "/dev/null", "-e", "trace=flock", "-e",
+                                 "inject=flock:delay_enter=3000000:when=" + std::to_string(lock->nth)});
+  ASSERT_TRUE(comes_to_pass([&] { return !temporaries(Saver::User).empty(); })) << "no new file appeared";
+  EXPECT_EQ(told(Saver::User, file()), "");
+  EXPECT_EQ(told(Saver::User, neighbour()), "");
+  const int status = wait_for(held);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the save failed";
+  EXPECT_EQ(bytes_of(file()), kNew);
+  EXPECT_EQ(entries(folder()), (std::vector<std::string>{"neighbour.wss", "sheet.wss"}));
+}
 
 }  // namespace

@@ -1,16 +1,19 @@
 // Saves that neither a kill, nor a shared folder, nor another user's link
 // can harm: a new file is what the kernel makes of any program's new file,
 // on every road a file system leaves; the copy of old bytes that a save in
-// place keeps is believed only where it is the program's, and stays the
-// file's last whole bytes through a second killed save; and a link is
-// followed only where the kernel itself would follow it. (Kills at each
+// place keeps is believed only at its places and while the file names it,
+// stays the file's last whole bytes through a second killed save, and is a
+// plain file once a save finishes; and a link is followed only where the
+// kernel itself would follow it. (Kills at each
 // system call of a save: killed_save_test.cpp.)
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/xattr.h>
 
 #include <csignal>
 #include <tuple>
 
+#include "forms/file_attributes.h"
 #include "forms/save_copy.h"
 #include "save_test_support.h"
 
@@ -176,6 +179,52 @@ TEST_F(SaveFolder, AnEditorsBackupIsNeitherTakenForACopyNorWrittenOver) {
 
 // ---- Copies of old bytes ----
 
+// A copy of the file's bytes as a save in place makes it (SaveCopy::keep,
+// beside the file or in the state folder), left as a kill leaves it once
+// the save has torn the file: the save was writing `writing`.
+void tear(const fs::path& file, const std::string& writing = "the bytes the save was writing\r\n") {
+  const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(fd, 0) << file;
+  FileError error = FileError::None;
+  ASSERT_TRUE(forms::SaveCopy::keep(fd, file.string(), {writing.size(), core::Byte_Sum().add(writing).value()}, {},
+                                    error))
+      << static_cast<int>(error);
+  ASSERT_EQ(::pwrite(fd, "torn", 4, 0), 4);
+  ::close(fd);
+}
+
+// A save of `name` in `folder`, in a child process killed once its new bytes
+// are written and before the file is cut to their length; the wait status.
+int killed_save(const fs::path& folder, const std::string& name, const std::vector<std::string>& lines) {
+  return in_child([&] {
+    forms::LineFiles files(folder.string());
+    forms::SaveSeams seams;
+    seams.at_step = [](forms::SaveStep step) {
+      if (step == forms::SaveStep::NewBytesWritten) std::raise(SIGKILL);
+    };
+    files.set_save_seams(seams);
+    save(files, name, lines);
+    return 0;
+  });
+}
+
+// The file's word of its copy.
+std::optional<core::Copy_Pointer> pointer_of(const fs::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  const std::optional<std::string> text = forms::extended_attribute(fd, forms::Save_Copy_Pointer);
+  ::close(fd);
+  return text ? core::Parse_Copy_Pointer(*text) : std::nullopt;
+}
+
+void set_pointer(const fs::path& file, const core::Copy_Pointer& pointer) {
+  const std::string text = core::Copy_Pointer_Text(pointer);
+  ASSERT_EQ(::setxattr(file.c_str(), forms::Save_Copy_Pointer, text.data(), text.size(), 0), 0);
+}
+
+bool has_attribute(const fs::path& file, const char* name) {
+  return ::getxattr(file.c_str(), name, nullptr, 0) >= 0;
+}
+
 // Two saves in place, each killed once its new bytes are written and before
 // the file is cut to their length: the first leaves a copy of the old file,
 // the second, of a file that may be torn, makes none, so the one copy told
@@ -184,19 +233,9 @@ TEST_F(SaveFolder, ASecondKilledSaveKeepsTheFirstCopy) {
   const std::string old = joined(numbered_lines("old", 300));
   put(root / "sheet.wss", old);
   fs::create_hard_link(root / "sheet.wss", root / "other.wss");
-  for (const std::string word : {"first", "second"}) {
-    const int status = in_child([&] {
-      forms::LineFiles files(root.string());
-      forms::SaveSeams seams;
-      seams.at_step = [](forms::SaveStep step) {
-        if (step == forms::SaveStep::NewBytesWritten) std::raise(SIGKILL);
-      };
-      files.set_save_seams(seams);
-      save(files, "sheet.wss", numbered_lines(word, 100));
-      return 0;
-    });
-    ASSERT_TRUE(WIFSIGNALED(status)) << word << " save was not killed";
-  }
+  for (const std::string word : {"first", "second"})
+    ASSERT_TRUE(WIFSIGNALED(killed_save(root, "sheet.wss", numbered_lines(word, 100))))
+        << word << " save was not killed";
   EXPECT_NE(bytes_of(root / "sheet.wss"), old);
   EXPECT_EQ(forms::unfinished_save_copy((root / "other.wss").string()), (root / "sheet.wss~").string());
   EXPECT_EQ(bytes_of(root / "sheet.wss~"), old);
@@ -204,12 +243,49 @@ TEST_F(SaveFolder, ASecondKilledSaveKeepsTheFirstCopy) {
   EXPECT_FALSE(fs::exists(state_folder(Saver::Root)) && !fs::is_empty(state_folder(Saver::Root)));
 }
 
+// Once a save of a torn file finishes, written in place or replacing it,
+// nothing is told of its copy any more: the copy stays beside the file as a
+// plain file with the old bytes, and the file carries none of the program's
+// words. The next save in place keeps a copy of the finished bytes.
+class AFinishedSave : public SaveFolder, public testing::WithParamInterface<bool /*in place*/> {};
+
+TEST_P(AFinishedSave, EndsTheStoryOfATornFile) {
+  const bool in_place = GetParam();
+  const fs::path file = root / "budget.unc", copy = root / "budget.unc~";
+  const std::string old = joined(numbered_lines("old", 50)), finished = joined(numbered_lines("finished", 40));
+  put(file, old);
+  if (in_place) fs::create_hard_link(file, root / "other.unc");
+  tear(file);
+  ASSERT_EQ(forms::unfinished_save_copy(file.string()), copy.string());
+
+  forms::LineFiles files(root.string());
+  EXPECT_EQ(save(files, "budget.unc", numbered_lines("finished", 40)), FileError::None);
+  EXPECT_EQ(bytes_of(file), finished);
+  EXPECT_EQ(forms::unfinished_save_copy(file.string()), std::nullopt);
+  EXPECT_EQ(bytes_of(copy), old);
+  EXPECT_FALSE(has_attribute(copy, forms::Unfinished_Save_Mark)) << "the copy keeps the program's mark";
+  EXPECT_FALSE(has_attribute(file, forms::Save_Copy_Pointer)) << "the file still names a copy";
+  if (!in_place) return;
+
+  ASSERT_TRUE(WIFSIGNALED(killed_save(root, "budget.unc", numbered_lines("killed", 30)))) << "the save was not killed";
+  const std::optional<std::string> told = forms::unfinished_save_copy(file.string());
+  ASSERT_TRUE(told);
+  EXPECT_EQ(fs::path(*told).parent_path(), state_folder(Saver::Root)) << "the name beside the file is taken";
+  EXPECT_EQ(bytes_of(*told), finished);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, AFinishedSave, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "InPlace" : "Replacing");
+                         });
+
 // A copy is believed where the file names it (only who may write the file
-// can), or where it is the user's, the file's owner's or root's: in a
-// folder that everyone may write, anybody may put a file of the name
-// there, marked as a copy is. A file in the state folder is believed only
-// with its mark.
-TEST_F(SaveFolder, APlantedCopyIsNotBelieved) {
+// can) at a copy's place, whoever's it is there; a copy the file does not
+// name is told of never, and in a folder that everyone may write it is
+// left alone unless it is the user's, the file's owner's or root's (anybody
+// may put a file of the name there). A file in the state folder is believed
+// only with its mark.
+TEST_F(SaveFolder, ACopyIsBelievedOnlyWhereTheFileNamesIt) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as other users";
   constexpr uid_t kStranger = 1235;
   const fs::path shared = root / "shared", file = shared / "budget.unc", copy = shared / "budget.unc~";
@@ -218,56 +294,156 @@ TEST_F(SaveFolder, APlantedCopyIsNotBelieved) {
   ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
   put(file, "the budget as it was");
   ASSERT_EQ(::chown(file.c_str(), kUser, kUserGroup), 0);
-  // A whole copy as a save of the file makes it, marked, and named by the
-  // file, which the save then tore.
-  const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
-  forms::FileError error = forms::FileError::None;
-  ASSERT_TRUE(forms::SaveCopy::keep(fd, file.string(), {1, 1}, {}, error)) << static_cast<int>(error);
-  put(file, "the budget as a save tore it");
-  std::string named(256, '\0');
-  named.resize(static_cast<std::size_t>(std::max<ssize_t>(0, ::fgetxattr(fd, forms::Save_Copy_Pointer, named.data(), named.size()))));
-  ASSERT_EQ(named, copy.string());
+  tear(file);
+  const std::optional<core::Copy_Pointer> named = pointer_of(file);
+  ASSERT_TRUE(named);
+  ASSERT_EQ(named->copy, copy.string());
 
   struct Planted {
     const char* tag;
     uid_t owner;
     bool named_by_file;
-    bool believed;
+    bool told;
+    bool keeps_its_mark;
   };
-  for (const Planted& p : {Planted{"the user's, named by the file", kUser, true, true},
-                           Planted{"the user's, by its name alone", kUser, false, true},
-                           Planted{"a stranger's, named by the file", kStranger, true, true},
-                           Planted{"a stranger's, by its name alone", kStranger, false, false}}) {
+  for (const Planted& p : {Planted{"the user's, named by the file", kUser, true, true, true},
+                           Planted{"a stranger's, named by the file", kStranger, true, true, true},
+                           Planted{"a stranger's, not named by the file", kStranger, false, false, true},
+                           Planted{"the user's, not named by the file", kUser, false, false, false}}) {
     SCOPED_TRACE(p.tag);
     ASSERT_EQ(::chown(copy.c_str(), p.owner, p.owner), 0);
     ASSERT_EQ(::chmod(copy.c_str(), 0644), 0);
     if (p.named_by_file)
-      ::fsetxattr(fd, forms::Save_Copy_Pointer, named.data(), named.size(), 0);
+      set_pointer(file, *named);
     else
-      ::fremovexattr(fd, forms::Save_Copy_Pointer);
-    EXPECT_EQ(told_as(kUser, kUserGroup, state_home(Saver::User), file), p.believed ? copy.string() : "");
+      ::removexattr(file.c_str(), forms::Save_Copy_Pointer);
+    EXPECT_EQ(told_as(kUser, kUserGroup, state_home(Saver::User), file), p.told ? copy.string() : "");
+    EXPECT_EQ(bytes_of(copy), "the budget as it was");
+    EXPECT_EQ(has_attribute(copy, forms::Unfinished_Save_Mark), p.keeps_its_mark);
   }
-  ::close(fd);
   fs::remove(copy);
 
-  // In the state folder: the user's copy, marked, is believed; the same
-  // bytes without the mark are not.
+  // In the state folder: the user's copy, marked and named, is believed;
+  // the same bytes without the mark are not, and the file names them no more.
   ASSERT_EQ(::chown(state_home(Saver::User).c_str(), kUser, kUserGroup), 0);
   const fs::path folder = state_home(Saver::User) / "quandor";
   fs::create_directory(folder);
   ASSERT_EQ(::chown(folder.c_str(), kUser, kUserGroup), 0);
-  const int again = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
-  ASSERT_TRUE(forms::SaveCopy::keep(again, file.string(), {1, 1}, {}, error)) << static_cast<int>(error);
-  ::fremovexattr(again, forms::Save_Copy_Pointer);
-  ::close(again);
-  put(file, "the budget torn again");
-  const fs::path marked = folder / "budget.unc~0123456789abcdef", unmarked = folder / "budget.unc~fedcba9876543210";
+  put(file, "the budget as it was");
+  tear(file);
+  const fs::path marked = folder / "budget.unc~0123456789abcdef";
   fs::rename(copy, marked);
+  core::Copy_Pointer in_state_folder = *pointer_of(file);
+  in_state_folder.copy = marked.string();
+  set_pointer(file, in_state_folder);
   EXPECT_EQ(told_as(kUser, kUserGroup, state_home(Saver::User), file), marked.string());
-  fs::copy_file(marked, unmarked);
-  ASSERT_EQ(::chown(unmarked.c_str(), kUser, kUserGroup), 0);
-  fs::remove(marked);
+  ::removexattr(marked.c_str(), forms::Unfinished_Save_Mark);
   EXPECT_EQ(told_as(kUser, kUserGroup, state_home(Saver::User), file), "") << "a copy without its mark is believed";
+  EXPECT_FALSE(has_attribute(file, forms::Save_Copy_Pointer));
+  EXPECT_EQ(bytes_of(marked), "the budget as it was");
+}
+
+// A writer of the file (not its owner) names another file as its copy, and
+// marks that file as a copy of it: a file of the owner's that the writer may
+// write but not remove, a file in a folder only root may write, and a file
+// of a copy's name reached through a link. Whether the file's word makes
+// the file look torn or whole, an open by the owner or by root tells of
+// nothing, removes nothing and changes nothing there; the word is
+// forgotten.
+TEST_F(SaveFolder, AWordOfTheFileNamingAnotherFileIsForgotten) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as other users";
+  const fs::path docs = root / "docs", file = docs / "budget.unc";
+  const fs::path only_root = root / "only-root", writers = root / "writer";
+  for (const fs::path& folder : {docs, only_root, writers}) fs::create_directory(folder);
+  ASSERT_EQ(::chown(docs.c_str(), kOther, kOther), 0);
+  ASSERT_EQ(::chmod(only_root.c_str(), 0700), 0);
+  ASSERT_EQ(::chown(writers.c_str(), kUser, kUserGroup), 0);
+  fs::create_directory_symlink(docs, writers / "quandor");
+  const std::string budget = "the budget, whole\r\n";
+  put(file, budget);
+  const fs::path copy_name = docs / "budget.unc~0123456789abcdef";
+  for (const fs::path& target : {file, docs / "V.txt", copy_name, only_root / "secret.txt"}) {
+    if (target != file) put(target, "bytes of " + target.filename().string());
+    ASSERT_EQ(::chown(target.c_str(), target.parent_path() == only_root ? 0 : kOther, kOther), 0);
+    ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+    if (target.parent_path() == docs) {
+      ASSERT_TRUE(tool_output({"setfacl", "--modify=user:2001:rw", target})) << "setfacl failed";
+    }
+  }
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  struct statx identity {};
+  ASSERT_EQ(::statx(fd, "", AT_EMPTY_PATH, STATX_INO | STATX_BTIME, &identity), 0);
+  ::close(fd);
+  const core::Byte_Count_And_Sum whole{budget.size(), core::Byte_Sum().add(budget).value()};
+
+  struct Named {
+    const char* tag;
+    fs::path target;
+    fs::path named_as;
+  };
+  for (const Named& n : {Named{"the owner's file", docs / "V.txt", docs / "V.txt"},
+                         Named{"a file only root may write", only_root / "secret.txt", only_root / "secret.txt"},
+                         Named{"a file of a copy's name through a link", copy_name,
+                               writers / "quandor" / copy_name.filename()}}) {
+    for (const bool looks_torn : {true, false}) {
+      for (const uid_t opener : {kOther, uid_t{0}}) {
+        SCOPED_TRACE(std::string(n.tag) + (looks_torn ? ", the file looking torn" : ", the file looking whole") +
+                     (opener == 0 ? ", opened by root" : ", opened by its owner"));
+        const std::string bytes = bytes_of(n.target);
+        const core::Byte_Count_And_Sum of_target{bytes.size(), core::Byte_Sum().add(bytes).value()};
+        const core::Copy_Mark mark{{makedev(identity.stx_dev_major, identity.stx_dev_minor), identity.stx_ino,
+                                    identity.stx_btime.tv_sec, identity.stx_btime.tv_nsec},
+                                   of_target,
+                                   whole,
+                                   file.string()};
+        const std::string mark_text = core::Copy_Mark_Text(mark);
+        ASSERT_EQ(::setxattr(n.target.c_str(), forms::Unfinished_Save_Mark, mark_text.data(), mark_text.size(), 0), 0);
+        set_pointer(file, {of_target, looks_torn ? of_target : whole, false, n.named_as.string()});
+
+        const fs::path state = opener == 0 ? state_home(Saver::Root) : base / "state-of-owner";
+        EXPECT_EQ(told_as(opener, kOther, state, file), "");
+        EXPECT_EQ(bytes_of(n.target), bytes);
+        EXPECT_TRUE(has_attribute(n.target, forms::Unfinished_Save_Mark));
+        EXPECT_FALSE(has_attribute(file, forms::Save_Copy_Pointer)) << "the word is not forgotten";
+        EXPECT_EQ(bytes_of(file), budget);
+      }
+    }
+  }
+}
+
+// On a file system that keeps no attributes (ramfs), the file cannot name
+// its copy: the copy of a torn file, in the state folder, is found by its
+// name there and its mark, and once a save finishes it is a plain file.
+TEST_F(SaveFolder, OnAFileSystemWithoutAttributesTheCopyIsFoundByItsName) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount a file system";
+  const fs::path mounted = base / "ram";
+  fs::create_directory(mounted);
+  if (!tool_output({"mount", "-t", "ramfs", "none", mounted})) GTEST_SKIP() << "ramfs cannot be mounted here";
+  struct Unmount {
+    fs::path at;
+    ~Unmount() { tool_output({"umount", at}); }
+  } unmount{mounted};
+  const fs::path file = mounted / "sheet.wss";
+  const std::string old = joined(numbered_lines("old", 200));
+  put(file, old);
+  fs::create_hard_link(file, mounted / "other.wss");
+  ASSERT_TRUE(WIFSIGNALED(killed_save(mounted, "sheet.wss", numbered_lines("first", 100))));
+  const std::optional<std::string> told = forms::unfinished_save_copy(file.string());
+  ASSERT_TRUE(told) << "the torn file's copy is not found";
+  EXPECT_EQ(fs::path(*told).parent_path(), state_folder(Saver::Root));
+  EXPECT_EQ(bytes_of(*told), old);
+
+  forms::LineFiles files(mounted.string());
+  EXPECT_EQ(save(files, "sheet.wss", numbered_lines("finished", 150)), FileError::None);
+  EXPECT_EQ(forms::unfinished_save_copy(file.string()), std::nullopt);
+  EXPECT_EQ(bytes_of(*told), old);
+  EXPECT_FALSE(has_attribute(*told, forms::Unfinished_Save_Mark));
+
+  ASSERT_TRUE(WIFSIGNALED(killed_save(mounted, "sheet.wss", numbered_lines("second", 100))));
+  const std::optional<std::string> told_again = forms::unfinished_save_copy(file.string());
+  ASSERT_TRUE(told_again);
+  EXPECT_EQ(bytes_of(*told_again), joined(numbered_lines("finished", 150)));
+  EXPECT_EQ(entries(mounted), (std::vector<std::string>{"other.wss", "sheet.wss"}));
 }
 
 // ---- Links ----

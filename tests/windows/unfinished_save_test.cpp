@@ -3,8 +3,9 @@
 // freedom, the worksheet, the reading list and the spreadsheet export's
 // filter each say so once, after the file is read and after any other word
 // of it, by the file's name and by another name of it; a copy whose save
-// wrote all its bytes goes without a word, and an editor's own backup of
-// the same name says nothing.
+// wrote all its bytes goes without a word, a copy of a file that the window
+// has saved since stays without a word, and an editor's own backup of the
+// same name says nothing.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -35,13 +36,19 @@ class Dialog_Driver : public Recording_Driver {
 };
 
 enum class Window { Budget, Degrees, Worksheet, Readings, ExcelFilter };
-enum class Left { CopyOfATornFile, CopyOfATornFileOpenedByItsOtherName, CopyOfAFinishedSave, EditorsBackup };
+enum class Left {
+  CopyOfATornFile,
+  CopyOfATornFileOpenedByItsOtherName,
+  CopyOfAFinishedSave,
+  CopyOfATornFileSavedSince,
+  EditorsBackup
+};
 
 using Open_Run = std::tuple<Window, Left>;
 
 const char* const kWindow_Names[] = {"Budget", "Degrees", "Worksheet", "Readings", "ExcelFilter"};
 const char* const kLeft_Names[] = {"CopyOfATornFile", "CopyOfATornFileOpenedByItsOtherName", "CopyOfAFinishedSave",
-                                   "EditorsBackup"};
+                                   "CopyOfATornFileSavedSince", "EditorsBackup"};
 void PrintTo(Window w, std::ostream* os) { *os << kWindow_Names[static_cast<int>(w)]; }
 void PrintTo(Left l, std::ostream* os) { *os << kLeft_Names[static_cast<int>(l)]; }
 
@@ -124,6 +131,7 @@ TEST_P(Unfinished_Save_Test, TheOpenSaysSoOnce) {
     ASSERT_TRUE(forms::SaveCopy::keep(fd, file, written, {}, error)) << static_cast<int>(error);
     ::close(fd);
     fs::resize_file(file, half.size());
+    if (left == Left::CopyOfATornFileSavedSince) Save(window);
   }
   std::string opened = name;
   if (left == Left::CopyOfATornFileOpenedByItsOtherName) {
@@ -142,8 +150,8 @@ TEST_P(Unfinished_Save_Test, TheOpenSaysSoOnce) {
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back(), said);
   }
-  // A copy still needed is the user's to remove; opening leaves it. One no
-  // longer needed goes.
+  // A copy told of is the user's to remove; opening leaves it. One never
+  // needed goes.
   EXPECT_EQ(fs::exists(file + "~"), left != Left::CopyOfAFinishedSave);
 }
 
@@ -151,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(Files, Unfinished_Save_Test,
                          testing::Combine(testing::Values(Window::Budget, Window::Degrees, Window::Worksheet,
                                                           Window::Readings, Window::ExcelFilter),
                                           testing::Values(Left::CopyOfATornFile, Left::CopyOfATornFileOpenedByItsOtherName,
-                                                          Left::CopyOfAFinishedSave, Left::EditorsBackup)),
+                                                          Left::CopyOfAFinishedSave, Left::CopyOfATornFileSavedSince,
+                                                          Left::EditorsBackup)),
                          [](const testing::TestParamInfo<Open_Run>& info) {
                            return std::string(kWindow_Names[static_cast<int>(std::get<0>(info.param))]) + "_" +
                                   kLeft_Names[static_cast<int>(std::get<1>(info.param))];
