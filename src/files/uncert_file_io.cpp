@@ -80,8 +80,8 @@ std::optional<std::string> Unfinished_Save_Copy(forms::LineFiles& files, const f
 }
 
 void Report_Unfinished_Save(forms::Application& app, const std::string& name, const std::optional<std::string>& copy) {
-  // True however many saves followed: the copy holds the file as it was
-  // before the save that did not finish, whatever the file holds now.
+  // Told only while the file is torn: a save that finished since ends the
+  // story, and the copy holds the file as it was before the save that did not.
   if (copy)
     Report_File_Failure(app, "A save of " + name + " did not finish: the file as it was before that save is kept in " +
                                  *copy + ".");
