@@ -24,7 +24,7 @@ std::string trimmed(const std::string& s) {
 }
 
 // Which of the four correlation values a line's COR text stands for, or -1.
-int correlation_slot(const std::array<std::string, Budget_Column_Count>& line) {
+int correlation_slot(const Budget_Line& line) {
   const double value = Leading_Number(trimmed(line[kCor]));
   for (int i = 0; i < 4; ++i)
     if (value == kCorrelations[i]) return i;
@@ -32,7 +32,7 @@ int correlation_slot(const std::array<std::string, Budget_Column_Count>& line) {
 }
 
 // The value of a line for the value sums: a direct "*" value without its mark.
-std::optional<double> line_value(const std::array<std::string, Budget_Column_Count>& line) {
+std::optional<double> line_value(const Budget_Line& line) {
   return Whole_Number(Without_Direct_Mark(line[kUncert]));
 }
 
