@@ -13,6 +13,10 @@ namespace core {
 /// whether or not it has a description.
 inline bool Line_Counted(const Budget_Line& line) { return !line[1].empty(); }
 
+/// A line the text report and the printed listing give a row: every line the
+/// results count, and any other with a description (one of blanks too).
+inline bool Line_Listed(const Budget_Line& line) { return !line[0].empty() || Line_Counted(line); }
+
 /// An uncertainty value without the "*" that marks a direct standard
 /// uncertainty: when the text, blanks aside, begins with "*", its first
 /// character goes. "*2" -> "2", "2" -> "2".
