@@ -11,8 +11,10 @@ inline constexpr int Budget_Column_Count = 10;  // DESCRIPTION .. VARIANCE
 inline constexpr int Results_Row_Count = 3;     // UNCERT, STD UNCERT, VARIANCE
 inline constexpr int Results_Column_Count = 7;  // Type A, Type B, Combined, k, eff. DF, expanded, units
 
+// One budget line: its ten texts, DESCRIPTION to VARIANCE.
+using Budget_Line = std::array<std::string, Budget_Column_Count>;
 // Row r, column c of a budget grid is element [r - 1][c - 1].
-using Budget_Lines = std::array<std::array<std::string, Budget_Column_Count>, Budget_Line_Count>;
+using Budget_Lines = std::array<Budget_Line, Budget_Line_Count>;
 // Row r, column c of Grid_Results is element [r - 1][c - 1]; rows 2 and 3 of
 // columns 4 to 7 take no value.
 using Budget_Results = std::array<std::array<std::string, Results_Column_Count>, Results_Row_Count>;

@@ -3,19 +3,19 @@
 // number behind a value entered directly as a standard uncertainty ("*0.035").
 // The reports and the chart read the lines by the same rules, so what they
 // show is what the results hold.
-#include <array>
-#include <string>
 #include <string_view>
 
 #include "core/budget_data.h"
 
 namespace core {
 
-using Budget_Line_Texts = std::array<std::string, Budget_Column_Count>;
-
 /// A line the results count: one with an uncertainty value (column 2),
 /// whether or not it has a description.
-inline bool Line_Counted(const Budget_Line_Texts& line) { return !line[1].empty(); }
+inline bool Line_Counted(const Budget_Line& line) { return !line[1].empty(); }
+
+/// A line the text report and the printed listing give a row: every line the
+/// results count, and any other with a description (one of blanks too).
+inline bool Line_Listed(const Budget_Line& line) { return !line[0].empty() || Line_Counted(line); }
 
 /// An uncertainty value without the "*" that marks a direct standard
 /// uncertainty: when the text, blanks aside, begins with "*", its first

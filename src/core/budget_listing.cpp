@@ -29,8 +29,7 @@ void Add_Block(std::vector<std::string>& out, const char* title, const Budget_Li
   out.emplace_back(title);
   out.emplace_back(kComponentHeading);
   for (const auto& row : lines) {
-    // Every line the results count, and any other with a description (blanks count).
-    if (row[0].empty() && !Line_Counted(row)) continue;
+    if (!Line_Listed(row)) continue;
     for (std::size_t c = 0; c < row.size(); ++c) slots[c] = row[c];
     out.push_back(Join_Fields(std::span<const std::string>(slots.data(), row.size())));
   }

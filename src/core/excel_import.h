@@ -51,9 +51,6 @@ struct Filter_Verdict {
 /// The rules in their fixed order; the first that fails is the verdict.
 Filter_Verdict Check_Import_Filter(const Import_Filter& filter);
 
-/// A budget line: its ten texts, DESCRIPTION to VARIANCE.
-using Budget_Line = std::array<std::string, Budget_Column_Count>;
-
 /// A correlation field read by its value, however the spreadsheet wrote it
 /// ("1.0", "0.50", "+1", "5E-1"): 1, -1, 0.5 and -0.5 become the program's
 /// own texts "1", "-1", ".5" and "-.5"; anything else (an empty field, "n/a",

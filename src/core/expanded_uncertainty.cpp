@@ -5,6 +5,7 @@
 
 #include "core/budget_line.h"
 #include "core/format_mask.h"
+#include "core/line_text.h"
 #include "core/number_text.h"
 
 namespace core {
@@ -17,22 +18,16 @@ constexpr int kDescription = 0, kUncert = 1, kCor = 3, kDiv = 7, kStdUncert = 8;
 constexpr double kCorrelations[4] = {1, -1, 0.5, -0.5};
 const char* const kCorrelationNames[4] = {"1", "-1", "0.5", "-0.5"};
 
-std::string trimmed(const std::string& s) {
-  const auto first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 // Which of the four correlation values a line's COR text stands for, or -1.
-int correlation_slot(const std::array<std::string, Budget_Column_Count>& line) {
-  const double value = Leading_Number(trimmed(line[kCor]));
+int correlation_slot(const Budget_Line& line) {
+  const double value = Leading_Number(trim_blanks(line[kCor]));
   for (int i = 0; i < 4; ++i)
     if (value == kCorrelations[i]) return i;
   return -1;
 }
 
 // The value of a line for the value sums: a direct "*" value without its mark.
-std::optional<double> line_value(const std::array<std::string, Budget_Column_Count>& line) {
+std::optional<double> line_value(const Budget_Line& line) {
   return Whole_Number(Without_Direct_Mark(line[kUncert]));
 }
 
@@ -133,7 +128,7 @@ Expanded_Result Compute_Expanded_Uncertainty(const Budget_Lines& type_a, const B
         // A partner without a standard uncertainty adds nothing to S, so it
         // adds nothing to the correlation term either.
         product *= s ? *s : 0.0;
-        r = trimmed(line[kCor]);
+        r = trim_blanks(line[kCor]);
       }
       if (s) std_sum += *s * *s;
     }

@@ -3,17 +3,12 @@
 #include <cmath>
 
 #include "core/format_mask.h"
+#include "core/line_text.h"
 #include "core/number_text.h"
 
 namespace core {
 
 namespace {
-
-std::string_view trim_blanks(std::string_view s) {
-  const auto first = s.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
 
 // Every logarithm to base 10 is ln(a) / ln(10), as the formulas were written.
 double log10_of(double a) { return std::log(a) / std::log(10.0); }
@@ -83,7 +78,7 @@ std::string Percent_Answer_Text(int mode, double answer) {
 }
 
 Percent_Result Percent_Compute(int mode, std::string_view x_text, std::string_view y_text) {
-  const std::string_view x_trimmed = trim_blanks(x_text);
+  const std::string x_trimmed = trim_blanks(x_text);
   if (x_trimmed.empty()) return {Percent_Error::X_Required, {}};
   const double x = Leading_Number(x_text);
   if (x == 0) return {Percent_Error::X_Zero, {}};

@@ -2,13 +2,9 @@
 
 #include <algorithm>
 
-namespace core {
+#include "core/line_text.h"
 
-std::string Trim_Blanks(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
+namespace core {
 
 namespace {
 std::string crs_to_blanks(std::string_view text) {
@@ -21,14 +17,14 @@ std::string crs_to_blanks(std::string_view text) {
 std::string Remarks_Trimmed(std::string_view remarks) {
   std::string text = crs_to_blanks(remarks);
   for (int i = 0; i < 60; ++i) {
-    text = Trim_Blanks(text);
+    text = trim_blanks(text);
     if (!text.empty() && text.back() == '\n') text.pop_back();
   }
-  return Trim_Blanks(text);
+  return trim_blanks(text);
 }
 
 std::string Remarks_For_Saving(std::string_view box_text) {
-  return Trim_Blanks(crs_to_blanks(Trim_Blanks(box_text))) + "\n";
+  return trim_blanks(crs_to_blanks(trim_blanks(box_text))) + "\n";
 }
 
 int Remarks_Line_Count(std::string_view box_text) {

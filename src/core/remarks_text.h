@@ -18,7 +18,4 @@ std::string Remarks_For_Saving(std::string_view box_text);
 /// The line counter: the number of LFs plus one.
 int Remarks_Line_Count(std::string_view box_text);
 
-/// A text without its leading and trailing blanks.
-std::string Trim_Blanks(std::string_view text);
-
 }  // namespace core

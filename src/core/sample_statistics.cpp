@@ -11,11 +11,12 @@ Sample_Stats_Result Sample_Statistics(const Meas_Readings& readings) {
   Sample_Stats_Result r;
   Sample_Stats& s = r.stats;
   double sum = 0;
-  bool finite = true;
+  // A reading no double holds ("1e999", or "1e-999", which would count as 0).
+  bool in_range = true;
   for (const std::string& text : readings) {
     if (text.empty()) continue;
     const double v = Leading_Number(text);
-    finite = finite && std::isfinite(v);
+    in_range = in_range && !Leading_Number_Beyond_Range(text);
     if (s.n == 0) {
       s.min = v;
       s.max = v;
@@ -45,9 +46,9 @@ Sample_Stats_Result Sample_Statistics(const Meas_Readings& readings) {
   }
   s.std_dev = std::sqrt(squares / (s.n - 1));
   s.variance = s.std_dev * s.std_dev;
-  // A reading such as "1e999", or readings whose squares pass the double
-  // range, leave nothing that could be shown as a number.
-  if (!finite || !std::isfinite(s.mean) || !std::isfinite(s.std_dev) || !std::isfinite(s.variance))
+  // Such a reading, or readings whose squares pass the double range, leave
+  // nothing that could be shown as a number.
+  if (!in_range || !std::isfinite(s.mean) || !std::isfinite(s.std_dev) || !std::isfinite(s.variance))
     r.error = Stats_Error::Out_Of_Range;
   return r;
 }

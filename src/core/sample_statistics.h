@@ -17,7 +17,7 @@ enum class Stats_Error {
   None,
   No_Readings,   // no box holds a reading
   One_Reading,   // one reading has no spread
-  Out_Of_Range,  // a reading, or a sum of them, is beyond the double range
+  Out_Of_Range,  // a reading (too large, or nonzero and too small), or a sum of them, is beyond the double range
 };
 
 struct Sample_Stats {

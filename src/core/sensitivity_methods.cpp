@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/format_mask.h"
+#include "core/line_text.h"
 #include "core/number_text.h"
 
 namespace core {
@@ -197,11 +198,9 @@ Sen_Error Sen_Type_Check(Sen_Method method, std::string_view uncert_type_code) {
 }
 
 std::optional<std::string> Sen_Entry_Check(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return std::string();
-    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
-    if (text.find_first_not_of(Entry_Characters) != std::string_view::npos) return std::nullopt;
-    return std::string(text);
+    std::string trimmed = trim_blanks(text);
+    if (trimmed.find_first_not_of(Entry_Characters) != std::string::npos) return std::nullopt;
+    return trimmed;
 }
 
 namespace {

@@ -85,7 +85,7 @@ void Add_Block(std::vector<std::string>& out, std::string_view title, const Grid
   out.push_back(Block_Line(dashes, with_variance));
   // Every line the results count has its row, with or without a description.
   for (const auto& row : lines)
-    if (!row[0].empty() || Line_Counted(row)) out.push_back(Block_Line(row, with_variance));
+    if (Line_Listed(row)) out.push_back(Block_Line(row, with_variance));
 }
 
 }  // namespace

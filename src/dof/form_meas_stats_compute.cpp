@@ -2,7 +2,6 @@
 // coefficient of variation and the standard error are worked out from the
 // computed values too, so a format that rounds s or the mean does not spoil
 // them; only their own display follows the format.
-#include <cmath>
 #include <string>
 
 #include "budget/shared_helpers.h"
@@ -41,10 +40,12 @@ void Form_Meas_Stats::Command_Compute_Click() {
     Text_N_Value.set_text(n_text);
   } else {
     n_of_error = core::Leading_Number(Text_N_Value.text());
-    if (n_of_error == 0) return refuse("Entered N Value can not equal zero.");
-    // Only a pasted text can hold a sign or a number past the double range.
+    // Only a pasted text can hold a sign or a number past the double range
+    // (too large, or nonzero and too small: that one is no zero).
+    const bool beyond = core::Leading_Number_Beyond_Range(Text_N_Value.text());
+    if (n_of_error == 0 && !beyond) return refuse("Entered N Value can not equal zero.");
     if (n_of_error < 0) return refuse("Entered N Value can not be negative.");
-    if (!std::isfinite(n_of_error)) return refuse("Value out of range.");
+    if (beyond) return refuse("Value out of range.");
   }
   Text_Mean.set_caption(Format_Trash(s.mean));
   Text_Min.set_caption(Format_Trash(s.min));

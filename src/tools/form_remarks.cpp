@@ -5,6 +5,7 @@
 #include "app/new_mainform.h"
 #include "budget/resize_forms.h"
 #include "budget/shared_helpers.h"
+#include "core/line_text.h"
 #include "core/remarks_text.h"
 #include "files/outside_programs.h"
 #include "help/form_help.h"
@@ -176,7 +177,7 @@ void Form_Remarks::Form_Load() {
   Check_Save.set_value(main && main->Check_Save_On_Exit.value() == 1 ? 1 : 0);
   Remarks_Trim();
   Text_Remarks.set_text(a.state.Remarks_Text);
-  a.state.Scratch_Pad_Text = core::Trim_Blanks(a.state.Scratch_Pad_Text);
+  a.state.Scratch_Pad_Text = core::trim_blanks(a.state.Scratch_Pad_Text);
   Text_Pad.set_text(a.state.Scratch_Pad_Text);
   for (const char* letter : {"A", "B"})
     for (int line = 1; line <= 20; ++line) Combo_Headers.add_item(letter + std::to_string(line));

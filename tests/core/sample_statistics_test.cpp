@@ -100,6 +100,7 @@ TEST(SampleStatisticsRefusals, EachHasItsError) {
       {"a single reading in box 50", {{50, "3"}}, Stats_Error::One_Reading},
       {"a reading past the double range", {{1, "1e999"}, {2, "1"}}, Stats_Error::Out_Of_Range},
       {"a negative one", {{1, "-1e999"}, {2, "1"}}, Stats_Error::Out_Of_Range},
+      {"a nonzero reading too small for a double, never 0", {{1, "1e-400"}, {2, "1"}}, Stats_Error::Out_Of_Range},
       {"a sum past the range", {{1, "1.5e308"}, {2, "1.4e308"}}, Stats_Error::Out_Of_Range},
       {"squares past the range", {{1, "1e200"}, {2, "-1e200"}}, Stats_Error::Out_Of_Range},
   };
