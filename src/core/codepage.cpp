@@ -201,11 +201,13 @@ void Utf16_To_Utf8::unit(char16_t u, std::string& out) {
 void Unmarked_Utf16_Judge::feed(std::string_view bytes) {
   for (const char c : bytes) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte == 0) (at_odd_ ? nul_at_odd_ : nul_at_even_) = true;
+    if (byte == 0) ++(at_odd_ ? nuls_at_odd_ : nuls_at_even_);
     if (at_odd_) {
       // The unit of the byte before and this one, read either way round.
-      if (byte == 0 && line_end(static_cast<unsigned char>(last_))) line_end_little_ = true;
-      if (last_ == 0 && line_end(byte)) line_end_big_ = true;
+      const auto first = static_cast<unsigned char>(last_);
+      if (byte == 0 && line_end(first)) ++line_ends_little_;
+      if (first == 0 && line_end(byte)) ++line_ends_big_;
+      if (line_end(first) || line_end(byte)) ++units_with_cr_or_lf_;
     } else if (byte == '\n' && last_ == '\r') {
       cr_lf_across_units_ = true;
     }
@@ -216,8 +218,15 @@ void Unmarked_Utf16_Judge::feed(std::string_view bytes) {
 
 Utf16_Order Unmarked_Utf16_Judge::order() const {
   if (cr_lf_across_units_) return Utf16_Order::None;
-  if (nul_at_odd_ && !nul_at_even_ && line_end_little_) return Utf16_Order::Little_Endian;
-  if (nul_at_even_ && !nul_at_odd_ && line_end_big_) return Utf16_Order::Big_Endian;
+  // A CR or LF byte left alone at the end is no unit of a line end either.
+  const std::uint64_t lone_line_end = at_odd_ && line_end(static_cast<unsigned char>(last_)) ? 1 : 0;
+  const auto text_in = [&](std::uint64_t nuls_high, std::uint64_t nuls_low, std::uint64_t line_ends) {
+    if (nuls_high == 0 || nuls_low != 0 || line_ends == 0) return false;
+    const std::uint64_t other_line_end_bytes = units_with_cr_or_lf_ - line_ends + lone_line_end;
+    return nuls_high != line_ends || other_line_end_bytes == 0;
+  };
+  if (text_in(nuls_at_odd_, nuls_at_even_, line_ends_little_)) return Utf16_Order::Little_Endian;
+  if (text_in(nuls_at_even_, nuls_at_odd_, line_ends_big_)) return Utf16_Order::Big_Endian;
   return Utf16_Order::None;
 }
 

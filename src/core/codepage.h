@@ -2,6 +2,7 @@
 // Texts inside the program are Windows-1252, one byte a character, so that
 // lengths and positions are the ones the user counts; the front end
 // and the scenario runner convert at their edge with these two functions.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -78,31 +79,39 @@ class Utf16_To_Utf8 {
 //   it), which no UTF-16 line end makes.
 // Text in the code page or in UTF-8 holds no NUL. A stray NUL in it (a
 // damaged cell) leaves its line ends bytes of 8-bit text, so it stays 8-bit:
-// with CR LF ends wherever the NUL stands, with LF ends unless the NUL stands
-// right beside an LF and makes a unit of it. A run of NULs (a file of NULs, a
-// block zeroed by a crash) has them at both offsets. A character whose two
-// bytes are those of CR and LF (U+0D0A big-endian) is no line end, and no
-// CR LF cut across units either, so it decides nothing.
+// with CR LF ends wherever the NUL stands; with LF ends where the NUL stands
+// apart from them, and also where it stands right beside an LF and makes a
+// unit of it: then every NUL of the text stands in a line end while other
+// CR or LF bytes stand in no unit of one, which the UTF-16 of the program's
+// files never shows (its tabs, digits and Latin letters put NULs in units
+// besides the line ends). A run of NULs (a file of NULs, a block zeroed by a
+// crash) has them at both offsets. A character whose two bytes are those of
+// CR and LF (U+0D0A big-endian) is no line end, and no CR LF cut across
+// units either, so it decides nothing.
 enum class Utf16_Order { None, Little_Endian, Big_Endian };
 class Unmarked_Utf16_Judge {
  public:
   void feed(std::string_view bytes);
   // The order the bytes fed so far are text in; None while no line end
-  // unit has come, and for good once NULs have stood at both offsets or an
-  // 8-bit CR LF has been cut across units.
+  // unit has come, for good once NULs have stood at both offsets or an
+  // 8-bit CR LF has been cut across units, and while every NUL stands in a
+  // line end and other CR or LF bytes stand outside them.
   Utf16_Order order() const;
   // Whether bytes still to come could make the text UTF-16: its NULs so far
   // stand at one offset, nothing has ruled it out, and no unit of a line end
   // has come yet.
   bool wants_more() const {
-    return nul_at_even_ != nul_at_odd_ && !cr_lf_across_units_ && order() == Utf16_Order::None;
+    return (nuls_at_even_ == 0) != (nuls_at_odd_ == 0) && !cr_lf_across_units_ &&
+           line_ends_little_ == 0 && line_ends_big_ == 0;
   }
 
  private:
   bool at_odd_ = false;    // the next byte's offset is odd
   int last_ = -1;          // the byte before it
-  bool nul_at_even_ = false, nul_at_odd_ = false;
-  bool line_end_little_ = false, line_end_big_ = false;
+  std::uint64_t nuls_at_even_ = 0, nuls_at_odd_ = 0;
+  // Units that are a CR or LF read little-endian, big-endian; units that
+  // hold a CR or LF byte at all.
+  std::uint64_t line_ends_little_ = 0, line_ends_big_ = 0, units_with_cr_or_lf_ = 0;
   bool cr_lf_across_units_ = false;
 };
 Utf16_Order Unmarked_Utf16_Order(std::string_view start);

@@ -229,7 +229,8 @@ INSTANTIATE_TEST_SUITE_P(
         Order_Row{"a first line beyond Latin-1 alone", std::string("\x2D\x4E\n\0" "5\0", 6), O::Little_Endian},
         Order_Row{"an odd byte left over", std::string("a\0\n\0b", 5), O::Little_Endian},
         // U+0D0A holds the bytes of CR and LF in one unit: no 8-bit line end.
-        Order_Row{"U+0D0A big-endian", std::string("\x0D\x0A\0\r\0\n", 6), O::Big_Endian},
+        Order_Row{"U+0D0A big-endian", std::string("\0R\x0D\x0A\0\r\0\n", 8), O::Big_Endian},
+        Order_Row{"a line beyond Latin-1 and its end alone", std::string("\x2D\x4E\n\0", 4), O::Little_Endian},
         Order_Row{"a NUL character is NULs at both", std::string("a\0\0\0\n\0", 6), O::None},
         // U+0100 puts its NUL in the other byte: the start reads byte for byte.
         Order_Row{"a unit whose low byte is zero", std::string("a\0\0\x01\n\0", 6), O::None},
@@ -243,6 +244,15 @@ INSTANTIATE_TEST_SUITE_P(
         Order_Row{"a stray NUL in lines ended by LF", std::string("O\0hm x\n5\n", 9), O::None},
         Order_Row{"a stray NUL in lines ended by CR LF", std::string("ab\0cd\r\nef\r\n", 11), O::None},
         Order_Row{"a stray NUL in one line without its end", std::string("ab\0cd", 5), O::None},
+        // Beside an LF the NUL makes a unit LF of it, but it is the text's only
+        // NUL and the other LFs stand in no unit of a line end.
+        Order_Row{"a stray NUL before an LF", std::string("ab\0\ncd\n", 7), O::None},
+        Order_Row{"a stray NUL after an LF", std::string("ab\n\0cd\nef\n", 10), O::None},
+        Order_Row{"a stray NUL after an LF, the last LF alone", std::string("ab\n\0cd\n", 7), O::None},
+        // The price of it: text of no Latin letter, digit or tab whose only NULs
+        // are its line ends, with a character holding an LF byte (U+4E0A).
+        Order_Row{"NULs only in line ends beside an LF byte of a character", std::string("\x0A\x4E\n\0", 4),
+                  O::None},
         // Beside a CR LF the NUL makes a unit CR or LF, but the pair stands across two units.
         Order_Row{"a NUL line among CR LF lines", std::string("7\r\n\0\r\n", 6), O::None},
         Order_Row{"a NUL before a CR LF", std::string("ab\0\r\nc\r\n", 8), O::None}),
