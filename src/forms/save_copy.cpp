@@ -136,8 +136,14 @@ struct Judged_File {
 // The mark of the open copy, when it is the program's whole copy of the
 // file: marked for the file (which every name of it finds by its identity,
 // and a file replaced by its path), and holding the bytes its mark says.
+// The program's copies are for their owner alone to write (with an
+// access-control list, the group bits are its mask): a mark on a file that
+// others may write could be anybody's, for a writer of the file may make it
+// a copy's name beside a link of his to the file.
 std::optional<core::Copy_Mark> mark_of_copy(const CopyAtPlace& copy, Judged_File& file) {
-  if (copy.reach() != CopyAtPlace::Reach::Open || same_file(copy.status(), file.status)) return std::nullopt;
+  if (copy.reach() != CopyAtPlace::Reach::Open || same_file(copy.status(), file.status) ||
+      (copy.status().st_mode & (S_IWGRP | S_IWOTH)))
+    return std::nullopt;
   const std::optional<std::string> text = extended_attribute(copy.fd(), Unfinished_Save_Mark);
   if (!text && errno != ENODATA && !keeps_no_attributes(errno)) file.known = false;
   std::optional<core::Copy_Mark> mark = text ? core::Parse_Copy_Mark(*text) : std::nullopt;

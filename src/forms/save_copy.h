@@ -20,7 +20,8 @@
 //   where it is as a plain file of the user's (its mark taken off), and one
 //   that never was (its save wrote everything) is removed.
 // - A copy may be read by the saver and the file's owner only, never by
-//   anybody the file keeps out.
+//   anybody the file keeps out, and written by its own owner alone: a file
+//   that others may write is never taken for one.
 // - Nothing elsewhere is ever read as a copy, changed or removed: a word of
 //   the file that names another file is forgotten.
 #include <memory>
