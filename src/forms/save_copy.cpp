@@ -309,7 +309,6 @@ std::optional<EarlierSave> settle_earlier_saves(int fd, const std::string& real_
     error = from_errno(errno);
     return std::nullopt;
   }
-  if (being_saved(fd)) return std::nullopt;
   std::optional<EarlierSave> torn;
   std::string named;
   const std::optional<std::string> text = extended_attribute(fd, Save_Copy_Pointer);
@@ -384,8 +383,11 @@ std::optional<std::string> unfinished_save_copy(const std::string& disk_path) {
   const int fd = open_plain_file(*real_path, O_RDONLY, error, status);
   if (fd < 0) return std::nullopt;
   clear_save_leftovers(*real_path);
-  // What cannot be read is told of by nobody.
-  const std::optional<EarlierSave> earlier = settle_earlier_saves(fd, *real_path, error);
+  // A save that begins meanwhile waits, so that no copy is judged while its
+  // save makes it; a save that runs now is left alone. What cannot be read
+  // is told of by nobody.
+  std::optional<EarlierSave> earlier;
+  if (hold_against_saves(fd)) earlier = settle_earlier_saves(fd, *real_path, error);
   ::close(fd);
   if (!earlier) return std::nullopt;
   return earlier->copy;
