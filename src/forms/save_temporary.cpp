@@ -228,7 +228,7 @@ void clear_temporaries(const std::string& folder) {
     // Only a plain file is opened: opening a device may act on it. Where
     // only a file's owner may remove it, root too takes only its own.
     if (::fstatat(at, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode) ||
-        ((of_folder.st_mode & S_ISVTX) && named.st_uid != user && of_folder.st_uid != user))
+        ((of_folder.st_mode & S_ISVTX) && named.st_uid != user))
       continue;
     const int fd = open_to_look(at, name);
     if (fd < 0) continue;

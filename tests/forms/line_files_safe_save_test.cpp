@@ -177,6 +177,23 @@ TEST_F(SaveFolder, AnEditorsBackupIsNeitherTakenForACopyNorWrittenOver) {
   EXPECT_EQ(entries(state_folder(Saver::Root)), std::vector<std::string>{});
 }
 
+// In a folder where only a file's owner may remove it (sticky, as /tmp), an
+// open clears what the user's own killed saves left, and only that, root's
+// open too: another user's leftover stays for his own open to clear.
+TEST_F(SaveFolder, AnOpenInAStickyFolderClearsOnlyTheUsersOwnLeftovers) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give files to others";
+  const fs::path shared = root / "shared";
+  fs::create_directory(shared);
+  ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+  put(shared / "budget.unc", "a budget\r\n");
+  const fs::path mine = shared / ".qd0123abcd.AAAAAA", theirs = shared / ".qd0123abcd.BBBBBB";
+  put(mine, "left by a killed save");
+  put(theirs, "left by another user's killed save");
+  ASSERT_EQ(::chown(theirs.c_str(), kUser, kUserGroup), 0);
+  EXPECT_EQ(forms::unfinished_save_copy((shared / "budget.unc").string()), std::nullopt);
+  EXPECT_EQ(entries(shared), (std::vector<std::string>{".qd0123abcd.BBBBBB", "budget.unc"}));
+}
+
 // ---- Copies of old bytes ----
 
 // A copy of the file's bytes as a save in place makes it (SaveCopy::keep,
