@@ -200,9 +200,7 @@ std::optional<EarlierSave> judge_named_copy(const core::Copy_Pointer& pointer, c
 // there is one.
 std::optional<std::string> existing_state_folder() {
   const std::optional<std::string> folder = Save_Copy_Folder();
-  struct stat st {};
-  if (!folder || ::stat(folder->c_str(), &st) != 0) return std::nullopt;
-  return real_path_of(*folder);
+  return folder ? real_path_of(*folder) : std::nullopt;
 }
 
 // The places of the file's copies that its name gives, where something
