@@ -105,8 +105,6 @@ int ManyLineText::position_at(QPoint viewport_point) {
   return static_cast<int>(positions_.text_of(shown_, static_cast<std::size_t>(std::max(shown, 0)), shown_chars_));
 }
 
-// Qt edited the document itself: the same part of the model's text, widened
-// to whole line breaks, takes what the document now holds there.
 void ManyLineText::show_locked(bool locked) {
   if (edit_->isReadOnly() == locked) return;
   // Read-only alone hides the caret, and with it the only sign of the focus.
@@ -114,6 +112,8 @@ void ManyLineText::show_locked(bool locked) {
   if (locked) edit_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
+// Qt edited the document itself: the same part of the model's text, widened
+// to whole line breaks, takes what the document now holds there.
 void ManyLineText::document_changed(int position, int removed, int added) {
   if (applying_) return;
   revision_known_ = false;
