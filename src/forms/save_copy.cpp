@@ -41,16 +41,18 @@ std::optional<std::string> real_path_of(const std::string& path) {
   return real;
 }
 
-core::File_Identity identity_of(int fd) {
-  core::File_Identity identity;
+// What the open file is, whatever its name; nullopt with errno when the
+// system cannot say: every name of a file finds its copy by it, so a copy
+// is never made, nor judged, without it.
+std::optional<core::File_Identity> identity_of(int fd) {
   struct statx status {};
-  if (::statx(fd, "", AT_EMPTY_PATH, STATX_INO | STATX_BTIME, &status) == 0) {
-    identity.device = makedev(status.stx_dev_major, status.stx_dev_minor);
-    identity.inode = status.stx_ino;
-    if (status.stx_mask & STATX_BTIME) {
-      identity.born_seconds = status.stx_btime.tv_sec;
-      identity.born_nanoseconds = status.stx_btime.tv_nsec;
-    }
+  if (::statx(fd, "", AT_EMPTY_PATH, STATX_INO | STATX_BTIME, &status) != 0) return std::nullopt;
+  core::File_Identity identity;
+  identity.device = makedev(status.stx_dev_major, status.stx_dev_minor);
+  identity.inode = status.stx_ino;
+  if (status.stx_mask & STATX_BTIME) {
+    identity.born_seconds = status.stx_btime.tv_sec;
+    identity.born_nanoseconds = status.stx_btime.tv_nsec;
   }
   return identity;
 }
@@ -234,11 +236,12 @@ std::unique_ptr<SaveCopy> SaveCopy::keep(int file, const std::string& real_path,
                                          const core::Byte_Count_And_Sum& new_bytes, const SaveSeams& seams,
                                          FileError& error) {
   struct stat of_file {};
-  if (::fstat(file, &of_file) != 0) {
+  const std::optional<core::File_Identity> identity = identity_of(file);
+  if (!identity || ::fstat(file, &of_file) != 0) {
     error = from_errno(errno);
     return nullptr;
   }
-  core::Copy_Mark mark{identity_of(file), {}, new_bytes, real_path};
+  core::Copy_Mark mark{*identity, {}, new_bytes, real_path};
   const std::optional<std::string> state_folder = Save_Copy_Folder();
   // The names the copy may take: beside the file, else in the state folder.
   for (const bool beside : {true, false}) {
@@ -302,8 +305,9 @@ void SaveCopy::remove(int file) {
 
 std::optional<EarlierSave> settle_earlier_saves(int fd, const std::string& real_path, FileError& error) {
   error = FileError::None;
-  Judged_File file{fd, {}, identity_of(fd), real_path};
-  if (::fstat(fd, &file.status) != 0) {
+  const std::optional<core::File_Identity> identity = identity_of(fd);
+  Judged_File file{fd, {}, identity.value_or(core::File_Identity{}), real_path};
+  if (!identity || ::fstat(fd, &file.status) != 0) {
     error = from_errno(errno);
     return std::nullopt;
   }

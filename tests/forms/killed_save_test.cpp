@@ -486,6 +486,35 @@ TEST_F(ProbeFolder, TwoSavesInPlaceAtOnceNeverMix) {
   EXPECT_FALSE(fs::exists(state_folder(Saver::User)) && !fs::is_empty(state_folder(Saver::User)));
 }
 
+// A save in place that the system cannot tell what the file is (its
+// identity, by which every name of the file finds its copy), killed once it
+// has torn the file: the failure is no success. The save stops there and
+// says so, or both names of the torn file tell of its copy.
+TEST_F(ProbeFolder, ASaveThatCannotTellWhatTheFileIsKeepsNoCopyBlind) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as the user";
+  if (!tool_output({"strace", "-V"})) GTEST_FAIL() << "strace is needed";
+  set_up(Kind::OtherName);
+  std::vector<Call> looks = calls_of_the_save(Saver::User, Road::Unnamed);
+  std::erase_if(looks, [](const Call& call) { return call.name != "statx"; });
+  ASSERT_FALSE(looks.empty()) << "the save never asks what the file is";
+  for (const Call& look : looks) {
+    SCOPED_TRACE("an error at statx #" + std::to_string(look.nth));
+    set_up(Kind::OtherName);
+    const int status = run_save(Saver::User, Road::Unnamed,
+                                {"-o", "/dev/null", "-e", "trace=statx,ftruncate", "-e",
+                                 "inject=statx:error=EIO:when=" + std::to_string(look.nth), "-e",
+                                 "inject=ftruncate:signal=KILL"});
+    if (WIFEXITED(status)) {
+      EXPECT_NE(WEXITSTATUS(status), 0) << "the save said done";
+      EXPECT_EQ(bytes_of(file()), kOld);
+      continue;
+    }
+    for (const fs::path& name : {file(), other_name()}) {
+      EXPECT_EQ(told(Saver::User, name), (folder() / "sheet.wss~").string()) << "opened as " << name;
+    }
+  }
+}
+
 // Whether the process is held in the system call `number`.
 bool held_in_call(pid_t pid, long number) {
   std::ifstream in("/proc/" + std::to_string(pid) + "/syscall");
