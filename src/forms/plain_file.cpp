@@ -161,9 +161,9 @@ FileError lock_for_save(int fd) {
   }
 }
 
-bool being_saved(int fd) {
-  struct flock lock = whole_file(F_WRLCK);
-  return ::fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+bool hold_against_saves(int fd) {
+  struct flock lock = whole_file(F_RDLCK);
+  return ::fcntl(fd, F_OFD_SETLK, &lock) == 0 || no_locks_here(errno);
 }
 
 FileError sync_folder(const std::string& folder, int fd_in_it) {

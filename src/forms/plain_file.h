@@ -75,8 +75,12 @@ bool wait_a_step(int& waited_ms);
 /// save gives up with Other. A file system that keeps no locks saves without.
 FileError lock_for_save(int fd);
 
-/// Whether another program's save of the open file `fd` holds its save lock.
-bool being_saved(int fd);
+/// Holds the open file `fd` (open for reading) against saves for as long as
+/// it is open: a lock shared with other readers that a save's lock waits
+/// for. False, holding nothing, when another program's save holds the file's
+/// save lock now or the lock cannot be taken. A file system that keeps no
+/// locks holds nothing and says true.
+bool hold_against_saves(int fd);
 
 /// Syncs the folder `folder` ("" for the current one), so that a name just
 /// made or removed in it outlives a crash of the system; `fd_in_it` is a

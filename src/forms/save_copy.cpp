@@ -41,16 +41,18 @@ std::optional<std::string> real_path_of(const std::string& path) {
   return real;
 }
 
-core::File_Identity identity_of(int fd) {
-  core::File_Identity identity;
+// What the open file is, whatever its name; nullopt with errno when the
+// system cannot say: every name of a file finds its copy by it, so a copy
+// is never made, nor judged, without it.
+std::optional<core::File_Identity> identity_of(int fd) {
   struct statx status {};
-  if (::statx(fd, "", AT_EMPTY_PATH, STATX_INO | STATX_BTIME, &status) == 0) {
-    identity.device = makedev(status.stx_dev_major, status.stx_dev_minor);
-    identity.inode = status.stx_ino;
-    if (status.stx_mask & STATX_BTIME) {
-      identity.born_seconds = status.stx_btime.tv_sec;
-      identity.born_nanoseconds = status.stx_btime.tv_nsec;
-    }
+  if (::statx(fd, "", AT_EMPTY_PATH, STATX_INO | STATX_BTIME, &status) != 0) return std::nullopt;
+  core::File_Identity identity;
+  identity.device = makedev(status.stx_dev_major, status.stx_dev_minor);
+  identity.inode = status.stx_ino;
+  if (status.stx_mask & STATX_BTIME) {
+    identity.born_seconds = status.stx_btime.tv_sec;
+    identity.born_nanoseconds = status.stx_btime.tv_nsec;
   }
   return identity;
 }
@@ -136,8 +138,14 @@ struct Judged_File {
 // The mark of the open copy, when it is the program's whole copy of the
 // file: marked for the file (which every name of it finds by its identity,
 // and a file replaced by its path), and holding the bytes its mark says.
+// The program's copies are for their owner alone to write (with an
+// access-control list, the group bits are its mask): a mark on a file that
+// others may write could be anybody's, for a writer of the file may make it
+// a copy's name beside a link of his to the file.
 std::optional<core::Copy_Mark> mark_of_copy(const CopyAtPlace& copy, Judged_File& file) {
-  if (copy.reach() != CopyAtPlace::Reach::Open || same_file(copy.status(), file.status)) return std::nullopt;
+  if (copy.reach() != CopyAtPlace::Reach::Open || same_file(copy.status(), file.status) ||
+      (copy.status().st_mode & (S_IWGRP | S_IWOTH)))
+    return std::nullopt;
   const std::optional<std::string> text = extended_attribute(copy.fd(), Unfinished_Save_Mark);
   if (!text && errno != ENODATA && !keeps_no_attributes(errno)) file.known = false;
   std::optional<core::Copy_Mark> mark = text ? core::Parse_Copy_Mark(*text) : std::nullopt;
@@ -194,9 +202,7 @@ std::optional<EarlierSave> judge_named_copy(const core::Copy_Pointer& pointer, c
 // there is one.
 std::optional<std::string> existing_state_folder() {
   const std::optional<std::string> folder = Save_Copy_Folder();
-  struct stat st {};
-  if (!folder || ::stat(folder->c_str(), &st) != 0) return std::nullopt;
-  return real_path_of(*folder);
+  return folder ? real_path_of(*folder) : std::nullopt;
 }
 
 // The places of the file's copies that its name gives, where something
@@ -230,11 +236,12 @@ std::unique_ptr<SaveCopy> SaveCopy::keep(int file, const std::string& real_path,
                                          const core::Byte_Count_And_Sum& new_bytes, const SaveSeams& seams,
                                          FileError& error) {
   struct stat of_file {};
-  if (::fstat(file, &of_file) != 0) {
+  const std::optional<core::File_Identity> identity = identity_of(file);
+  if (!identity || ::fstat(file, &of_file) != 0) {
     error = from_errno(errno);
     return nullptr;
   }
-  core::Copy_Mark mark{identity_of(file), {}, new_bytes, real_path};
+  core::Copy_Mark mark{*identity, {}, new_bytes, real_path};
   const std::optional<std::string> state_folder = Save_Copy_Folder();
   // The names the copy may take: beside the file, else in the state folder.
   for (const bool beside : {true, false}) {
@@ -298,12 +305,12 @@ void SaveCopy::remove(int file) {
 
 std::optional<EarlierSave> settle_earlier_saves(int fd, const std::string& real_path, FileError& error) {
   error = FileError::None;
-  Judged_File file{fd, {}, identity_of(fd), real_path};
-  if (::fstat(fd, &file.status) != 0) {
+  const std::optional<core::File_Identity> identity = identity_of(fd);
+  Judged_File file{fd, {}, identity.value_or(core::File_Identity{}), real_path};
+  if (!identity || ::fstat(fd, &file.status) != 0) {
     error = from_errno(errno);
     return std::nullopt;
   }
-  if (being_saved(fd)) return std::nullopt;
   std::optional<EarlierSave> torn;
   std::string named;
   const std::optional<std::string> text = extended_attribute(fd, Save_Copy_Pointer);
@@ -378,8 +385,11 @@ std::optional<std::string> unfinished_save_copy(const std::string& disk_path) {
   const int fd = open_plain_file(*real_path, O_RDONLY, error, status);
   if (fd < 0) return std::nullopt;
   clear_save_leftovers(*real_path);
-  // What cannot be read is told of by nobody.
-  const std::optional<EarlierSave> earlier = settle_earlier_saves(fd, *real_path, error);
+  // A save that begins meanwhile waits, so that no copy is judged while its
+  // save makes it; a save that runs now is left alone. What cannot be read
+  // is told of by nobody.
+  std::optional<EarlierSave> earlier;
+  if (hold_against_saves(fd)) earlier = settle_earlier_saves(fd, *real_path, error);
   ::close(fd);
   if (!earlier) return std::nullopt;
   return earlier->copy;

@@ -20,7 +20,8 @@
 //   where it is as a plain file of the user's (its mark taken off), and one
 //   that never was (its save wrote everything) is removed.
 // - A copy may be read by the saver and the file's owner only, never by
-//   anybody the file keeps out.
+//   anybody the file keeps out, and written by its own owner alone: a file
+//   that others may write is never taken for one.
 // - Nothing elsewhere is ever read as a copy, changed or removed: a word of
 //   the file that names another file is forgotten.
 #include <memory>
@@ -86,10 +87,11 @@ struct EarlierSave {
 /// `real_path`) left: a copy whose save wrote everything is removed, one
 /// whose story a finished save ended loses its mark, a word of the file
 /// that names no copy at a copy's place is forgotten. Gives the copy of the
-/// file's last whole bytes when the file is torn; nullopt when it is whole,
-/// or when another program's save of it runs now (nothing is touched then).
+/// file's last whole bytes when the file is torn; nullopt when it is whole.
 /// Where the file or a copy of it cannot be read, nothing is settled: nullopt
-/// with Other in `error`.
+/// with Other in `error`. The caller holds the file against other programs'
+/// saves (its save lock, or hold_against_saves), so that no save makes a
+/// copy while it is judged.
 std::optional<EarlierSave> settle_earlier_saves(int file, const std::string& real_path, FileError& error);
 
 /// A save in place of the torn file `file` begins: the file names the
@@ -108,7 +110,8 @@ void clear_save_leftovers(const std::string& real_path);
 
 /// Clears what saves stopped part way left (clear_save_leftovers), settles
 /// the earlier saves of the file `disk_path`, and gives the copy that holds
-/// its last whole bytes, to be told of; nullopt when there is none.
+/// its last whole bytes, to be told of; nullopt when there is none, or when
+/// another program's save of the file runs now (nothing is settled then).
 std::optional<std::string> unfinished_save_copy(const std::string& disk_path);
 
 }  // namespace forms

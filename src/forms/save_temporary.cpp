@@ -22,6 +22,12 @@ namespace {
 constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t kRandom = 6;
 
+// The name every temporary file of a save of the file `real_path` begins
+// with, in whatever folder: ".qd", eight hexadecimal digits and ".".
+std::string temporary_prefix(const std::string& real_path) {
+  return ".qd" + core::Sum_Text(core::Byte_Sum().add(real_path).value()).substr(0, 8) + ".";
+}
+
 // The name under which the kernel lets a process link a file of no name
 // into a folder.
 std::string name_in_proc(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
@@ -107,10 +113,6 @@ int open_to_look(int folder, const std::string& name) {
 }
 
 }  // namespace
-
-std::string temporary_prefix(const std::string& real_path) {
-  return ".qd" + core::Sum_Text(core::Byte_Sum().add(real_path).value()).substr(0, 8) + ".";
-}
 
 int make_temporary(const std::string& folder, const std::string& real_path, mode_t mode, const SaveSeams& seams,
                    std::string& name, FileError& error) {
@@ -228,7 +230,7 @@ void clear_temporaries(const std::string& folder) {
     // Only a plain file is opened: opening a device may act on it. Where
     // only a file's owner may remove it, root too takes only its own.
     if (::fstatat(at, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode) ||
-        ((of_folder.st_mode & S_ISVTX) && named.st_uid != user && of_folder.st_uid != user))
+        ((of_folder.st_mode & S_ISVTX) && named.st_uid != user))
       continue;
     const int fd = open_to_look(at, name);
     if (fd < 0) continue;

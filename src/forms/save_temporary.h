@@ -18,10 +18,6 @@
 
 namespace forms {
 
-/// The name every temporary file of a save of the file `real_path` begins
-/// with, in whatever folder: ".qd", eight hexadecimal digits and ".".
-std::string temporary_prefix(const std::string& real_path);
-
 /// A new file in `folder` for a save of `real_path`, open for reading and
 /// writing, made with `mode` as any new file is (the umask and the folder's
 /// default access-control list apply), and locked. It has no name where the

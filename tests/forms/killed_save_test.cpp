@@ -10,9 +10,10 @@
 // and leaves the old bytes whole, or says it is done and holds the new ones.
 // All this holds as well of the save after a finished save of a torn file,
 // whose earlier copy is never told of again. Two saves in place of one file
-// at once never mix, and no open removes a running save's new file.
+// at once never mix, and no open removes a running save's new file or copy.
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +24,7 @@
 #include <thread>
 
 #include "forms/file_attributes.h"
+#include "forms/plain_file.h"
 #include "forms/save_copy.h"
 #include "save_test_support.h"
 
@@ -160,16 +162,22 @@ class ProbeFolder : public SaveFolder {
   // strace with `trace` (without strace when it is empty); its process.
   pid_t start_save(Saver saver, Road road, const std::string& word, std::size_t count,
                    const std::vector<std::string>& trace) const {
+    return start_probe(saver, {word, std::to_string(count), kRoad_Args[static_cast<int>(road)]}, trace);
+  }
+  // Starts the probe opening the file.
+  pid_t start_open(Saver saver, const std::vector<std::string>& trace) const {
+    return start_probe(saver, {"open"}, trace);
+  }
+  pid_t start_probe(Saver saver, const std::vector<std::string>& what, const std::vector<std::string>& trace) const {
     std::vector<std::string> args;
     if (!trace.empty()) {
       args = {"strace", "-qq"};
       args.insert(args.end(), trace.begin(), trace.end());
     }
-    for (const std::string& arg :
-         {std::string(QUANDOR_SAVE_PROBE), std::to_string(uid_of(saver)), std::to_string(gid_of(saver)),
-          folder().string(), file().filename().string(), word, std::to_string(count),
-          std::string(kRoad_Args[static_cast<int>(road)])})
+    for (const std::string& arg : {std::string(QUANDOR_SAVE_PROBE), std::to_string(uid_of(saver)),
+                                   std::to_string(gid_of(saver)), folder().string(), file().filename().string()})
       args.push_back(arg);
+    args.insert(args.end(), what.begin(), what.end());
     const std::string state = state_home(saver).string();
     const pid_t pid = ::fork();
     if (pid == 0) {
@@ -476,6 +484,86 @@ TEST_F(ProbeFolder, TwoSavesInPlaceAtOnceNeverMix) {
   EXPECT_EQ(told(Saver::User, file()), "");
   EXPECT_EQ(entries(folder()), (std::vector<std::string>{"neighbour.wss", "other.wss", "sheet.wss"}));
   EXPECT_FALSE(fs::exists(state_folder(Saver::User)) && !fs::is_empty(state_folder(Saver::User)));
+}
+
+// A save in place that the system cannot tell what the file is (its
+// identity, by which every name of the file finds its copy), killed once it
+// has torn the file: the failure is no success. The save stops there and
+// says so, or both names of the torn file tell of its copy.
+TEST_F(ProbeFolder, ASaveThatCannotTellWhatTheFileIsKeepsNoCopyBlind) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as the user";
+  if (!tool_output({"strace", "-V"})) GTEST_FAIL() << "strace is needed";
+  set_up(Kind::OtherName);
+  std::vector<Call> looks = calls_of_the_save(Saver::User, Road::Unnamed);
+  std::erase_if(looks, [](const Call& call) { return call.name != "statx"; });
+  ASSERT_FALSE(looks.empty()) << "the save never asks what the file is";
+  for (const Call& look : looks) {
+    SCOPED_TRACE("an error at statx #" + std::to_string(look.nth));
+    set_up(Kind::OtherName);
+    const int status = run_save(Saver::User, Road::Unnamed,
+                                {"-o", "/dev/null", "-e", "trace=statx,ftruncate", "-e",
+                                 "inject=statx:error=EIO:when=" + std::to_string(look.nth), "-e",
+                                 "inject=ftruncate:signal=KILL"});
+    if (WIFEXITED(status)) {
+      EXPECT_NE(WEXITSTATUS(status), 0) << "the save said done";
+      EXPECT_EQ(bytes_of(file()), kOld);
+      continue;
+    }
+    for (const fs::path& name : {file(), other_name()}) {
+      EXPECT_EQ(told(Saver::User, name), (folder() / "sheet.wss~").string()) << "opened as " << name;
+    }
+  }
+}
+
+// Whether the process is held in the system call `number`.
+bool held_in_call(pid_t pid, long number) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/syscall");
+  long call = -1;
+  return in >> call && call == number;
+}
+
+// An open of the file in another program is held once it has looked whether
+// a save of the file runs, before it reads the file's word of its copy.
+// Meanwhile a save in place begins and keeps its copy, and then waits to
+// write: it waits for the open, or the open leaves its copy be.
+TEST_F(ProbeFolder, AnOpenLeavesTheCopyOfASaveBegunWhileItLooks) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as the user";
+  if (!tool_output({"strace", "-V"})) GTEST_FAIL() << "strace is needed";
+  set_up(Kind::OtherName);
+  const pid_t open = start_open(Saver::User, {"-D", "-o", "/dev/null", "-e", "trace=fgetxattr", "-e",
+                                              "inject=fgetxattr:delay_enter=2000000:when=1"});
+  ASSERT_TRUE(comes_to_pass([&] { return held_in_call(open, SYS_fgetxattr); })) << "the open was not held";
+  int kept[2], go[2];
+  ASSERT_EQ(::pipe(kept), 0);
+  ASSERT_EQ(::pipe(go), 0);
+  const std::string file_path = file().string();
+  const pid_t save = ::fork();
+  if (save == 0) {
+    // The save as far as its copy, holding the file until the test has looked.
+    ::close(kept[0]);
+    ::close(go[1]);
+    FileError error = FileError::None;
+    const int fd = become(Saver::User) ? ::open(file_path.c_str(), O_RDWR | O_CLOEXEC) : -1;
+    if (fd < 0 || forms::lock_for_save(fd) != FileError::None ||
+        !forms::SaveCopy::keep(fd, file_path, {1, 1}, {}, error) || ::write(kept[1], "k", 1) != 1)
+      _exit(1);
+    char done = 0;
+    _exit(::read(go[0], &done, 1) == 1 ? 0 : 2);
+  }
+  ::close(kept[1]);
+  ::close(go[0]);
+  char word = 0;
+  const bool copy_kept = ::read(kept[0], &word, 1) == 1;
+  const int open_status = wait_for(open);
+  const fs::path copy = folder() / "sheet.wss~";
+  const bool copy_stands = fs::exists(copy) && bytes_of(copy) == kOld;
+  const bool told_the_save = ::write(go[1], "g", 1) == 1;
+  ::close(go[1]);
+  ::close(kept[0]);
+  const int save_status = wait_for(save);
+  ASSERT_TRUE(copy_kept && told_the_save) << "the save kept no copy: " << save_status;
+  EXPECT_TRUE(WIFEXITED(open_status) && WEXITSTATUS(open_status) == 0) << open_status;
+  EXPECT_TRUE(copy_stands) << "the open removed the copy of a save that runs";
 }
 
 // On a file system without unnamed files, a save's new file has a name

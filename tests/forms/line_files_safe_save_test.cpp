@@ -177,6 +177,23 @@ TEST_F(SaveFolder, AnEditorsBackupIsNeitherTakenForACopyNorWrittenOver) {
   EXPECT_EQ(entries(state_folder(Saver::Root)), std::vector<std::string>{});
 }
 
+// In a folder where only a file's owner may remove it (sticky, as /tmp), an
+// open clears what the user's own killed saves left, and only that, root's
+// open too: another user's leftover stays for his own open to clear.
+TEST_F(SaveFolder, AnOpenInAStickyFolderClearsOnlyTheUsersOwnLeftovers) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give files to others";
+  const fs::path shared = root / "shared";
+  fs::create_directory(shared);
+  ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+  put(shared / "budget.unc", "a budget\r\n");
+  const fs::path mine = shared / ".qd0123abcd.AAAAAA", theirs = shared / ".qd0123abcd.BBBBBB";
+  put(mine, "left by a killed save");
+  put(theirs, "left by another user's killed save");
+  ASSERT_EQ(::chown(theirs.c_str(), kUser, kUserGroup), 0);
+  EXPECT_EQ(forms::unfinished_save_copy((shared / "budget.unc").string()), std::nullopt);
+  EXPECT_EQ(entries(shared), (std::vector<std::string>{".qd0123abcd.BBBBBB", "budget.unc"}));
+}
+
 // ---- Copies of old bytes ----
 
 // A copy of the file's bytes as a save in place makes it (SaveCopy::keep,
@@ -345,28 +362,32 @@ TEST_F(SaveFolder, ACopyIsBelievedOnlyWhereTheFileNamesIt) {
 
 // A writer of the file (not its owner) names another file as its copy, and
 // marks that file as a copy of it: a file of the owner's that the writer may
-// write but not remove, a file in a folder only root may write, and a file
-// of a copy's name reached through a link. Whether the file's word makes
+// write but not remove, a file in a folder only root may write, a file of a
+// copy's name reached through a link, and a file of the owner's that stands
+// in a shared sticky folder as a copy's name beside another name of the file
+// (a hard link the writer made). Whether the file's word makes
 // the file look torn or whole, an open by the owner or by root tells of
 // nothing, removes nothing and changes nothing there; the word is
 // forgotten.
 TEST_F(SaveFolder, AWordOfTheFileNamingAnotherFileIsForgotten) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as other users";
   const fs::path docs = root / "docs", file = docs / "budget.unc";
-  const fs::path only_root = root / "only-root", writers = root / "writer";
-  for (const fs::path& folder : {docs, only_root, writers}) fs::create_directory(folder);
+  const fs::path only_root = root / "only-root", writers = root / "writer", shared = root / "shared";
+  for (const fs::path& folder : {docs, only_root, writers, shared}) fs::create_directory(folder);
   ASSERT_EQ(::chown(docs.c_str(), kOther, kOther), 0);
   ASSERT_EQ(::chmod(only_root.c_str(), 0700), 0);
+  ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
   ASSERT_EQ(::chown(writers.c_str(), kUser, kUserGroup), 0);
   fs::create_directory_symlink(docs, writers / "quandor");
   const std::string budget = "the budget, whole\r\n";
   put(file, budget);
   const fs::path copy_name = docs / "budget.unc~0123456789abcdef";
-  for (const fs::path& target : {file, docs / "V.txt", copy_name, only_root / "secret.txt"}) {
+  fs::create_hard_link(file, shared / "notes");
+  for (const fs::path& target : {file, docs / "V.txt", copy_name, only_root / "secret.txt", shared / "notes~"}) {
     if (target != file) put(target, "bytes of " + target.filename().string());
     ASSERT_EQ(::chown(target.c_str(), target.parent_path() == only_root ? 0 : kOther, kOther), 0);
     ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
-    if (target.parent_path() == docs) {
+    if (target.parent_path() != only_root) {
       ASSERT_TRUE(tool_output({"setfacl", "--modify=user:2001:rw", target})) << "setfacl failed";
     }
   }
@@ -384,7 +405,9 @@ TEST_F(SaveFolder, AWordOfTheFileNamingAnotherFileIsForgotten) {
   for (const Named& n : {Named{"the owner's file", docs / "V.txt", docs / "V.txt"},
                          Named{"a file only root may write", only_root / "secret.txt", only_root / "secret.txt"},
                          Named{"a file of a copy's name through a link", copy_name,
-                               writers / "quandor" / copy_name.filename()}}) {
+                               writers / "quandor" / copy_name.filename()},
+                         Named{"the owner's file beside a writer's name of the file", shared / "notes~",
+                               shared / "notes~"}}) {
     for (const bool looks_torn : {true, false}) {
       for (const uid_t opener : {kOther, uid_t{0}}) {
         SCOPED_TRACE(std::string(n.tag) + (looks_torn ? ", the file looking torn" : ", the file looking whole") +

@@ -471,8 +471,6 @@ TEST_F(MinimisedDialogTest, AnyInputOnAWindowLeftBehindBringsTheViewerBack) {
   }
 }
 
-
-
 // How the user takes the program off the screen from its main window.
 enum class Away { MinimiseButton, ShowDesktop };
 

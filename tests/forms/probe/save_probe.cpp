@@ -6,27 +6,38 @@
 // file system as it is, "named" as on one without unnamed files, "plain" as
 // on one without unnamed files, rename flags or hard links. The save's own calls stand
 // between two looks at names no file has, which a trace of it shows.
+//   save_probe UID GID FOLDER NAME open
+// opens NAME instead, as the program does before it reads a file, and
+// writes the copy of an unfinished save it is told of, if any.
 #include <grp.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "../save_lines.h"
+#include "core/line_text.h"
 #include "forms/line_files.h"
+#include "forms/save_copy.h"
 
 int main(int argc, char** argv) {
-  if (argc != 8) return 100;
-  const std::string road = argv[7];
-  forms::SaveSeams seams;
-  seams.without_unnamed_files = road != "unnamed";
-  seams.without_rename_flags = seams.without_hard_links = road == "plain";
+  if (argc != 8 && argc != 6) return 100;
   const uid_t uid = static_cast<uid_t>(std::atol(argv[1]));
   const gid_t gid = static_cast<gid_t>(std::atol(argv[2]));
   if (uid != 0) {
     const gid_t groups[] = {gid, save_test::kSharedGroup};
     if (::setgroups(2, groups) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) return 101;
   }
+  if (argc == 6) {
+    if (std::string(argv[5]) != "open") return 100;
+    std::printf("%s", forms::unfinished_save_copy(core::join_path(argv[3], argv[4])).value_or("").c_str());
+    return 0;
+  }
+  const std::string road = argv[7];
+  forms::SaveSeams seams;
+  seams.without_unnamed_files = road != "unnamed";
+  seams.without_rename_flags = seams.without_hard_links = road == "plain";
   forms::LineFiles files(argv[3]);
   files.set_save_seams(seams);
   const std::vector<std::string> lines = save_test::numbered_lines(argv[5], std::atoi(argv[6]));
