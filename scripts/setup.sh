@@ -8,6 +8,7 @@ packages=(build-essential cmake ninja-build pkg-config
           qt6-base-dev libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev
           clang libclang-rt-14-dev
+          lld               # links the test programs faster than the default linker
           xvfb xauth openbox  # a real X server and window manager for the desktop tests
           icewm metacity    # and two that minimise a dialog without its owner, and
                             # refuse to minimise a window without a minimise action
