@@ -80,7 +80,7 @@ void New_MainForm::Command_Options_Save_Click() {
     saved = true;
     for (const std::string& line : core::Options_File_Lines(values))
       if (a.files.write_line(out.file_number, line) != forms::FileError::None) saved = false;
-    if (a.files.close(out.file_number) != forms::FileError::None) saved = false;
+    if (saved && a.files.finish_save(out.file_number) != forms::FileError::None) saved = false;
   }
   a.files.close_all();
   a.do_events();

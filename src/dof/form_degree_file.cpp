@@ -104,7 +104,8 @@ void Form_Degree::Command_Save_Click() {
   if (written)
     for (const std::string& line : core::Eff_Degrees_Lines(data))
       if (a.files.write_line(file.file_number, line) != forms::FileError::None) written = false;
-  if (a.files.close_all() != forms::FileError::None) written = false;
+  if (written && a.files.finish_save(file.file_number) != forms::FileError::None) written = false;
+  a.files.close_all();
   if (!written) Report_File_Failure(a, "Effective Degrees of Freedom File could not be saved: " + path.shown_name());
   a.set_focus(Text_Computed_EDF);
 }

@@ -75,7 +75,8 @@ void Form_Meas_Stats::Command_Save_Click() {
   if (written)
     for (const std::string& line : core::Meas_Stats_Lines(Readings()))
       if (a.files.write_line(file.file_number, line) != forms::FileError::None) written = false;
-  if (a.files.close_all() != forms::FileError::None) written = false;
+  if (written && a.files.finish_save(file.file_number) != forms::FileError::None) written = false;
+  a.files.close_all();
   if (!written) Report_File_Failure(a, "Measurement Statistic File could not be saved: " + answer.file.shown_name());
 }
 

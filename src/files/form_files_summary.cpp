@@ -36,12 +36,19 @@ Form_files::Summary_Written Form_files::Save_Summary_Directory(int file_number) 
     const std::string budget_file = File1.file_name();
     const auto lines = Read_Summary_Source(files, File1.chosen_file());
     const std::optional<std::string> row = lines ? core::Summary_Line(*lines, budget_file) : std::nullopt;
-    if (!row) return {forms::FileError::InputPastEnd, budget_file};
+    // A budget file that cannot be read ends the table: what was written of
+    // it is the table, said to be incomplete; one that could not be put in
+    // place is not saved at all.
+    if (!row) {
+      if (const forms::FileError e = files.finish_save(file_number); e != forms::FileError::None) return {e, ""};
+      return {forms::FileError::InputPastEnd, budget_file};
+    }
     if (const forms::FileError e = files.write_line(file_number, *row); e != forms::FileError::None) return {e, ""};
   }
-  const forms::FileError closed = files.close(file_number);
+  // Every row written: the table takes the old file's place.
+  const forms::FileError finished = files.finish_save(file_number);
   a.set_pointer(forms::Pointer::Arrow);
-  return {closed, ""};
+  return {finished, ""};
 }
 
 void Form_files::Write_Summary_Table(const forms::FilePath& file, forms::FileError folder_changed) {

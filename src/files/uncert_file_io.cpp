@@ -39,13 +39,15 @@ std::optional<Budget_File_Lines> Read_Budget_File(forms::LineFiles& files, const
 }
 
 forms::FileError Write_Lines(forms::LineFiles& files, int file_number, const std::vector<std::string>& lines) {
-  forms::FileError first = forms::FileError::None;
+  forms::FileError error = forms::FileError::None;
   for (const std::string& line : lines) {
-    first = files.write_line(file_number, line);
-    if (first != forms::FileError::None) break;
+    error = files.write_line(file_number, line);
+    if (error != forms::FileError::None) break;
   }
-  const forms::FileError closed = files.close_all();
-  return first != forms::FileError::None ? first : closed;
+  // Only a file whose every line was written takes the old one's place.
+  if (error == forms::FileError::None) error = files.finish_save(file_number);
+  files.close_all();
+  return error;
 }
 
 forms::FileError Write_Line_File(forms::LineFiles& files, const forms::FilePath& name,

@@ -41,9 +41,10 @@ std::optional<Budget_File_Lines> Read_Budget_Lines(
 /// lines past the readers' bound.
 std::optional<Budget_File_Lines> Read_Budget_File(forms::LineFiles& files, const forms::FilePath& name);
 
-/// Writes the lines to a file open for output, each ended by CR LF, then
-/// closes all files. The first failure (a line, or the close that flushes the
-/// file, could not be written), else None.
+/// Writes the lines to a file open for output, each ended by CR LF, puts the
+/// file in place once every line is written, then closes all files. The first
+/// failure (a line could not be written, or the file put in place: the old
+/// file then stays as it was), else None.
 forms::FileError Write_Lines(forms::LineFiles& files, int file_number, const std::vector<std::string>& lines);
 
 /// Creates the file (or empties it when it exists) and writes the lines as

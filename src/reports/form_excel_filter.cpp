@@ -35,7 +35,8 @@ void Form_Excel::Command_Filter_Save_Click() {
   if (written)
     for (const std::string& line : core::Filter_File_Lines(indexes))
       if (a.files.write_line(file.file_number, line) != forms::FileError::None) written = false;
-  if (a.files.close_all() != forms::FileError::None) written = false;
+  if (written && a.files.finish_save(file.file_number) != forms::FileError::None) written = false;
+  a.files.close_all();
   if (!written) {
     a.beep();
     a.message("Filter File could not be saved: " + answer.file.shown_name());

@@ -41,7 +41,7 @@ bool Write_App_Dir_File(forms::Application& a, const std::string& name, const st
       if ((document ? files.write_text(out.file_number, line) : files.write_line(out.file_number, line)) !=
           forms::FileError::None)
         written = false;
-    if (files.close(out.file_number) != forms::FileError::None) written = false;
+    if (written && files.finish_save(out.file_number) != forms::FileError::None) written = false;
   }
   files.close_all();
   return written;

@@ -50,7 +50,8 @@ void Form_Worksheet::Command_Save_Click() {
   if (written)
     for (const std::string& line : core::Worksheet_Lines(Data()))
       if (a.files.write_line(file.file_number, line) != forms::FileError::None) written = false;
-  if (a.files.close_all() != forms::FileError::None) written = false;
+  if (written && a.files.finish_save(file.file_number) != forms::FileError::None) written = false;
+  a.files.close_all();
   if (!written) {
     Report_File_Failure(a, "WorkSheet File could not be saved: " + title);
     return;
