@@ -119,10 +119,12 @@ void Form_Degree::Command_Open_Click() {
   a.files.close_all();
   const std::string name = answer.file.shown_name();
   bool substituted = false;
-  const auto lines = a.files.read_lines(answer.file, 0, core::kEff_Degrees_Lines, nullptr, &substituted);
+  forms::FileError error = forms::FileError::None;
+  const auto lines = a.files.read_lines(answer.file, 0, core::kEff_Degrees_Lines, &error, &substituted);
   a.files.close_all();
   if (!lines) {
-    Report_File_Failure(a, "Effective Degrees of Freedom File could not be read: " + name);
+    if (!Report_Being_Saved(a, error, name))
+      Report_File_Failure(a, "Effective Degrees of Freedom File could not be read: " + name);
     return;
   }
   const std::optional<std::string> unfinished = Unfinished_Save_Copy(a.files, answer.file);

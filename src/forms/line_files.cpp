@@ -335,7 +335,7 @@ OpenResult LineFiles::open(const FilePath& name, FileMode mode) {
   if (mode == FileMode::Input) {
     if (!there) return {0, FileError::FileNotFound};
     FileError error = FileError::None;
-    const int fd = open_plain_file(path, O_RDONLY, error, st);
+    const int fd = open_held_for_reading(path, error, st);
     if (fd < 0) return {0, error};
     file->file = ::fdopen(fd, "rb");
     if (!file->file) {
@@ -446,6 +446,33 @@ FileError LineFiles::write_bytes(int file_number, const std::string& bytes) {
     return FileError::WriteFailed;
   }
   return FileError::None;
+}
+
+int LineFiles::open_held_for_reading(const std::string& path, FileError& error, struct stat& st) const {
+  // A save of another program that replaced the file while this waited left
+  // a new file under the name: that one is read, held in its turn.
+  for (int tries = 0;; ++tries) {
+    const int fd = open_plain_file(path, O_RDONLY, error, st);
+    if (fd < 0) return -1;
+    // A save of this program's own holds the file's save lock until it
+    // finishes, and writes nothing of it before: the file is read as it is.
+    const bool own_save = std::any_of(files_.begin(), files_.end(), [&st](const auto& open) {
+      return open.second->replaced && same_file(*open.second->replaced, st);
+    });
+    if (!own_save && (error = hold_for_reading(fd)) != FileError::None) {
+      ::close(fd);
+      return -1;
+    }
+    // Held, the file is what the last save that finished made of it.
+    struct stat now {};
+    if (::fstat(fd, &st) != 0) {
+      error = from_errno(errno);
+      ::close(fd);
+      return -1;
+    }
+    if (own_save || tries == 2 || ::stat(path.c_str(), &now) != 0 || same_file(now, st)) return fd;
+    ::close(fd);
+  }
 }
 
 FileError LineFiles::finish_save(int file_number) {

@@ -52,6 +52,8 @@
 // - size: a file is read a piece at a time, so a reader holds only the
 //   lines it takes; a line longer than Max_Line_Length is damage: the reader
 //   gets LineTooLong from there on, and such a line is never written.
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -234,6 +236,9 @@ class LineFiles {
   std::optional<std::size_t> write_budget_;
   SaveSeams save_seams_;
   FileError write_bytes(int file_number, const std::string& bytes);
+  // The plain file `path` opened for reading and held against saves, and
+  // its status; -1 with the reason.
+  int open_held_for_reading(const std::string& path, FileError& error, struct stat& st) const;
 };
 
 }  // namespace forms

@@ -167,6 +167,15 @@ bool hold_against_saves(int fd) {
   return ::fcntl(fd, F_OFD_SETLK, &lock) == 0 || no_locks_here(errno);
 }
 
+FileError hold_for_reading(int fd) {
+  for (int waited = 0;;) {
+    struct flock lock = whole_file(F_RDLCK);
+    if (::fcntl(fd, F_OFD_SETLK, &lock) == 0 || no_locks_here(errno)) return FileError::None;
+    if (errno != EAGAIN && errno != EACCES && errno != EINTR) return FileError::Other;
+    if (!wait_a_step(waited)) return FileError::BeingSaved;
+  }
+}
+
 FileError sync_folder(const std::string& folder, int fd_in_it) {
   const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   bool synced = fd >= 0 && ::fsync(fd) == 0;

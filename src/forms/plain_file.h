@@ -82,6 +82,14 @@ FileError lock_for_save(int fd);
 /// locks holds nothing and says true.
 bool hold_against_saves(int fd);
 
+/// Holds the open file `fd` (open for reading) against saves for as long as
+/// it is open, as hold_against_saves does, but waits as a save waits for
+/// another program's save of the file that holds it now (at most
+/// Longest_Save_Wait_Ms): None once held, or where the file system keeps no
+/// locks; BeingSaved when that save held it all that time; Other when the
+/// lock cannot be taken.
+FileError hold_for_reading(int fd);
+
 /// Syncs the folder `folder` ("" for the current one), so that a name just
 /// made or removed in it outlives a crash of the system; `fd_in_it` is a
 /// file of that folder, whose file system is synced whole when the folder

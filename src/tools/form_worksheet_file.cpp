@@ -73,10 +73,11 @@ void Form_Worksheet::Command_Open_Click() {
   a.files.close_all();
   const std::string title = answer.file.shown_name();
   bool substituted = false;
-  const auto lines = a.files.read_lines(answer.file, 0, core::kWorksheet_File_Lines, nullptr, &substituted);
+  forms::FileError error = forms::FileError::None;
+  const auto lines = a.files.read_lines(answer.file, 0, core::kWorksheet_File_Lines, &error, &substituted);
   a.files.close_all();
   if (!lines) {
-    Report_File_Failure(a, "WorkSheet File could not be read: " + title);
+    if (!Report_Being_Saved(a, error, title)) Report_File_Failure(a, "WorkSheet File could not be read: " + title);
     a.set_focus(Combo_1);
     return;
   }
