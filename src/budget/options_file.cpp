@@ -80,13 +80,15 @@ void New_MainForm::Command_Options_Save_Click() {
   a.do_events();
   a.files.close_all();
   a.files.change_drive(a.state.App_Dir);
-  a.files.change_folder(a.state.App_Dir);
   std::array<bool, core::Options_Count> values{};
   auto boxes = Option_Settings();
   for (std::size_t n = 0; n < values.size(); ++n) values[n] = boxes[n]->value() == 1;
 
+  // The file is saved in the application directory or not at all.
   bool saved = false;
-  forms::OpenResult out = a.files.open(kOptionsFile, forms::FileMode::Output);
+  const forms::OpenResult out = a.files.change_folder(a.state.App_Dir) == forms::FileError::None
+                                    ? a.files.open(kOptionsFile, forms::FileMode::Output)
+                                    : forms::OpenResult{0, forms::FileError::PathNotFound};
   if (out.ok()) {
     saved = true;
     for (const std::string& line : core::Options_File_Lines(values))

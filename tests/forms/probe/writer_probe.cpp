@@ -153,6 +153,14 @@ int main(int argc, char** argv) {
     user.click(main.Image_Files);
     return shown<quandor::Form_files>(app);
   };
+  // The budget saved on the data-files screen first, as the user does before
+  // a report: the data folder is the current folder then, not the
+  // application directory where the files of the command belong.
+  auto budget_saved_first = [&] {
+    quandor::Form_files& screen = data_files();
+    screen.Text_Filename.set_text("first.unc");
+    user.click(screen.Command_Save);
+  };
   // Each writer: what its save needs, then the command itself.
   std::map<std::string, std::function<std::function<void()>()>> writers = {
       {"budget",
@@ -182,7 +190,11 @@ int main(int argc, char** argv) {
          auto& screen = shown<quandor::Form_Sys>(app);
          return [&] { user.click(screen.Command_System); };
        }},
-      {"options", [&] { return [&] { main.Command_Options_Save.raise_click(); }; }},
+      {"options",
+       [&] {
+         budget_saved_first();
+         return [&] { main.Command_Options_Save.raise_click(); };
+       }},
       {"deg",
        [&] {
          main.Image_Eff_Degrees.raise_click();
@@ -210,8 +222,16 @@ int main(int argc, char** argv) {
          auto& screen = shown<quandor::Form_Excel>(app);
          return [&] { user.click(screen.Command_Filter_Save); };
        }},
-      {"report", [&] { return [&] { main.Menu_Reports_Write.raise_click(); }; }},
-      {"spreadsheet", [&] { return [&] { main.Menu_Reports_Excel.raise_click(); }; }},
+      {"report",
+       [&] {
+         budget_saved_first();
+         return [&] { main.Menu_Reports_Write.raise_click(); };
+       }},
+      {"spreadsheet",
+       [&] {
+         budget_saved_first();
+         return [&] { main.Menu_Reports_Excel.raise_click(); };
+       }},
       {"open",
        [&] {
          quandor::Form_files& screen = data_files();
