@@ -10,7 +10,7 @@ namespace quandor {
 namespace {
 constexpr const char* kOptionsFile = "QD3_Options.txt";
 
-enum class Options_Outcome { Read, Missing, Unreadable };
+enum class Options_Outcome { Read, Missing, Unreadable, BeingSaved };
 
 // Reads the file into the boxes; an early end unticks the normalisation box.
 // `substituted` tells of a character that had no place in the code page.
@@ -19,7 +19,10 @@ Options_Outcome read_options(New_MainForm& form, bool* substituted = nullptr) {
   forms::FileError error = forms::FileError::None;
   const auto lines = files.read_lines(kOptionsFile, 0, core::Options_Count, &error, substituted);
   files.close_all();
-  if (!lines) return error == forms::FileError::FileNotFound ? Options_Outcome::Missing : Options_Outcome::Unreadable;
+  if (!lines) {
+    if (error == forms::FileError::BeingSaved) return Options_Outcome::BeingSaved;
+    return error == forms::FileError::FileNotFound ? Options_Outcome::Missing : Options_Outcome::Unreadable;
+  }
   const core::Options_Read read = core::Read_Options_Lines(*lines);
   auto boxes = form.Option_Settings();
   for (int n = 0; n < read.lines_read; ++n)
@@ -45,6 +48,9 @@ void New_MainForm::Get_Options_Defaults() {
       // A file that is there but cannot be read leaves the defaults, and says so.
       Report_File_Failure(a, "Quandor Options file: QD3_Options.txt, could not be read.");
       break;
+    case Options_Outcome::BeingSaved:
+      Report_Being_Saved(a, forms::FileError::BeingSaved, kOptionsFile);
+      break;
   }
 }
 
@@ -54,7 +60,12 @@ void New_MainForm::Command_Options_Open_Click() {
   a.files.change_folder(a.state.App_Dir);
   Busy_Pause(a);
   bool substituted = false;
-  if (read_options(*this, &substituted) != Options_Outcome::Read) {
+  const Options_Outcome read = read_options(*this, &substituted);
+  if (read == Options_Outcome::BeingSaved) {
+    Report_Being_Saved(a, forms::FileError::BeingSaved, kOptionsFile);
+    return;
+  }
+  if (read != Options_Outcome::Read) {
     a.message("Quandor Options file: QD3_Options.txt, not found in Quandor application directory.");
     return;
   }
@@ -69,18 +80,20 @@ void New_MainForm::Command_Options_Save_Click() {
   a.do_events();
   a.files.close_all();
   a.files.change_drive(a.state.App_Dir);
-  a.files.change_folder(a.state.App_Dir);
   std::array<bool, core::Options_Count> values{};
   auto boxes = Option_Settings();
   for (std::size_t n = 0; n < values.size(); ++n) values[n] = boxes[n]->value() == 1;
 
+  // The file is saved in the application directory or not at all.
   bool saved = false;
-  forms::OpenResult out = a.files.open(kOptionsFile, forms::FileMode::Output);
+  const forms::OpenResult out = a.files.change_folder(a.state.App_Dir) == forms::FileError::None
+                                    ? a.files.open(kOptionsFile, forms::FileMode::Output)
+                                    : forms::OpenResult{0, forms::FileError::PathNotFound};
   if (out.ok()) {
     saved = true;
     for (const std::string& line : core::Options_File_Lines(values))
       if (a.files.write_line(out.file_number, line) != forms::FileError::None) saved = false;
-    if (a.files.close(out.file_number) != forms::FileError::None) saved = false;
+    if (saved && a.files.finish_save(out.file_number) != forms::FileError::None) saved = false;
   }
   a.files.close_all();
   a.do_events();

@@ -104,7 +104,8 @@ void Form_Degree::Command_Save_Click() {
   if (written)
     for (const std::string& line : core::Eff_Degrees_Lines(data))
       if (a.files.write_line(file.file_number, line) != forms::FileError::None) written = false;
-  if (a.files.close_all() != forms::FileError::None) written = false;
+  if (written && a.files.finish_save(file.file_number) != forms::FileError::None) written = false;
+  a.files.close_all();
   if (!written) Report_File_Failure(a, "Effective Degrees of Freedom File could not be saved: " + path.shown_name());
   a.set_focus(Text_Computed_EDF);
 }
@@ -118,10 +119,12 @@ void Form_Degree::Command_Open_Click() {
   a.files.close_all();
   const std::string name = answer.file.shown_name();
   bool substituted = false;
-  const auto lines = a.files.read_lines(answer.file, 0, core::kEff_Degrees_Lines, nullptr, &substituted);
+  forms::FileError error = forms::FileError::None;
+  const auto lines = a.files.read_lines(answer.file, 0, core::kEff_Degrees_Lines, &error, &substituted);
   a.files.close_all();
   if (!lines) {
-    Report_File_Failure(a, "Effective Degrees of Freedom File could not be read: " + name);
+    if (!Report_Being_Saved(a, error, name))
+      Report_File_Failure(a, "Effective Degrees of Freedom File could not be read: " + name);
     return;
   }
   const std::optional<std::string> unfinished = Unfinished_Save_Copy(a.files, answer.file);

@@ -14,11 +14,13 @@ const char* const kFilter = "WorkSheet Files (*.txt)|*.txt|";
 
 // The whole list, read to its end so that the readings past the boxes are
 // counted; only the first 50 lines are kept. nullopt when the file cannot be
-// opened or a line of it cannot be read (too long, or the disk failed).
+// opened (the reason in `error`) or a line of it cannot be read (too long, or
+// the disk failed).
 // `substituted` tells of a kept line with a character that became "?".
 std::optional<core::Meas_Stats_List> read_list(forms::LineFiles& files, const forms::FilePath& name,
-                                               bool& substituted) {
+                                               bool& substituted, forms::FileError& error) {
   const forms::OpenResult opened = files.open(name, forms::FileMode::Input);
+  error = opened.error;
   if (!opened.ok()) return std::nullopt;
   core::Meas_Stats_List list;
   forms::ReadResult line;
@@ -75,7 +77,8 @@ void Form_Meas_Stats::Command_Save_Click() {
   if (written)
     for (const std::string& line : core::Meas_Stats_Lines(Readings()))
       if (a.files.write_line(file.file_number, line) != forms::FileError::None) written = false;
-  if (a.files.close_all() != forms::FileError::None) written = false;
+  if (written && a.files.finish_save(file.file_number) != forms::FileError::None) written = false;
+  a.files.close_all();
   if (!written) Report_File_Failure(a, "Measurement Statistic File could not be saved: " + answer.file.shown_name());
 }
 
@@ -88,10 +91,12 @@ void Form_Meas_Stats::Command_Open_Click() {
   if (answer.cancelled) return;
   a.files.close_all();
   bool substituted = false;
-  const std::optional<core::Meas_Stats_List> list = read_list(a.files, answer.file, substituted);
+  forms::FileError error = forms::FileError::None;
+  const std::optional<core::Meas_Stats_List> list = read_list(a.files, answer.file, substituted, error);
   a.files.close_all();
   if (!list) {
-    Report_File_Failure(a, "Measurement Statistic File could not be read: " + answer.file.shown_name());
+    if (!Report_Being_Saved(a, error, answer.file.shown_name()))
+      Report_File_Failure(a, "Measurement Statistic File could not be read: " + answer.file.shown_name());
     return;
   }
   const std::optional<std::string> unfinished = Unfinished_Save_Copy(a.files, answer.file);

@@ -323,6 +323,7 @@ void Form_files::Command_Save_Click() {
 
 forms::FileError Form_files::Save_Uncert_File(int file_number, const forms::FilePath& file) {
   forms::LineFiles& files = app().files;
+  // Closing abandons the save begun: the old file stays as it was.
   if (const forms::FileError moved = Change_To_Listed_Folder(); moved != forms::FileError::None) {
     files.close_all();
     return moved;

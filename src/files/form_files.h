@@ -68,11 +68,14 @@ class Form_files : public forms::Form {
   /// that stopped it when one could not be read in full (empty otherwise).
   struct Summary_Written {
     forms::FileError error = forms::FileError::None;
+    /// The budget file that stopped the table: unreadable, or (BeingSaved)
+    /// being saved by another program.
     std::string unreadable_file;
   };
   /// Writes the summary table of every budget file File1 lists, in the folder
-  /// of the lists, to a file open for output and closes it. It stops at the
-  /// first failure; the lines before it stay in the table.
+  /// of the lists, to a file open for output and puts it in place. It stops
+  /// at the first failure: at a budget file that cannot be read the lines
+  /// before it are the table; at any other the table is not saved.
   Summary_Written Save_Summary_Directory(int file_number);
 
  private:

@@ -49,8 +49,10 @@ void Form_files::Command_Open_Click() {
   }
   const std::optional<forms::FilePath> file = File_Named();
   if (!file) return;
-  const std::optional<Budget_File_Lines> read = Read_Budget_File(a.files, *file);
+  forms::FileError error = forms::FileError::None;
+  const std::optional<Budget_File_Lines> read = Read_Budget_File(a.files, *file, &error);
   if (!read) {
+    if (Report_Being_Saved(a, error, name)) return;
     a.beep();
     a.message("File not Found.");
     return;

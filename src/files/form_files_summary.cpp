@@ -12,12 +12,16 @@ namespace quandor {
 
 namespace {
 // The lines of a budget file in the current folder that the table needs, and
-// no more; nullopt when it cannot be opened or is damaged. Only this file is
-// closed, so the table being written stays open.
-std::optional<std::vector<std::string>> Read_Summary_Source(forms::LineFiles& files, const forms::FilePath& name) {
-  std::optional<Budget_File_Lines> read = Read_Budget_Lines(files, name, [](const std::vector<std::string>& lines) {
-    return static_cast<int>(lines.size()) < core::Summary_Lines_Needed(lines.front());
-  });
+// no more; nullopt when it cannot be opened (the reason in `error`) or is
+// damaged. Only this file is closed, so the table being written stays open.
+std::optional<std::vector<std::string>> Read_Summary_Source(forms::LineFiles& files, const forms::FilePath& name,
+                                                            forms::FileError& error) {
+  std::optional<Budget_File_Lines> read = Read_Budget_Lines(
+      files, name,
+      [](const std::vector<std::string>& lines) {
+        return static_cast<int>(lines.size()) < core::Summary_Lines_Needed(lines.front());
+      },
+      &error);
   if (!read || read->damaged) return std::nullopt;
   return std::move(read->lines);
 }
@@ -34,14 +38,25 @@ Form_files::Summary_Written Form_files::Save_Summary_Directory(int file_number) 
   for (int i = 0; i < File1.list_count(); ++i) {
     File1.set_list_index(i);
     const std::string budget_file = File1.file_name();
-    const auto lines = Read_Summary_Source(files, File1.chosen_file());
+    forms::FileError read_error = forms::FileError::None;
+    const auto lines = Read_Summary_Source(files, File1.chosen_file(), read_error);
     const std::optional<std::string> row = lines ? core::Summary_Line(*lines, budget_file) : std::nullopt;
-    if (!row) return {forms::FileError::InputPastEnd, budget_file};
+    // A budget file that another program is saving is waited for as any
+    // reader waits; then the table is not saved: the old one stays.
+    if (read_error == forms::FileError::BeingSaved) return {read_error, budget_file};
+    // A budget file that cannot be read ends the table: what was written of
+    // it is the table, said to be incomplete; one that could not be put in
+    // place is not saved at all.
+    if (!row) {
+      if (const forms::FileError e = files.finish_save(file_number); e != forms::FileError::None) return {e, ""};
+      return {forms::FileError::InputPastEnd, budget_file};
+    }
     if (const forms::FileError e = files.write_line(file_number, *row); e != forms::FileError::None) return {e, ""};
   }
-  const forms::FileError closed = files.close(file_number);
+  // Every row written: the table takes the old file's place.
+  const forms::FileError finished = files.finish_save(file_number);
   a.set_pointer(forms::Pointer::Arrow);
-  return {closed, ""};
+  return {finished, ""};
 }
 
 void Form_files::Write_Summary_Table(const forms::FilePath& file, forms::FileError folder_changed) {
@@ -54,6 +69,7 @@ void Form_files::Write_Summary_Table(const forms::FilePath& file, forms::FileErr
   a.beep();
   a.files.close_all();
   a.set_pointer(forms::Pointer::Arrow);
+  if (Report_Being_Saved(a, written.error, written.unreadable_file)) return;
   // A table that stopped part way must not pass for a whole one.
   if (!written.unreadable_file.empty()) {
     Report_File_Failure(a, "Summary File is incomplete, Data File could not be read: " + written.unreadable_file);

@@ -61,6 +61,7 @@ void Form_Sys::Command_Load_Click() {
   const System_File_Lines read =
       in_folder != forms::FileError::None ? System_File_Lines{in_folder, {}} : Read_System_File_Lines(a.files, kSystemFile);
   a.files.close_all();
+  if (Report_Being_Saved(a, read.error, kSystemFile)) return;
   if (read.error == forms::FileError::FileNotFound || read.error == forms::FileError::PathNotFound) {
     a.beep();
     a.message("File 'QD3_System.txt' not found or path to it not established.");

@@ -76,6 +76,9 @@ void Read_System_File(forms::Application& app) {
   files.change_drive(s.App_Drive);
   files.change_folder(s.App_Dir);
   const System_File_Lines read = Read_System_File_Lines(files, kSystemFile);
+  // Another program's save of the file: nothing of it is taken, and the
+  // settings stay as the program starts with them.
+  if (Report_Being_Saved(app, read.error, kSystemFile)) return;
   if (read.error == forms::FileError::FileNotFound) {
     s.System_File_Found = "NO";
     app.message(

@@ -8,8 +8,9 @@ namespace quandor {
 
 std::optional<Budget_File_Lines> Read_Budget_Lines(
     forms::LineFiles& files, const forms::FilePath& name,
-    const std::function<bool(const std::vector<std::string>& lines)>& wants_more) {
+    const std::function<bool(const std::vector<std::string>& lines)>& wants_more, forms::FileError* error) {
   const forms::OpenResult opened = files.open(name, forms::FileMode::Input);
+  if (error) *error = opened.error;
   if (!opened.ok()) return std::nullopt;
   Budget_File_Lines read;
   for (;;) {
@@ -29,23 +30,26 @@ std::optional<Budget_File_Lines> Read_Budget_Lines(
   return read;
 }
 
-std::optional<Budget_File_Lines> Read_Budget_File(forms::LineFiles& files, const forms::FilePath& name) {
+std::optional<Budget_File_Lines> Read_Budget_File(forms::LineFiles& files, const forms::FilePath& name,
+                                                  forms::FileError* error) {
   files.close_all();
   core::Uncert_File_Extent extent;
-  std::optional<Budget_File_Lines> read =
-      Read_Budget_Lines(files, name, [&extent](const std::vector<std::string>& lines) { return extent.Take(lines.back()); });
+  std::optional<Budget_File_Lines> read = Read_Budget_Lines(
+      files, name, [&extent](const std::vector<std::string>& lines) { return extent.Take(lines.back()); }, error);
   files.close_all();
   return read;
 }
 
 forms::FileError Write_Lines(forms::LineFiles& files, int file_number, const std::vector<std::string>& lines) {
-  forms::FileError first = forms::FileError::None;
+  forms::FileError error = forms::FileError::None;
   for (const std::string& line : lines) {
-    first = files.write_line(file_number, line);
-    if (first != forms::FileError::None) break;
+    error = files.write_line(file_number, line);
+    if (error != forms::FileError::None) break;
   }
-  const forms::FileError closed = files.close_all();
-  return first != forms::FileError::None ? first : closed;
+  // Only a file whose every line was written takes the old one's place.
+  if (error == forms::FileError::None) error = files.finish_save(file_number);
+  files.close_all();
+  return error;
 }
 
 forms::FileError Write_Line_File(forms::LineFiles& files, const forms::FilePath& name,
@@ -66,6 +70,12 @@ std::optional<forms::FilePath> Typed_File(forms::Application& app, const forms::
 void Report_File_Failure(forms::Application& app, const std::string& message) {
   app.beep();
   app.message(message);
+}
+
+bool Report_Being_Saved(forms::Application& app, forms::FileError error, const std::string& name) {
+  if (error != forms::FileError::BeingSaved) return false;
+  Report_File_Failure(app, name + " is being saved by another program: try again once that save has finished.");
+  return true;
 }
 
 void Report_Characters_Lost(forms::Application& app, const std::string& name) {

@@ -31,19 +31,22 @@ struct Budget_File_Lines {
 
 /// The lines of a budget file (by bare name or full path) up to the one after
 /// which `wants_more`, given the lines so far, says no, and no more; nullopt
-/// when it cannot be opened. Only this file is closed afterwards.
+/// when it cannot be opened, with the reason in `error` when one is given.
+/// Only this file is closed afterwards.
 std::optional<Budget_File_Lines> Read_Budget_Lines(
     forms::LineFiles& files, const forms::FilePath& name,
-    const std::function<bool(const std::vector<std::string>& lines)>& wants_more);
+    const std::function<bool(const std::vector<std::string>& lines)>& wants_more, forms::FileError* error = nullptr);
 
 /// The lines that the budget readers take (core::Uncert_File_Extent); all
 /// files are closed before and afterwards. `rest_unread` tells of remark
 /// lines past the readers' bound.
-std::optional<Budget_File_Lines> Read_Budget_File(forms::LineFiles& files, const forms::FilePath& name);
+std::optional<Budget_File_Lines> Read_Budget_File(forms::LineFiles& files, const forms::FilePath& name,
+                                                  forms::FileError* error = nullptr);
 
-/// Writes the lines to a file open for output, each ended by CR LF, then
-/// closes all files. The first failure (a line, or the close that flushes the
-/// file, could not be written), else None.
+/// Writes the lines to a file open for output, each ended by CR LF, puts the
+/// file in place once every line is written, then closes all files. The first
+/// failure (a line could not be written, or the file put in place: the old
+/// file then stays as it was), else None.
 forms::FileError Write_Lines(forms::LineFiles& files, int file_number, const std::vector<std::string>& lines);
 
 /// Creates the file (or empties it when it exists) and writes the lines as
@@ -61,6 +64,13 @@ std::optional<forms::FilePath> Typed_File(forms::Application& app, const forms::
 /// A file that could not be read or written: a beep, as before every refusal
 /// of the program, then the message.
 void Report_File_Failure(forms::Application& app, const std::string& message);
+
+/// A file that another program was saving for as long as a reader waits
+/// (forms::FileError::BeingSaved): a beep and the name, as the reader's other
+/// messages show it, + " is being saved by another program: try again once
+/// that save has finished."; the reader then changes nothing. True when
+/// `error` says so.
+bool Report_Being_Saved(forms::Application& app, forms::FileError error, const std::string& name);
 
 /// A file read with characters that had no place in the code page, said once
 /// by the command that read it, after its work: a beep and the message, with

@@ -101,10 +101,18 @@ struct LineFiles::OpenFile {
   std::uint64_t raw_read = 0;  // bytes of the file read into pieces so far
   bool read_failed = false;
   bool damaged = false;  // a line too long was met: nothing more is read
-  // Output: the save under way, which owns the stream written to.
+  // Output: the save under way, which owns the stream written to, and the
+  // file it replaces, when there is one.
   std::unique_ptr<FileSave> save;
+  std::optional<struct stat> replaced;
   bool write_failed = false;
   FileError write_error = FileError::None;
+
+  // The error a write met, if any.
+  FileError failure() const {
+    if (!write_failed) return FileError::None;
+    return write_error != FileError::None ? write_error : FileError::WriteFailed;
+  }
 
   // Reads the next piece once the last one is used up; false at the end.
   bool fill() {
@@ -272,6 +280,8 @@ std::string file_error_text(FileError e) {
     case FileError::BadFileNumber: return "Bad file name or number";
     case FileError::WriteFailed: return "Device I/O error";
     case FileError::LineTooLong: return "Line too long";
+    case FileError::BeingSaved: return "File is being saved by another program";
+    case FileError::SaveAbandoned: return "File not saved";
     case FileError::Other: return "File access error";
   }
   return "File access error";
@@ -325,7 +335,7 @@ OpenResult LineFiles::open(const FilePath& name, FileMode mode) {
   if (mode == FileMode::Input) {
     if (!there) return {0, FileError::FileNotFound};
     FileError error = FileError::None;
-    const int fd = open_plain_file(path, O_RDONLY, error, st);
+    const int fd = open_held_for_reading(path, error, st);
     if (fd < 0) return {0, error};
     file->file = ::fdopen(fd, "rb");
     if (!file->file) {
@@ -350,6 +360,7 @@ OpenResult LineFiles::open(const FilePath& name, FileMode mode) {
     file->save = FileSave::begin(target, save_seams_, error);
     if (!file->save) return {0, error};
     file->file = file->save->stream();
+    if (there) file->replaced = st;
   }
   const int number = next_number_++;
   files_[number] = std::move(file);
@@ -437,6 +448,41 @@ FileError LineFiles::write_bytes(int file_number, const std::string& bytes) {
   return FileError::None;
 }
 
+int LineFiles::open_held_for_reading(const std::string& path, FileError& error, struct stat& st) const {
+  // A save of another program that replaced the file while this waited left
+  // a new file under the name: that one is read, held in its turn.
+  for (int tries = 0;; ++tries) {
+    const int fd = open_plain_file(path, O_RDONLY, error, st);
+    if (fd < 0) return -1;
+    // A save of this program's own holds the file's save lock until it
+    // finishes, and writes nothing of it before: the file is read as it is.
+    const bool own_save = std::any_of(files_.begin(), files_.end(), [&st](const auto& open) {
+      return open.second->replaced && same_file(*open.second->replaced, st);
+    });
+    if (!own_save && (error = hold_for_reading(fd)) != FileError::None) {
+      ::close(fd);
+      return -1;
+    }
+    // Held, the file is what the last save that finished made of it.
+    struct stat now {};
+    if (::fstat(fd, &st) != 0) {
+      error = from_errno(errno);
+      ::close(fd);
+      return -1;
+    }
+    if (own_save || tries == 2 || ::stat(path.c_str(), &now) != 0 || same_file(now, st)) return fd;
+    ::close(fd);
+  }
+}
+
+FileError LineFiles::finish_save(int file_number) {
+  auto it = files_.find(file_number);
+  if (it == files_.end() || it->second->mode != FileMode::Output) return FileError::BadFileNumber;
+  std::unique_ptr<OpenFile> f = std::move(it->second);
+  files_.erase(it);
+  return f->save->finish(f->failure());
+}
+
 FileError LineFiles::close(int file_number) {
   auto it = files_.find(file_number);
   if (it == files_.end()) return FileError::BadFileNumber;
@@ -446,8 +492,11 @@ FileError LineFiles::close(int file_number) {
     std::fclose(f->file);
     return FileError::None;
   }
-  if (!f->write_failed) return f->save->finish(FileError::None);
-  return f->save->finish(f->write_error != FileError::None ? f->write_error : FileError::WriteFailed);
+  // Only the writer knows that it wrote everything: a save closed without
+  // its word leaves the old file, whatever was written so far.
+  const FileError failed = f->failure();
+  f->save->finish(FileError::SaveAbandoned);
+  return failed != FileError::None ? failed : FileError::SaveAbandoned;
 }
 
 FileError LineFiles::close_all() {

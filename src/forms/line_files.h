@@ -37,11 +37,23 @@
 //   names, there or not yet, so it stays a link, but only where the system
 //   itself would follow it (not another user's link in a shared sticky
 //   folder);
+//   a save is put in place only by its writer's finish_save, once every line
+//   is written; any other end of it (close, close_all, the layer's end)
+//   abandons it and leaves the old file whole, or no file where there was
+//   none, so a writer that stops part way cannot put an empty or cut file in
+//   place of a whole one;
+// - reading while another program saves: a file is opened for reading only
+//   once it holds the shared lock that a save's lock waits for (plain_file.h),
+//   and holds it until it is closed, so a save never writes a file that is
+//   being read, and no read sees a save half done. A reader waits as a save
+//   waits, then gets BeingSaved; a file system without locks reads without;
 // - kinds: only a plain file is read or written; a pipe, socket, device or
 //   folder is refused at once (plain_file.h);
 // - size: a file is read a piece at a time, so a reader holds only the
 //   lines it takes; a line longer than Max_Line_Length is damage: the reader
 //   gets LineTooLong from there on, and such a line is never written.
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -65,6 +77,12 @@ enum class FileError {
   BadFileNumber,
   WriteFailed,
   LineTooLong,
+  /// Another program's save of the file held it for as long as a reader
+  /// waits (Longest_Save_Wait_Ms): nothing of it was read.
+  BeingSaved,
+  /// A save closed before its writer said every byte was written: the old
+  /// file stays as it was.
+  SaveAbandoned,
   Other
 };
 
@@ -156,6 +174,10 @@ class LineFiles {
   /// A name as a full path, shown and on disk (a typed one looked up now).
   FilePath full_path(const FilePath& name) const;
 
+  /// Opens a file. For input, the file is held against saves (another
+  /// program's running save is waited for, at most Longest_Save_Wait_Ms, then
+  /// BeingSaved) until it is closed. For output, a save begins: the old file
+  /// stays as it was until finish_save.
   OpenResult open(const FilePath& name, FileMode mode);
   /// The next line; InputPastEnd at the end, LineTooLong (from then on) at a
   /// line longer than Max_Line_Length, Other when the disk fails.
@@ -172,10 +194,16 @@ class LineFiles {
   /// for documents made to be read by people (the text report keeps the
   /// remarks' line breaks), never for a file the program reads back.
   FileError write_text(int file_number, const std::string& text);
-  /// Closes one file; a file written is put in place here, and a write that
-  /// failed is reported here too (the old file then stays as it was).
+  /// The writer's word that every line of the file open for output is
+  /// written: the new bytes are put in place, and the file is closed. A
+  /// write that failed, or a failure putting the bytes in place, is
+  /// reported here, and then the old file stays as it was.
+  FileError finish_save(int file_number);
+  /// Closes one file. A file open for output is never put in place here: its
+  /// save is abandoned, the old file stays as it was (a new one is not made),
+  /// and the close says so (SaveAbandoned, or the error a write met).
   FileError close(int file_number);
-  /// Closes every open file; returns the first error a pending write had.
+  /// Closes every open file as close does; the first error.
   FileError close_all();
   FileError remove(const FilePath& name);
   bool exists(const FilePath& name) const;
@@ -208,6 +236,9 @@ class LineFiles {
   std::optional<std::size_t> write_budget_;
   SaveSeams save_seams_;
   FileError write_bytes(int file_number, const std::string& bytes);
+  // The plain file `path` opened for reading and held against saves, and
+  // its status; -1 with the reason.
+  int open_held_for_reading(const std::string& path, FileError& error, struct stat& st) const;
 };
 
 }  // namespace forms

@@ -127,8 +127,9 @@ int open_folder_without_links(const std::string& folder) {
 
 FileError sync_open_folder(int folder, int fd_in_it) {
   if (::fsync(folder) == 0) return FileError::None;
-  // A folder opened only to reach what is in it cannot be synced alone.
-  return errno == EBADF && ::syncfs(fd_in_it) == 0 ? FileError::None : FileError::WriteFailed;
+  // A folder opened only to reach what is in it cannot be synced alone, and
+  // one whose sync failed may yet be synced with its whole file system.
+  return ::syncfs(fd_in_it) == 0 ? FileError::None : FileError::WriteFailed;
 }
 
 namespace {
@@ -166,11 +167,24 @@ bool hold_against_saves(int fd) {
   return ::fcntl(fd, F_OFD_SETLK, &lock) == 0 || no_locks_here(errno);
 }
 
+FileError hold_for_reading(int fd) {
+  for (int waited = 0;;) {
+    struct flock lock = whole_file(F_RDLCK);
+    if (::fcntl(fd, F_OFD_SETLK, &lock) == 0 || no_locks_here(errno)) return FileError::None;
+    if (errno != EAGAIN && errno != EACCES && errno != EINTR) return FileError::Other;
+    if (!wait_a_step(waited)) return FileError::BeingSaved;
+  }
+}
+
 FileError sync_folder(const std::string& folder, int fd_in_it) {
   const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return errno == EACCES && ::syncfs(fd_in_it) == 0 ? FileError::None : FileError::WriteFailed;
-  const bool synced = ::fsync(fd) == 0;
-  ::close(fd);
+  bool synced = fd >= 0 && ::fsync(fd) == 0;
+  if (fd >= 0) ::close(fd);
+  // A folder the process may not read, or one that could not be opened or
+  // synced, is synced with its whole file system: a name just given is
+  // kept either way, and a save whose new bytes already have the file's
+  // name is not called failed for a step that another road does as well.
+  if (!synced) synced = ::syncfs(fd_in_it) == 0;
   return synced ? FileError::None : FileError::WriteFailed;
 }
 

@@ -52,8 +52,8 @@ std::optional<off_t> copy_file_bytes(int from, int to, core::Byte_Sum* sum = nul
 int open_folder_without_links(const std::string& folder);
 
 /// Syncs the open folder `folder`, or, where the process could not open it
-/// for reading, the whole file system of `fd_in_it`, so that a name just made
-/// or removed in it outlives a crash of the system.
+/// for reading or its sync failed, the whole file system of `fd_in_it`, so
+/// that a name just made or removed in it outlives a crash of the system.
 FileError sync_open_folder(int folder, int fd_in_it);
 
 /// The longest time a save waits for another program's save of the same
@@ -82,10 +82,18 @@ FileError lock_for_save(int fd);
 /// locks holds nothing and says true.
 bool hold_against_saves(int fd);
 
+/// Holds the open file `fd` (open for reading) against saves for as long as
+/// it is open, as hold_against_saves does, but waits as a save waits for
+/// another program's save of the file that holds it now (at most
+/// Longest_Save_Wait_Ms): None once held, or where the file system keeps no
+/// locks; BeingSaved when that save held it all that time; Other when the
+/// lock cannot be taken.
+FileError hold_for_reading(int fd);
+
 /// Syncs the folder `folder` ("" for the current one), so that a name just
 /// made or removed in it outlives a crash of the system; `fd_in_it` is a
-/// file of that folder, whose file system is synced whole when the process
-/// may not read the folder.
+/// file of that folder, whose file system is synced whole when the folder
+/// cannot be opened or synced.
 FileError sync_folder(const std::string& folder, int fd_in_it);
 
 }  // namespace forms

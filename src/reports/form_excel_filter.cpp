@@ -35,7 +35,8 @@ void Form_Excel::Command_Filter_Save_Click() {
   if (written)
     for (const std::string& line : core::Filter_File_Lines(indexes))
       if (a.files.write_line(file.file_number, line) != forms::FileError::None) written = false;
-  if (a.files.close_all() != forms::FileError::None) written = false;
+  if (written && a.files.finish_save(file.file_number) != forms::FileError::None) written = false;
+  a.files.close_all();
   if (!written) {
     a.beep();
     a.message("Filter File could not be saved: " + answer.file.shown_name());
@@ -51,9 +52,11 @@ void Form_Excel::Command_Filter_Open_Click() {
   a.files.close_all();
   const std::string name = answer.file.shown_name();
   bool substituted = false;
-  const auto lines = a.files.read_lines(answer.file, 0, core::Filter_List_Count, nullptr, &substituted);
+  forms::FileError error = forms::FileError::None;
+  const auto lines = a.files.read_lines(answer.file, 0, core::Filter_List_Count, &error, &substituted);
   a.files.close_all();
   if (!lines) {
+    if (Report_Being_Saved(a, error, name)) return;
     a.beep();
     a.message("Filter File could not be read: " + name);
     return;

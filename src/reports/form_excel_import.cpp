@@ -71,12 +71,18 @@ void Form_Excel::Command_Excel_Click() {
   // Nothing was opened: the budget on screen stays as the user has it.
   if (answer.cancelled) return;
 
+  // The file is held against saves from here to the end of both reads, so
+  // that both types come from one and the same file; one that another
+  // program is saving changes nothing.
+  a.files.close_all();
+  const forms::OpenResult held = a.files.open(answer.file, forms::FileMode::Input);
+  if (Report_Being_Saved(a, held.error, answer.file.shown_name())) return;
+
   // Only now that a file has been chosen does the budget give way to it.
   New_MainForm& main = a.load<New_MainForm>();
   Clear_Budget(main);
   a.do_events();
 
-  a.files.close_all();
   // Both types count their start rows from the first line of the file; each
   // takes only its own lines, however long the file is.
   const core::Import_Filter filter = Current_Filter();

@@ -33,7 +33,8 @@ bool Write_App_Dir_File(forms::Application& a, const std::string& name, const st
   forms::LineFiles& files = a.files;
   files.close_all();
   files.change_drive(a.state.App_Dir);
-  files.change_folder(a.state.App_Dir);
+  // A report written anywhere else would not be the one the programs open.
+  if (files.change_folder(a.state.App_Dir) != forms::FileError::None) return false;
   const forms::OpenResult out = files.open(name, forms::FileMode::Output);
   bool written = out.ok();
   if (written) {
@@ -41,7 +42,7 @@ bool Write_App_Dir_File(forms::Application& a, const std::string& name, const st
       if ((document ? files.write_text(out.file_number, line) : files.write_line(out.file_number, line)) !=
           forms::FileError::None)
         written = false;
-    if (files.close(out.file_number) != forms::FileError::None) written = false;
+    if (written && files.finish_save(out.file_number) != forms::FileError::None) written = false;
   }
   files.close_all();
   return written;

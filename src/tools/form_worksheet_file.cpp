@@ -50,7 +50,8 @@ void Form_Worksheet::Command_Save_Click() {
   if (written)
     for (const std::string& line : core::Worksheet_Lines(Data()))
       if (a.files.write_line(file.file_number, line) != forms::FileError::None) written = false;
-  if (a.files.close_all() != forms::FileError::None) written = false;
+  if (written && a.files.finish_save(file.file_number) != forms::FileError::None) written = false;
+  a.files.close_all();
   if (!written) {
     Report_File_Failure(a, "WorkSheet File could not be saved: " + title);
     return;
@@ -72,10 +73,11 @@ void Form_Worksheet::Command_Open_Click() {
   a.files.close_all();
   const std::string title = answer.file.shown_name();
   bool substituted = false;
-  const auto lines = a.files.read_lines(answer.file, 0, core::kWorksheet_File_Lines, nullptr, &substituted);
+  forms::FileError error = forms::FileError::None;
+  const auto lines = a.files.read_lines(answer.file, 0, core::kWorksheet_File_Lines, &error, &substituted);
   a.files.close_all();
   if (!lines) {
-    Report_File_Failure(a, "WorkSheet File could not be read: " + title);
+    if (!Report_Being_Saved(a, error, title)) Report_File_Failure(a, "WorkSheet File could not be read: " + title);
     a.set_focus(Combo_1);
     return;
   }

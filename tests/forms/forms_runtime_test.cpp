@@ -360,7 +360,7 @@ TEST_F(LineFilesTest, LinesAreWrittenWithCrLfAndReadPastTheEndIsAnError) {
   ASSERT_TRUE(out.ok());
   files->write_line(out.file_number, "one");
   files->write_line(out.file_number, "");
-  EXPECT_EQ(files->close(out.file_number), forms::FileError::None);
+  EXPECT_EQ(files->finish_save(out.file_number), forms::FileError::None);
   std::ifstream written(dir / "a.txt", std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "one\r\n\r\n");
   auto in = files->open("a.txt", forms::FileMode::Input);
@@ -376,7 +376,7 @@ TEST_F(LineFilesTest, LinesAreWrittenWithCrLfAndReadPastTheEndIsAnError) {
 TEST_F(LineFilesTest, BareNamesResolveAgainstTheProgramsOwnCurrentFolder) {
   ASSERT_EQ(files->change_folder("sub"), forms::FileError::None);
   auto out = files->open("b.txt", forms::FileMode::Output);
-  files->close(out.file_number);
+  files->finish_save(out.file_number);
   EXPECT_TRUE(std::filesystem::exists(dir / "sub" / "b.txt"));
   EXPECT_TRUE(files->exists((dir / "sub" / "b.txt").string()));
   EXPECT_EQ(files->remove("b.txt"), forms::FileError::None);

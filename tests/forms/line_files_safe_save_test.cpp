@@ -114,7 +114,7 @@ TEST_F(SaveFolder, ANewFileIsSavedOnEveryRoadButNeverOverANameTakenMeanwhile) {
     ASSERT_TRUE(out.ok());
     EXPECT_EQ(files.write_line(out.file_number, "mine"), FileError::None);
     put(root / "new.unc", "theirs");
-    EXPECT_NE(files.close(out.file_number), FileError::None);
+    EXPECT_NE(files.finish_save(out.file_number), FileError::None);
     EXPECT_EQ(bytes_of(root / "new.unc"), "theirs");
     EXPECT_EQ(entries(root), std::vector<std::string>{"new.unc"});
     fs::remove(root / "new.unc");

@@ -54,7 +54,7 @@ class LineFilesOnDisk : public testing::Test {
       const forms::FileError e = files->write_line(out.file_number, line);
       if (first == forms::FileError::None) first = e;
     }
-    const forms::FileError closed = files->close(out.file_number);
+    const forms::FileError closed = files->finish_save(out.file_number);
     return first != forms::FileError::None ? first : closed;
   }
   fs::path dir;
@@ -296,7 +296,7 @@ TEST_F(LineFilesOnDisk, WrittenLinesEndWithCrLfAndNeverHoldALineEnd) {
   // A document keeps the line breaks of its text.
   const forms::OpenResult out = files->open("doc.txt", forms::FileMode::Output);
   files->write_text(out.file_number, "one\n\ntwo");
-  files->close(out.file_number);
+  files->finish_save(out.file_number);
   EXPECT_EQ(bytes_of("doc.txt"), "one\n\ntwo\r\n");
 }
 

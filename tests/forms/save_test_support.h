@@ -139,7 +139,7 @@ inline FileError save(forms::LineFiles& files, const forms::FilePath& name, cons
     const FileError e = files.write_line(out.file_number, line);
     if (first == FileError::None) first = e;
   }
-  const FileError closed = files.close(out.file_number);
+  const FileError closed = files.finish_save(out.file_number);
   return first != FileError::None ? first : closed;
 }
 

@@ -101,7 +101,7 @@ class Probe : public forms::Form {
       this->app().files.change_folder(this->app().app_dir());
       auto out = this->app().files.open("out.txt", forms::FileMode::Output);
       this->app().files.write_line(out.file_number, "a\xB0");
-      this->app().files.close_all();
+      this->app().files.finish_save(out.file_number);
       forms::LaunchRequest launch{"/bin/sh", {"-c", "true"}, this->app().app_dir().disk};
       d.launch(launch);
     };

@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
   forms::FileError error = out.error;
   if (out.ok()) {
     for (const std::string& line : lines) files.write_line(out.file_number, line);
-    error = files.close(out.file_number);
+    error = files.finish_save(out.file_number);
   }
   ::access(save_test::kSave_Ends, F_OK);
   return static_cast<int>(error);

@@ -1,0 +1,211 @@
+// Two programs at one file: an open of a file while another program's save
+// of it writes it, and every reader of a file the program saves while a
+// save holds the file. A reader waits for the save as a save waits, and
+// reads the bytes the save finished with; held longer, it says that the file
+// is being saved by another program and changes nothing. No reader ever
+// reads a file while a save writes it. The program run is writer_probe.
+#include <sys/wait.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "forms/plain_file.h"
+#include "probe_app.h"
+
+namespace {
+
+using namespace probe_app;
+
+// Polls `done` until it holds, for as long as a save may be held up.
+bool comes_to_pass(const std::function<bool()>& done) {
+  for (int waited = 0; waited < 60000; waited += 10) {
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+// How long the save is held after it wrote its bytes and before it cuts the
+// file to their length.
+struct Hold_Case {
+  const char* tag;
+  int held_ms;
+};
+
+void PrintTo(const Hold_Case& c, std::ostream* os) { *os << c.tag; }
+
+// Two programs: the first saves a budget in place (the file has a second
+// name) over a far longer one, and is held once its new bytes are written
+// over the start of the old ones, before it cuts the file; meanwhile the
+// second opens the file on its data-files screen. The open waits for the
+// save and reads the new bytes whole, or, held longer than a reader waits,
+// says that the file is being saved and changes nothing; it never reads the
+// new bytes with the old tail.
+class AnOpenWhileASaveInPlaceWrites : public ProbeApp, public testing::WithParamInterface<Hold_Case> {
+ protected:
+  AnOpenWhileASaveInPlaceWrites() {
+    case_ = {"SaveInPlace", "budget", {kBudget}, Road::InPlace};
+    core::Budget_Data budget;
+    budget.header.Header_Parameter = "Old length";
+    for (int i = 0; i < 5000; ++i) budget.remarks += "old remark " + std::to_string(i) + std::string(50, 'x') + "\n";
+    old_budget = joined(core::Uncert_File_Lines(budget));
+  }
+};
+
+TEST_P(AnOpenWhileASaveInPlaceWrites, WaitsForItOrSaysSoAndNeverReadsAMix) {
+  if (QUANDOR_SANITIZED) GTEST_SKIP() << "held by strace in the build without sanitizers";
+  if (!tool_output({"strace", "-V"})) GTEST_FAIL() << "strace is needed";
+  set_up();
+  calls_of_the_command();
+  const std::string fresh = new_bytes[kBudget.path];
+  set_up();
+  const fs::path file = path_of(kBudget);
+  const pid_t held = start({"-o", "/dev/null", "-e", "trace=ftruncate", "-e",
+                            "inject=ftruncate:delay_enter=" + std::to_string(GetParam().held_ms * 1000)});
+  ASSERT_TRUE(comes_to_pass([&] { return bytes_of(file).compare(0, fresh.size(), fresh) == 0; }))
+      << "the save did not write its bytes";
+  EXPECT_GT(bytes_of(file).size(), fresh.size()) << "the file was never the new bytes with the old tail";
+  const Probe_Run open = run({}, "open");
+  int status = 0;
+  ::waitpid(held, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save failed: " << status;
+  ASSERT_TRUE(open.ran);
+
+  const Shown shown = shown_in(open);
+  if (GetParam().held_ms > forms::Longest_Save_Wait_Ms) {
+    EXPECT_EQ(shown.said, std::vector<std::string>{
+                              "t.unc is being saved by another program: try again once that save has finished."});
+    EXPECT_EQ(shown.after, shown.before) << "the windows changed";
+  } else {
+    EXPECT_EQ(shown.said, std::vector<std::string>{
+                              "Opening a file will erase all existing entries and calculated results. Open File ?"});
+    EXPECT_EQ(shown.budget, fresh) << "the open read other bytes than the save's";
+  }
+  EXPECT_EQ(bytes_of(file), fresh);
+  EXPECT_EQ(bytes_of(data() / "other-name"), fresh);
+}
+
+INSTANTIATE_TEST_SUITE_P(Held, AnOpenWhileASaveInPlaceWrites,
+                         testing::Values(Hold_Case{"Briefly", 1500}, Hold_Case{"LongerThanAReaderWaits", 8000}),
+                         [](const testing::TestParamInfo<Hold_Case>& info) { return std::string(info.param.tag); });
+
+}  // namespace
+
+namespace {
+
+using namespace probe_app;
+
+const std::string kBeingSaved = " is being saved by another program: try again once that save has finished.";
+
+// A reader of a file the program saves, run while another program's save
+// holds that file for longer than a reader waits.
+struct Reader_Case {
+  const char* tag;
+  const char* reader;  // as writer_probe names it
+  Target file;         // the file the command is given (the file dialog's answer)
+  const char* held;    // the file the save holds
+  std::vector<std::string> said;
+  // The reader shows its windows: they must be as they were.
+  bool shows_windows = true;
+};
+
+Target file_named(const char* path) { return {path, ""}; }
+
+const Reader_Case kReaders[] = {
+    {"BudgetOpen", "open", kBudget, kBudget.path, {"t.unc" + kBeingSaved}},
+    {"Import",
+     "import",
+     file_named("data/t.txt"),
+     "data/t.txt",
+     {"Opening an Excel Text File will erase all existing entries and calculated results. Open File?",
+      "t.txt" + kBeingSaved}},
+    {"WorksheetOpen",
+     "worksheet-open",
+     file_named("data/t.wss"),
+     "data/t.wss",
+     {"Opening a file will erase all existing entries and calculated results. Open File ?", "t.wss" + kBeingSaved}},
+    {"DegreesOpen", "deg-open", file_named("data/t.deg"), "data/t.deg", {"t.deg" + kBeingSaved}},
+    {"ReadingListOpen", "readings-open", file_named("data/t.txt"), "data/t.txt", {"t.txt" + kBeingSaved}},
+    {"FilterOpen", "filter-open", file_named("data/t.flt"), "data/t.flt", {"t.flt" + kBeingSaved}},
+    {"OptionsOpen", "options-open", file_named("QD3_Options.txt"), "QD3_Options.txt", {"QD3_Options.txt" + kBeingSaved}},
+    {"SystemLoad",
+     "system-load",
+     file_named("QD3_System.txt"),
+     "QD3_System.txt",
+     {"Per currently displayed drive and path, is QD3_System.txt present for loading?", "QD3_System.txt" + kBeingSaved}},
+    {"StartReadingTheSystemFile",
+     "start",
+     file_named("QD3_System.txt"),
+     "QD3_System.txt",
+     {"QD3_System.txt" + kBeingSaved},
+     false},
+    {"StartReadingTheOptionsFile",
+     "start",
+     file_named("QD3_Options.txt"),
+     "QD3_Options.txt",
+     {"QD3_Options.txt" + kBeingSaved},
+     false},
+    // The summary table's writer reads every listed budget file: the table
+    // is not saved, the old one stays.
+    {"SummaryTableOfABudgetBeingSaved",
+     "summary",
+     kSummary,
+     "data/a.unc",
+     {"Existing file will be overwritten, continue ?", "a.unc" + kBeingSaved},
+     false},
+};
+
+class EveryReader : public ProbeApp {
+ protected:
+  void take(const Reader_Case& reader) {
+    case_ = {reader.tag, reader.reader, {reader.file}};
+    app_dir = base / reader.tag;
+  }
+};
+
+// All readers run at once, each in an application directory of its own, so
+// that their waits overlap. Each has its windows ready before the save takes
+// its file.
+TEST_F(EveryReader, OfAFileASaveHoldsSaysItIsBeingSavedAndChangesNothing) {
+  std::vector<pid_t> readers;
+  for (const Reader_Case& reader : kReaders) {
+    take(reader);
+    set_up();
+    const fs::path hold = base / reader.tag;
+    ::setenv("QUANDOR_PROBE_HOLD", hold.c_str(), 1);
+    readers.push_back(start({}, reader.reader, hold.string() + ".out"));
+  }
+  ::unsetenv("QUANDOR_PROBE_HOLD");
+  std::vector<int> saves;
+  for (const Reader_Case& reader : kReaders) {
+    take(reader);
+    const fs::path hold = base / reader.tag;
+    ASSERT_TRUE(comes_to_pass([&] { return fs::exists(hold.string() + ".ready"); })) << reader.tag << " never ready";
+    // As another program's save holds the file while it writes it.
+    const int save = ::open((app_dir / reader.held).c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(save, 0) << reader.held;
+    ASSERT_EQ(forms::lock_for_save(save), forms::FileError::None);
+    saves.push_back(save);
+  }
+  for (const Reader_Case& reader : kReaders) put((base / reader.tag).string() + ".go", "");
+  for (const pid_t pid : readers) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  }
+  for (const int save : saves) ::close(save);
+  for (const Reader_Case& reader : kReaders) {
+    SCOPED_TRACE(reader.tag);
+    take(reader);
+    const Shown shown = shown_in(printed(bytes_of((base / reader.tag).string() + ".out")));
+    EXPECT_EQ(shown.said, reader.said);
+    if (reader.shows_windows) {
+      EXPECT_FALSE(shown.before.empty());
+      EXPECT_EQ(shown.after, shown.before) << "the windows changed";
+    }
+    EXPECT_EQ(bytes_of(path_of(reader.file)), old_bytes(reader.file));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+// Every writer of the program, run through its window, given one failure at
+// each system call its save command makes: an EIO there, and ENOSPC at each
+// call that writes. Whatever the failure, each file the command writes holds
+// its old bytes or its new ones, whole; the writer's "could not be saved"
+// comes only with the old bytes, and no word of failure only with the new. A
+// summary table that a budget file stopped keeps the rows before it, put in
+// place whole, and says so. The program run is writer_probe, under strace.
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+#include <set>
+
+#include "probe_app.h"
+
+namespace {
+
+using namespace probe_app;
+
+const Writer_Case kWriters[] = {
+    {"BudgetSave", "budget", {kBudget}},
+    {"BudgetSaveInPlace", "budget", {kBudget}, Road::InPlace},
+    {"BudgetSaveAsNewFile", "budget", {kBudget}, Road::New},
+    {"SaveActiveFile", "active", {kBudget}},
+    {"SummaryTable", "summary", {kSummary}},
+    {"SystemFile",
+     "system",
+     {{"QD3_System.txt", "Quandor System file: QD3_System.txt, could not be saved in Quandor application directory."}},
+},
+    {"OptionsFile",
+     "options",
+     {{"QD3_Options.txt",
+       "Quandor Options file: QD3_Options.txt, could not be saved in Quandor application directory."}},
+},
+    {"DegreesFile", "deg", {{"data/t.deg", "Effective Degrees of Freedom File could not be saved: t.deg"}}},
+    {"Worksheet", "worksheet", {{"data/t.wss", "WorkSheet File could not be saved: t.wss"}}},
+    {"ReadingList", "readings", {{"data/t.txt", "Measurement Statistic File could not be saved: t.txt"}}},
+    {"FilterFile", "filter", {{"data/t.flt", "Filter File could not be saved: t.flt"}}},
+    {"TextReport", "report", {kReport}},
+    {"SpreadsheetText",
+     "spreadsheet",
+     {kReport, {"QD.Txt", "Quandor Report file: QD.Txt, could not be saved in Quandor application directory."}}},
+};
+
+bool writes(const std::string& call) {
+  static const std::set<std::string> kWriting = {"write",  "pwrite64", "writev",          "pwritev", "pwritev2",
+                                                 "fsync",  "fdatasync", "ftruncate",      "fallocate",
+                                                 "copy_file_range", "linkat", "rename", "renameat2", "openat"};
+  return kWriting.contains(call);
+}
+class AWriter : public ProbeApp, public testing::WithParamInterface<Writer_Case> {
+ protected:
+  AWriter() { case_ = GetParam(); }
+};
+
+TEST_P(AWriter, LeavesEachFileOldOrNewWholeAndSaysWhichAtAFailureOfAnyCall) {
+  if (QUANDOR_SANITIZED) GTEST_SKIP() << "failed at each call in the build without sanitizers";
+  if (!tool_output({"strace", "-V"})) GTEST_FAIL() << "strace is needed";
+  const auto started = std::chrono::steady_clock::now();
+  set_up();
+  const std::vector<Traced_Call> calls = calls_of_the_command();
+  ASSERT_FALSE(calls.empty());
+  int failures = 0;
+  for (const Traced_Call& call : calls) {
+    for (const char* error : {"EIO", "ENOSPC"}) {
+      if (std::string(error) == "ENOSPC" && !writes(call.name)) continue;
+      SCOPED_TRACE(std::string(error) + " at " + call.line);
+      set_up();
+      const Probe_Run failed = run({"-o", "/dev/null", "-e", "trace=" + call.name, "-e",
+                              "inject=" + call.name + ":error=" + error + ":when=" + std::to_string(call.nth)});
+      ++failures;
+      check_what_the_failure_left(failed);
+      if (HasFatalFailure()) return;
+    }
+  }
+  const auto seconds =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count() / 1000.0;
+  std::string summary = std::to_string(calls.size()) + " calls, " + std::to_string(failures) + " failures in " +
+                        std::to_string(seconds) + " s; the files left";
+  for (const auto& [how, times] : left) summary += " " + how + " " + std::to_string(times);
+  std::cout << summary << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCall, AWriter, testing::ValuesIn(kWriters),
+                         [](const testing::TestParamInfo<Writer_Case>& info) { return std::string(info.param.tag); });
+
+// The data-files screen checks its folder once more after it opened the file
+// to write: a folder that cannot be looked at then ends the save, which
+// leaves the old bytes and says so.
+using AFolderCheckAfterTheOpen = AWriter;
+
+TEST_P(AFolderCheckAfterTheOpen, ThatFailsKeepsTheOldBytes) {
+  if (QUANDOR_SANITIZED) GTEST_SKIP() << "failed at a call in the build without sanitizers";
+  if (!tool_output({"strace", "-V"})) GTEST_FAIL() << "strace is needed";
+  set_up();
+  const std::vector<Traced_Call> calls = calls_of_the_command();
+  const std::string target = fs::path(the_case().targets[0].path).filename().string();
+  const auto opened = std::find_if(calls.begin(), calls.end(), [&](const Traced_Call& call) {
+    return call.line.find(target + "\", O_RDWR") != std::string::npos;
+  });
+  ASSERT_NE(opened, calls.end()) << "the file is never opened to be written";
+  const auto look = std::find_if(opened, calls.end(), [](const Traced_Call& call) {
+    return (call.name == "newfstatat" || call.name == "statx") && call.line.find(", \"/\", ") != std::string::npos;
+  });
+  ASSERT_NE(look, calls.end()) << "no look at the drive after the open";
+  set_up();
+  const Probe_Run failed = run({"-o", "/dev/null", "-e", "trace=" + look->name, "-e",
+                                "inject=" + look->name + ":error=EIO:when=" + std::to_string(look->nth)});
+  ASSERT_TRUE(failed.ran);
+  EXPECT_EQ(failed.messages,
+            (std::vector<std::string>{"Existing file will be overwritten, continue ?", the_case().targets[0].not_saved}));
+  EXPECT_EQ(bytes_of(path_of(the_case().targets[0])), old_bytes(the_case().targets[0]));
+  check_what_the_failure_left(failed);
+}
+
+INSTANTIATE_TEST_SUITE_P(OfTheDataFilesScreen, AFolderCheckAfterTheOpen, testing::Values(kWriters[0], kWriters[4]),
+                         [](const testing::TestParamInfo<Writer_Case>& info) { return std::string(info.param.tag); });
+
+}  // namespace
