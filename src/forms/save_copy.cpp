@@ -167,12 +167,10 @@ std::optional<EarlierSave> judge_named_copy(const core::Copy_Pointer& pointer, c
   CopyAtPlace copy(pointer.copy);
   switch (copy.reach()) {
     case CopyAtPlace::Reach::Out_Of_Reach:
-      // Another user's copy (his state folder): the file says enough to
-      // tell of it; it is his to settle.
+      // Another user's copy (his state folder), or one on a disk not there
+      // now: the file says enough to tell of it; it is settled where it can
+      // be reached.
       if (!*whole) return EarlierSave{pointer.copy, pointer};
-      return std::nullopt;
-    case CopyAtPlace::Reach::Unreadable:
-      file.known = false;
       return std::nullopt;
     case CopyAtPlace::Reach::Gone:
     case CopyAtPlace::Reach::Not_A_Copy:
