@@ -458,7 +458,8 @@ class AKilledSave : public ProbeFolder, public testing::WithParamInterface<Kill_
     EXPECT_EQ(entries(folder()), expected);
     const bool earlier_in_state_folder = the_case().earlier != Earlier::Nothing && without_attributes();
     if (fs::exists(state_folder(saver()))) {
-      EXPECT_EQ(entries(state_folder(saver())).size(), (torn && copy_in_state_folder()) + earlier_in_state_folder);
+      EXPECT_EQ(entries(state_folder(saver())).size(),
+                std::size_t{torn && copy_in_state_folder()} + std::size_t{earlier_in_state_folder});
     }
     if (torn) {
       EXPECT_EQ(bytes_of(copy), kOld);
