@@ -181,7 +181,13 @@ std::optional<EarlierSave> judge_named_copy(const core::Copy_Pointer& pointer, c
       break;
   }
   const std::optional<core::Copy_Mark> mark = mark_of_copy(copy, file);
-  if (!file.known) return std::nullopt;
+  if (!file.known) {
+    // The copy could not be read now: it is out of reach, and is told of as
+    // such, for the file says enough.
+    file.known = true;
+    if (!*whole) return EarlierSave{pointer.copy, pointer, {}};
+    return std::nullopt;
+  }
   if (!mark || mark->old_bytes != pointer.old_bytes) {
     forget_pointer(file.fd, text);
     return std::nullopt;

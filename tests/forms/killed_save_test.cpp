@@ -616,7 +616,7 @@ TEST_F(ProbeFolder, ASaveThatCannotTellWhatTheFileIsKeepsNoCopyBlind) {
 // home is not there for a while (a disk not mounted): every open meanwhile,
 // root's, the owner's and the saver's, tells of the copy and leaves the
 // file's word of it; once the home is back every open still tells of it and
-// the copy keeps its mark.
+// the copy keeps its mark. So it is while the copy cannot be read.
 TEST_F(ProbeFolder, ACopyOutOfReachForAWhileIsToldOfAllAlong) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as other users";
   if (!tool_output({"strace", "-V"})) GTEST_FAIL() << "strace is needed";
@@ -636,6 +636,13 @@ TEST_F(ProbeFolder, ACopyOutOfReachForAWhileIsToldOfAllAlong) {
     }
     if (!back) fs::rename(away, home);
   }
+  // A copy whose mark cannot be read for a moment is out of reach as well
+  // (the file's word of it is read by the first two calls).
+  EXPECT_EQ(tool_output({"strace", "-qq", "-o", "/dev/null", "-e", "trace=fgetxattr", "-e",
+                         "inject=fgetxattr:error=EIO:when=3+", QUANDOR_SAVE_PROBE, "0", "0", folder(),
+                         file().filename(), "open"}),
+            copy);
+  EXPECT_TRUE(attributes_of(file()).contains(forms::Save_Copy_Pointer)) << "the file's word is forgotten";
   EXPECT_TRUE(attributes_of(copy).contains(forms::Unfinished_Save_Mark)) << "the copy lost its mark";
   EXPECT_EQ(bytes_of(copy), kOld);
 }
