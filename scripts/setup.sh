@@ -21,7 +21,8 @@ packages=(build-essential cmake ninja-build pkg-config
           libxcb1-dev       # and read its events and the window manager's word on the program's connection
           acl attr          # the save tests set and read a file's access-control list and attributes,
           strace            # kill a save at each system call it makes,
-          fusefat dosfstools)  # and save on a FAT file system through FUSE, which has no hard links
+          fusefat dosfstools  # save on a FAT file system through FUSE, which has no hard links,
+          bindfs)           # and on a bind mount that keeps no extended attributes
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -127,7 +127,7 @@ void Form_Degree::Command_Open_Click() {
       Report_File_Failure(a, "Effective Degrees of Freedom File could not be read: " + name);
     return;
   }
-  const std::optional<std::string> unfinished = Unfinished_Save_Copy(a.files, answer.file);
+  const std::optional<Unfinished_Save> unfinished = Unfinished_Save_Copy(a.files, answer.file);
   const std::optional<core::Eff_Degrees_Data> data = core::Read_Eff_Degrees_Lines(*lines);
   if (!data) {
     Report_File_Failure(a, "Effective Degrees of Freedom File is incomplete or damaged: " + name);

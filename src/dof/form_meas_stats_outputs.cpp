@@ -99,7 +99,7 @@ void Form_Meas_Stats::Command_Open_Click() {
       Report_File_Failure(a, "Measurement Statistic File could not be read: " + answer.file.shown_name());
     return;
   }
-  const std::optional<std::string> unfinished = Unfinished_Save_Copy(a.files, answer.file);
+  const std::optional<Unfinished_Save> unfinished = Unfinished_Save_Copy(a.files, answer.file);
   Clear_Five_Results();
   for (std::size_t i = 0; i < list->readings().size(); ++i) Text_Meas[i]->set_text(list->readings()[i]);
   if (list->left_out() > 0)

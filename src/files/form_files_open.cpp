@@ -57,7 +57,7 @@ void Form_files::Command_Open_Click() {
     a.message("File not Found.");
     return;
   }
-  const std::optional<std::string> unfinished = Unfinished_Save_Copy(a.files, *file);
+  const std::optional<Unfinished_Save> unfinished = Unfinished_Save_Copy(a.files, *file);
   // Whatever of the budget on screen would be lost is asked about: values,
   // descriptions, results, remarks, the model equation or the header.
   if (!core::Budget_Is_Blank(Budget_On_Screen(main_window())) &&

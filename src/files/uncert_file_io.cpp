@@ -83,18 +83,24 @@ void Report_Characters_Lost(forms::Application& app, const std::string& name) {
                                " cannot be shown and became ?: saving the file writes ? in their place.");
 }
 
-std::optional<std::string> Unfinished_Save_Copy(forms::LineFiles& files, const forms::FilePath& file) {
-  const std::optional<std::string> copy = forms::unfinished_save_copy(files.disk_path(file));
-  if (!copy) return std::nullopt;
-  return forms::DiskNames::from_disk(*copy);
+std::optional<Unfinished_Save> Unfinished_Save_Copy(forms::LineFiles& files, const forms::FilePath& file) {
+  const std::optional<forms::UnfinishedSave> unfinished = forms::unfinished_save(files.disk_path(file));
+  if (!unfinished) return std::nullopt;
+  return Unfinished_Save{forms::DiskNames::from_disk(unfinished->copy), unfinished->may_be_saved_since};
 }
 
-void Report_Unfinished_Save(forms::Application& app, const std::string& name, const std::optional<std::string>& copy) {
+void Report_Unfinished_Save(forms::Application& app, const std::string& name,
+                            const std::optional<Unfinished_Save>& unfinished) {
   // Told only while the file is torn: a save that finished since ends the
-  // story, and the copy holds the file as it was before the save that did not.
-  if (copy)
-    Report_File_Failure(app, "A save of " + name + " did not finish: the file as it was before that save is kept in " +
-                                 *copy + ".");
+  // story, and the copy holds the file as it was before the save that did
+  // not. Where the file cannot name its copy, a save by another program
+  // cannot be told from a tear, and the message says so.
+  if (unfinished)
+    Report_File_Failure(app, "A save of " + name + " did not finish" +
+                                 (unfinished->may_be_saved_since
+                                      ? ", and another program may have saved the file since"
+                                      : "") +
+                                 ": the file as it was before that save is kept in " + unfinished->copy + ".");
 }
 
 void Report_Not_Saved(forms::Application& app, const std::string& name) {

@@ -77,19 +77,32 @@ bool Report_Being_Saved(forms::Application& app, forms::FileError error, const s
 /// the file's name as the command's other messages show it.
 void Report_Characters_Lost(forms::Application& app, const std::string& name);
 
-/// Where the copy that an unfinished save of a file left is kept
-/// (forms::unfinished_save_copy), as the program shows a path; nullopt when
-/// there is none. Looked up as the file is read, before the current folder
-/// may change.
-std::optional<std::string> Unfinished_Save_Copy(forms::LineFiles& files, const forms::FilePath& file);
+/// A save of a file that did not finish, as an open tells of it.
+struct Unfinished_Save {
+  /// Where the file as it was before that save is kept, as the program
+  /// shows a path.
+  std::string copy;
+  /// Whether the file is torn cannot be told: another program may have saved
+  /// it since (forms::UnfinishedSave).
+  bool may_be_saved_since = false;
+};
+
+/// The save of a file that did not finish and left a copy
+/// (forms::unfinished_save); nullopt when there is none. Looked up as the
+/// file is read, before the current folder may change.
+std::optional<Unfinished_Save> Unfinished_Save_Copy(forms::LineFiles& files, const forms::FilePath& file);
 
 /// A file opened while the copy of an unfinished save of it is there, said
 /// once by the command that opened it, after its work (and after any other
 /// word of the file): a beep and "A save of " + the name + " did not finish:
 /// the file as it was before that save is kept in " + the copy + ".", with
-/// the file's name as the command's other messages show it. Nothing when
-/// `copy` is nullopt.
-void Report_Unfinished_Save(forms::Application& app, const std::string& name, const std::optional<std::string>& copy);
+/// the file's name as the command's other messages show it; where the file
+/// may have been saved since, "A save of " + the name + " did not finish,
+/// and another program may have saved the file since: the file as it was
+/// before that save is kept in " + the copy + ".". Nothing when `unfinished`
+/// is nullopt.
+void Report_Unfinished_Save(forms::Application& app, const std::string& name,
+                            const std::optional<Unfinished_Save>& unfinished);
 
 /// A budget file that could not be saved: all files closed, the arrow
 /// pointer, a beep and "Data File could not be saved: " with the name.

@@ -1,5 +1,7 @@
 #include "forms/file_attributes.h"
 
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -40,6 +42,37 @@ constexpr std::uint32_t kNo_Id = 0xFFFFFFFFu;
 
 void put_little_endian(std::string& bytes, std::uint32_t value, int size) {
   for (int i = 0; i < size; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// The flags (chattr) that say how a file is kept, which a file's owner may
+// set: compression, synchronous writes, no dumps, no access times, its
+// data journalled and the like. Immutable and append-only are not among
+// them: a file that has either refuses the save's own writes already.
+constexpr int kKept_Flags = FS_SECRM_FL | FS_UNRM_FL | FS_COMPR_FL | FS_SYNC_FL | FS_NODUMP_FL | FS_NOATIME_FL |
+                            FS_NOCOMP_FL | FS_JOURNAL_DATA_FL | FS_NOTAIL_FL | FS_NOCOW_FL | FS_DAX_FL;
+
+int flags_of(int fd, bool& known) {
+  int flags = 0;
+  known = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  return flags;
+}
+
+// Gives `to` the kept flags of `from`, no more, no fewer, as far as its file
+// system and the process let it: a flag that may not be set (data
+// journalling takes a privilege) stays off, and the others are set still.
+void give_flags(int from, int to) {
+  bool known = false;
+  const int wanted = flags_of(from, known) & kKept_Flags;
+  int has = known ? flags_of(to, known) : 0;
+  if (!known || (has & kKept_Flags) == wanted) return;
+  int all = (has & ~kKept_Flags) | wanted;
+  if (::ioctl(to, FS_IOC_SETFLAGS, &all) == 0) return;
+  for (unsigned bit = 1; bit <= static_cast<unsigned>(kKept_Flags) && known; bit <<= 1) {
+    const int flag = static_cast<int>(bit);
+    if (!(kKept_Flags & flag) || (has & flag) == (wanted & flag)) continue;
+    int one = (has & ~flag) | (wanted & flag);
+    if (::ioctl(to, FS_IOC_SETFLAGS, &one) == 0) has = flags_of(to, known);
+  }
 }
 
 }  // namespace
@@ -93,6 +126,7 @@ bool give_what_it_is(int from, int to) {
   // so already is not set again: a file system that keeps no owners or
   // modes (FAT) refuses to set them, though its files are all alike.
   if ((is.st_uid != was.st_uid || is.st_gid != was.st_gid) && ::fchown(to, was.st_uid, was.st_gid) != 0) return false;
+  give_flags(from, to);
   const auto wanted = users_own(extended_attributes(from));
   const auto had = extended_attributes(to);
   if (!wanted || !had) return false;

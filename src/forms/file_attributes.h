@@ -1,7 +1,8 @@
 #pragma once
-// What a file is besides its bytes: owner, group, mode and extended
-// attributes. The access-control list is the extended attribute
-// "system.posix_acl_access", so copying the attributes copies it.
+// What a file is besides its bytes: owner, group, mode, extended attributes
+// and the flags that say how it is kept (chattr). The access-control list is
+// the extended attribute "system.posix_acl_access", so copying the
+// attributes copies it.
 #include <sys/types.h>
 
 #include <map>
@@ -23,8 +24,10 @@ std::optional<std::string> extended_attribute(int fd, const char* name);
 inline constexpr const char* Program_Attributes = "user.quandor.";
 
 /// Makes the file `to` what the file `from` is: its owner, group, extended
-/// attributes (no more, no fewer; the program's own are not given) and mode. False when the process may not
-/// give `to` all of that, or when `to` is not exactly that afterwards.
+/// attributes (no more, no fewer; the program's own are not given), mode
+/// and, as far as the file system and the process let it, its flags. False
+/// when the process may not give `to` all of the rest, or when `to` is not
+/// exactly that afterwards.
 bool give_what_it_is(int from, int to);
 
 /// Gives the file `fd`, which the process owns, an access-control list by

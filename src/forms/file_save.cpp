@@ -174,9 +174,11 @@ FileError FileSave::write_in_place(std::string_view bytes) {
   const core::Byte_Count_And_Sum new_bytes{bytes.size(), core::Byte_Sum().add(bytes).value()};
   std::unique_ptr<SaveCopy> kept;
   // The bytes of a torn file, put back should this save fail: the earlier
-  // copy stays its last whole bytes.
+  // copy stays its last whole bytes. A file that names no copy may have been
+  // saved by another program since its save was stopped: its bytes are kept
+  // anew.
   std::optional<std::string> torn;
-  if (earlier_) {
+  if (earlier_ && earlier_->pointer) {
     torn = read_all(old_);
     if (!torn) return FileError::Other;
     if (const FileError error = keep_earlier_copy(old_, *earlier_, new_bytes); error != FileError::None) return error;
@@ -193,10 +195,8 @@ FileError FileSave::write_in_place(std::string_view bytes) {
   if (error == FileError::None) error = sync_folder(folder_, old_);
   if (error == FileError::None) {
     reached(SaveStep::NewBytesSynced);
-    if (kept)
-      kept->remove(old_);
-    else
-      end_earlier_save(old_, *earlier_);
+    if (kept) kept->remove(old_);
+    if (earlier_) end_earlier_save(old_, *earlier_);
     return FileError::None;
   }
   // The old bytes go back over whatever the new ones left; the failure is

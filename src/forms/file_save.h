@@ -22,7 +22,9 @@
 //   synced; a kill leaves it for the next open to tell of. A torn file (a
 //   save of it did not finish) is not worth a copy: its earlier copy stays
 //   its last whole bytes until this save finishes, and its bytes are put
-//   back from memory on a failure.
+//   back from memory on a failure. A file that can name no copy (its file
+//   system keeps no attributes) is copied all the same, for whether it is
+//   torn or was saved by another program since cannot be told.
 // One save of a file runs at a time: a save holds the old file's save lock
 // (plain_file.h) from its start to its end, so a save in place of another
 // program is waited for, never mixed with. Where the file system has no

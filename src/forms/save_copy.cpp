@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "core/line_text.h"
@@ -167,12 +168,10 @@ std::optional<EarlierSave> judge_named_copy(const core::Copy_Pointer& pointer, c
   CopyAtPlace copy(pointer.copy);
   switch (copy.reach()) {
     case CopyAtPlace::Reach::Out_Of_Reach:
-      // Another user's copy (his state folder): the file says enough to
-      // tell of it; it is his to settle.
-      if (!*whole) return EarlierSave{pointer.copy, pointer};
-      return std::nullopt;
-    case CopyAtPlace::Reach::Unreadable:
-      file.known = false;
+      // Another user's copy (his state folder), or one on a disk not there
+      // now: the file says enough to tell of it; it is settled where it can
+      // be reached.
+      if (!*whole) return EarlierSave{pointer.copy, pointer, {}};
       return std::nullopt;
     case CopyAtPlace::Reach::Gone:
     case CopyAtPlace::Reach::Not_A_Copy:
@@ -182,12 +181,18 @@ std::optional<EarlierSave> judge_named_copy(const core::Copy_Pointer& pointer, c
       break;
   }
   const std::optional<core::Copy_Mark> mark = mark_of_copy(copy, file);
-  if (!file.known) return std::nullopt;
+  if (!file.known) {
+    // The copy could not be read now: it is out of reach, and is told of as
+    // such, for the file says enough.
+    file.known = true;
+    if (!*whole) return EarlierSave{pointer.copy, pointer, {}};
+    return std::nullopt;
+  }
   if (!mark || mark->old_bytes != pointer.old_bytes) {
     forget_pointer(file.fd, text);
     return std::nullopt;
   }
-  if (!*whole) return EarlierSave{pointer.copy, pointer};
+  if (!*whole) return EarlierSave{pointer.copy, pointer, {}};
   // A copy told of outlives the story; one whose own save wrote everything
   // (or nothing) was never needed.
   if (pointer.earlier)
@@ -313,6 +318,7 @@ std::optional<EarlierSave> settle_earlier_saves(int fd, const std::string& real_
   }
   std::optional<EarlierSave> torn;
   std::string named;
+  struct timespec newest {};
   const std::optional<std::string> text = extended_attribute(fd, Save_Copy_Pointer);
   const bool keeps_pointers = text || !keeps_no_attributes(errno);
   if (!text && errno != ENODATA && keeps_pointers) file.known = false;
@@ -348,8 +354,19 @@ std::optional<EarlierSave> settle_earlier_saves(int fd, const std::string& real_
         copy.unmark();
     } else if (*whole) {
       copy.remove();
-    } else if (!torn) {
-      torn = EarlierSave{place, std::nullopt};
+    } else {
+      // Torn by its save, or saved since by another program: there is no
+      // telling. The newest copy is told of; each stays till a save finishes.
+      const struct timespec made = copy.status().st_mtim;
+      if (!torn) {
+        torn = EarlierSave{place, std::nullopt, {}};
+        newest = made;
+      } else if (made.tv_sec > newest.tv_sec || (made.tv_sec == newest.tv_sec && made.tv_nsec > newest.tv_nsec)) {
+        torn->older.push_back(std::exchange(torn->copy, place));
+        newest = made;
+      } else {
+        torn->older.push_back(place);
+      }
     }
   }
   if (file.known) return torn;
@@ -369,6 +386,7 @@ FileError keep_earlier_copy(int file, EarlierSave& earlier, const core::Byte_Cou
 
 void end_earlier_save(int file, const EarlierSave& earlier) {
   CopyAtPlace(earlier.copy).unmark();
+  for (const std::string& older : earlier.older) CopyAtPlace(older).unmark();
   if (earlier.pointer) forget_pointer(file, core::Copy_Pointer_Text(*earlier.pointer));
 }
 
@@ -377,7 +395,7 @@ void clear_save_leftovers(const std::string& real_path) {
   if (const std::optional<std::string> state_folder = existing_state_folder()) clear_temporaries(*state_folder);
 }
 
-std::optional<std::string> unfinished_save_copy(const std::string& disk_path) {
+std::optional<UnfinishedSave> unfinished_save(const std::string& disk_path) {
   const std::optional<std::string> real_path = real_path_of(disk_path);
   if (!real_path) return std::nullopt;
   FileError error = FileError::None;
@@ -392,7 +410,13 @@ std::optional<std::string> unfinished_save_copy(const std::string& disk_path) {
   if (hold_against_saves(fd)) earlier = settle_earlier_saves(fd, *real_path, error);
   ::close(fd);
   if (!earlier) return std::nullopt;
-  return earlier->copy;
+  return UnfinishedSave{earlier->copy, !earlier->pointer};
+}
+
+std::optional<std::string> unfinished_save_copy(const std::string& disk_path) {
+  const std::optional<UnfinishedSave> unfinished = unfinished_save(disk_path);
+  if (!unfinished) return std::nullopt;
+  return unfinished->copy;
 }
 
 }  // namespace forms

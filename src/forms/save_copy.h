@@ -12,13 +12,19 @@
 //   holds and the bytes the save writes: the file is torn while it holds
 //   neither. The open tells of a copy only while the file names it and is
 //   torn, also where the copy is out of the opener's reach (another user's
-//   state folder). A file system that keeps no attributes on the file finds
-//   the copy by its place and its mark alone.
+//   state folder, a home not mounted now). The word is forgotten only once
+//   the copy is shown not to be at its place.
 // - A save of a torn file makes no copy of it: the copy stands as its last
 //   whole bytes, and the file names it for this save. Once any save of the
 //   file finishes, the file names no copy; a copy that was told of stays
 //   where it is as a plain file of the user's (its mark taken off), and one
 //   that never was (its save wrote everything) is removed.
+// - A file on a file system that keeps no attributes cannot name its copy:
+//   only the saver's own opens and saves find it, by its place and its
+//   mark, and they cannot tell a file its save tore from one that another
+//   program has saved since. Such a file is always copied anew before a
+//   save writes into it, so that whatever it held stays somewhere whole, and
+//   its opens tell of the newest copy with that doubt.
 // - A copy may be read by the saver and the file's owner only, never by
 //   anybody the file keeps out, and written by its own owner alone: a file
 //   that others may write is never taken for one.
@@ -27,6 +33,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/save_copy_mark.h"
 #include "forms/line_files.h"
@@ -76,11 +83,16 @@ class SaveCopy {
   std::string pointer_;
 };
 
-/// The copy that holds a torn file's last whole bytes.
+/// The copy that holds a torn file's last whole bytes; on a file system that
+/// keeps no word of the copy, the newest copy of the file's saves that did
+/// not finish, and the file may be torn or may have been saved since.
 struct EarlierSave {
   std::string copy;
   /// The file's word of it; nullopt in a file system that keeps none.
   std::optional<core::Copy_Pointer> pointer;
+  /// Without a word of the file: the older copies of saves that did not
+  /// finish, which end with `copy` once a save finishes.
+  std::vector<std::string> older;
 };
 
 /// Settles what earlier saves of the open file `file` (real path
@@ -94,24 +106,36 @@ struct EarlierSave {
 /// copy while it is judged.
 std::optional<EarlierSave> settle_earlier_saves(int file, const std::string& real_path, FileError& error);
 
-/// A save in place of the torn file `file` begins: the file names the
-/// earlier copy for this save, which writes `new_bytes`, so that a kill once
-/// the save has written everything tells of nothing.
+/// A save in place of the torn file `file`, which names the copy of its last
+/// whole bytes, begins: the file names that copy for this save, which writes
+/// `new_bytes`, so that a kill once the save has written everything tells of
+/// nothing.
 FileError keep_earlier_copy(int file, EarlierSave& earlier, const core::Byte_Count_And_Sum& new_bytes);
 
-/// A save of the file that was torn finished: the earlier copy stays where
-/// it is as a plain file, and the open file `file` (the old file, in a save
-/// that replaced it) names it no more.
+/// A save of the file that was torn finished: the earlier copies stay where
+/// they are as plain files, and the open file `file` (the old file, in a
+/// save that replaced it) names none of them any more.
 void end_earlier_save(int file, const EarlierSave& earlier);
 
 /// Clears the temporary files that saves stopped part way left in the folder
 /// of the file of real path `real_path` and in the user's state folder.
 void clear_save_leftovers(const std::string& real_path);
 
+/// What an open of a file tells of a save of it that did not finish.
+struct UnfinishedSave {
+  /// The copy of the file as it was before that save.
+  std::string copy;
+  /// The file keeps no word of its copy: it may be torn, or another program
+  /// may have saved it since; there is no telling which.
+  bool may_be_saved_since = false;
+};
+
 /// Clears what saves stopped part way left (clear_save_leftovers), settles
 /// the earlier saves of the file `disk_path`, and gives the copy that holds
 /// its last whole bytes, to be told of; nullopt when there is none, or when
 /// another program's save of the file runs now (nothing is settled then).
+std::optional<UnfinishedSave> unfinished_save(const std::string& disk_path);
+/// The copy that unfinished_save gives, alone.
 std::optional<std::string> unfinished_save_copy(const std::string& disk_path);
 
 }  // namespace forms

@@ -105,36 +105,37 @@ bool is_copy_place(const std::string& path, const struct stat& file) {
 }
 
 CopyAtPlace::CopyAtPlace(const std::string& path) : name_(core::file_name_of(path)) {
-  const auto reach_of = [](int err) {
+  // Only a name missing from its folder shows that the copy is not there: a
+  // folder missing on the way may be on a disk not mounted now.
+  const auto reach_of = [](int err, bool in_its_folder) {
     switch (err) {
-      case ENOENT: return Reach::Gone;
-      case EACCES: return Reach::Out_Of_Reach;
+      case ENOENT: return in_its_folder ? Reach::Gone : Reach::Out_Of_Reach;
       case ELOOP:
       case ENOTDIR:
       case EINVAL:
       case ENAMETOOLONG: return Reach::Not_A_Copy;
-      default: return Reach::Unreadable;
+      default: return Reach::Out_Of_Reach;
     }
   };
   folder_ = open_folder_without_links(core::folder_of(path));
   if (folder_ < 0) {
-    reach_ = reach_of(errno);
+    reach_ = reach_of(errno, false);
     return;
   }
   if (::fstatat(folder_, name_.c_str(), &status_, AT_SYMLINK_NOFOLLOW) != 0) {
-    reach_ = reach_of(errno);
+    reach_ = reach_of(errno, true);
     return;
   }
   // Only a plain file is opened: opening a device may act on it.
   if (!S_ISREG(status_.st_mode)) return;
   fd_ = ::openat(folder_, name_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd_ < 0) {
-    reach_ = reach_of(errno);
+    reach_ = reach_of(errno, true);
     return;
   }
   struct stat opened {};
   if (::fstat(fd_, &opened) != 0)
-    reach_ = Reach::Unreadable;
+    reach_ = Reach::Out_Of_Reach;
   else if (same_file(opened, status_))
     reach_ = Reach::Open;
 }

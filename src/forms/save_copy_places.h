@@ -36,11 +36,12 @@ bool is_copy_place(const std::string& path, const struct stat& file);
 class CopyAtPlace {
  public:
   enum class Reach {
-    Open,          // a plain file, open for reading
-    Gone,          // nothing of the name is there
-    Out_Of_Reach,  // the user may not reach it
-    Not_A_Copy,    // a link on the way, or no plain file
-    Unreadable,    // the system failed to say what is there
+    Open,  // a plain file, open for reading
+    Gone,  // its folder is there, and nothing of the name in it
+    // Not to be reached now: the user may not, a folder on the way is
+    // missing (a home not mounted), or the system failed to say what is there.
+    Out_Of_Reach,
+    Not_A_Copy,  // a link or no folder on the way, or no plain file
   };
   explicit CopyAtPlace(const std::string& path);
   ~CopyAtPlace();

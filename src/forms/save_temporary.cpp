@@ -61,16 +61,16 @@ bool is_temporary_name(std::string_view entry) {
 // it cannot be locked on a file system that keeps locks.
 bool lock_new_file(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) == 0 || no_locks_here(errno); }
 
-// The folder held shared while a named temporary file is made in it and
-// locked, so that no cleaning sees the file before its lock. A cleaning
-// holds the folder for a moment only; one that holds it longer (a stopped
-// program) is waited for no more than a save waits for another save.
+// The folder held while a named temporary file is made in it and locked
+// (shared), so that no cleaning sees the file before its lock, or while a
+// new file takes a name that no other file may have (alone). A cleaning or a
+// name holds the folder for a moment only; one that holds it longer (a
+// stopped program) is waited for no more than a save waits for another save.
 class Folder_Hold {
  public:
-  explicit Folder_Hold(const std::string& folder)
+  Folder_Hold(const std::string& folder, int how)
       : fd_(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    for (int waited = 0;
-         fd_ >= 0 && ::flock(fd_, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK && wait_a_step(waited);) {
+    for (int waited = 0; fd_ >= 0 && ::flock(fd_, how | LOCK_NB) != 0 && errno == EWOULDBLOCK && wait_a_step(waited);) {
     }
   }
   ~Folder_Hold() {
@@ -83,22 +83,22 @@ class Folder_Hold {
   int fd_;
 };
 
-// On a file system that neither renames without replacing nor links, the
-// name is first claimed by an exclusive create, and the new file renamed
-// over what was claimed: a file that appeared meanwhile is still never
-// written over. 0, or -1 with errno.
-int rename_over_claim(const std::string& name, const std::string& target) {
-  const int claim = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (claim < 0) return -1;
-  struct stat claimed {};
-  const bool known = ::fstat(claim, &claimed) == 0;
-  ::close(claim);
-  if (known && ::rename(name.c_str(), target.c_str()) == 0) return 0;
-  const int err = known ? errno : EIO;
-  struct stat now {};
-  if (::lstat(target.c_str(), &now) == 0 && same_file(now, claimed)) ::unlink(target.c_str());
-  errno = err;
-  return -1;
+// On a file system that neither renames without replacing nor links (FAT
+// through FUSE), the new file is renamed to the name once the name is seen
+// free, while the folder is held alone: the program's other saves take names
+// there only while they hold it too, so none of theirs is written over. The
+// name is never claimed first by an exclusive create, for a program stopped
+// between the claim and the rename would leave an empty file under the name.
+// 0, or -1 with errno.
+int rename_to_free_name(const std::string& name, const std::string& target) {
+  const Folder_Hold alone(core::folder_of(target), LOCK_EX);
+  struct stat taken {};
+  if (::lstat(target.c_str(), &taken) == 0) {
+    errno = EEXIST;
+    return -1;
+  }
+  if (errno != ENOENT) return -1;
+  return ::rename(name.c_str(), target.c_str());
 }
 
 // Opens a file that a killed save may have left, to learn whether a save
@@ -143,7 +143,7 @@ int make_temporary(const std::string& folder, const std::string& real_path, mode
     ::close(fd);
     return -1;
   }
-  const Folder_Hold hold(folder);
+  const Folder_Hold hold(folder, LOCK_SH);
   fd = with_unique_name(folder, real_path, name, [mode](const std::string& path) {
     return ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
   });
@@ -192,7 +192,7 @@ FileError give_new_name(int fd, std::string& name, const std::string& target, co
     if (moved == 0) {
       ::unlink(name.c_str());
     } else if (errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS) {
-      moved = rename_over_claim(name, target);
+      moved = rename_to_free_name(name, target);
     }
   }
   if (moved != 0) return from_errno(errno);

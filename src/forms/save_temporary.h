@@ -33,8 +33,10 @@ FileError name_temporary(int fd, const std::string& folder, const std::string& r
 /// Gives the new file `fd`, unnamed or named `name`, the name `target`,
 /// never over a file that has it: renamed without replacing, else linked
 /// and its temporary name removed, else, on a file system that has neither,
-/// renamed over a file claimed for it by an exclusive create. `name` is
-/// emptied once the file has its name.
+/// renamed once the name is seen free while the folder is held against the
+/// program's other saves. Stopped at any point, it leaves the name as it
+/// was or with the whole new file. `name` is emptied once the file has its
+/// name.
 FileError give_new_name(int fd, std::string& name, const std::string& target, const SaveSeams& seams);
 
 /// Removes the temporary file `name`, if there is one, and forgets its name.

@@ -61,7 +61,7 @@ void Form_Excel::Command_Filter_Open_Click() {
     a.message("Filter File could not be read: " + name);
     return;
   }
-  const std::optional<std::string> unfinished = Unfinished_Save_Copy(a.files, answer.file);
+  const std::optional<Unfinished_Save> unfinished = Unfinished_Save_Copy(a.files, answer.file);
   const auto indexes = core::Read_Filter_Lines(*lines);
   if (!indexes) {
     a.beep();

@@ -81,7 +81,7 @@ void Form_Worksheet::Command_Open_Click() {
     a.set_focus(Combo_1);
     return;
   }
-  const std::optional<std::string> unfinished = Unfinished_Save_Copy(a.files, answer.file);
+  const std::optional<Unfinished_Save> unfinished = Unfinished_Save_Copy(a.files, answer.file);
   const std::optional<core::Worksheet_Data> data = core::Read_Worksheet_Lines(*lines);
   if (!data) {
     Report_File_Failure(a, "WorkSheet File is incomplete or damaged: " + title);

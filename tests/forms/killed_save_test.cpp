@@ -9,15 +9,24 @@
 // is told: the copy stays as a plain file. A save given an error says so
 // and leaves the old bytes whole, or says it is done and holds the new ones.
 // All this holds as well of the save after a finished save of a torn file,
-// whose earlier copy is never told of again. Two saves in place of one file
+// whose earlier copy is never told of again. On FAT through FUSE a new file
+// is whole or not there. On a file system that keeps no attributes, where
+// the file cannot name its copy and only the saver finds it, the saver is
+// told with the doubt that another program may have saved the file since,
+// and a finished save of the file's owner after a torn one is kept whole by
+// the next save, wherever that is stopped. Two saves in place of one file
 // at once never mix, and no open removes a running save's new file or copy.
+// A copy whose place is out of reach for a while is told of all along.
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -52,15 +61,28 @@ const char* const kRoad_Args[] = {"unnamed", "named", "plain"};
 // What the save stopped at a call meets there.
 enum class Fault { Kill, Error };
 
+// What the file went through before the save that is stopped.
+enum class Earlier {
+  Nothing,
+  // A save of the saver's tore it, then one of his finished.
+  Torn_Then_Saved,
+  // A save of the saver's tore it, then one of its owner's finished.
+  Torn_Then_Saved_By_Owner,
+};
+
+// Where the file's folder is: the test's own, a FAT file system through
+// FUSE (no unnamed files, rename flags, hard links, owners or attributes), or
+// a bind mount that keeps no extended attributes.
+enum class Mount { Own, Fat, Without_Attributes };
+
 struct Kill_Case {
   const char* tag;
   Kind kind;
   Saver saver;
   Road road = Road::Unnamed;
   Fault fault = Fault::Kill;
-  // The file was torn by a save killed part way, then a save of it finished:
-  // the save stopped is the one after that.
-  bool after_a_finished_save = false;
+  Earlier earlier = Earlier::Nothing;
+  Mount mount = Mount::Own;
 };
 
 void PrintTo(const Kill_Case& c, std::ostream* os) { *os << c.tag; }
@@ -126,6 +148,9 @@ bool is_temporary(const std::string& name) { return name.rfind(".qd", 0) == 0; }
 // (save_probe) as root or as the user.
 class ProbeFolder : public SaveFolder {
  protected:
+  ~ProbeFolder() override {
+    if (mounted) tool_output({"umount", folder()});
+  }
   fs::path folder() const { return root / "folder"; }
   fs::path file() const { return folder() / "sheet.wss"; }
   fs::path other_name() const { return folder() / "other.wss"; }
@@ -136,26 +161,54 @@ class ProbeFolder : public SaveFolder {
   static uid_t uid_of(Saver saver) { return saver == Saver::Root ? 0 : kUser; }
   static gid_t gid_of(Saver saver) { return saver == Saver::Root ? 0 : kUserGroup; }
 
-  // A fresh folder with the file (unless `kind` is New) and empty state folders.
+  // Mounts the file system `mount` on the folder; why not, when FUSE is not
+  // there to mount it.
+  std::optional<std::string> mount_folder(Mount mount) {
+    if (mount == Mount::Own) return std::nullopt;
+    if (!fs::exists("/dev/fuse")) return "FUSE is not available here (no /dev/fuse)";
+    fs::create_directory(folder());
+    const fs::path image = base / "fat.img", backing = base / "backing";
+    if (mount == Mount::Fat) {
+      EXPECT_TRUE(tool_output({"truncate", "--size=8M", image}) && tool_output({"mkfs.vfat", image}))
+          << "mkfs.vfat (package dosfstools) is needed";
+      mounted = tool_output({"fusefat", "-o", "rw+", image, folder()}).has_value();
+      EXPECT_TRUE(mounted) << "fusefat (package fusefat) could not mount";
+    } else {
+      fs::create_directory(backing);
+      mounted = tool_output({"bindfs", "--xattr-none", backing, folder()}).has_value();
+      EXPECT_TRUE(mounted) << "bindfs (package bindfs) could not mount";
+    }
+    return std::nullopt;
+  }
+  bool mounted = false;
+
+  // A fresh folder with the file (unless `kind` is New) and empty state
+  // folders. On a file system that keeps no access-control list, another
+  // user's file is written by the user through their shared group.
   void set_up(Kind kind, const std::string& bytes = kOld) {
     std::error_code ec;
+    fs::create_directory(folder(), ec);
     fs::permissions(folder(), fs::perms::owner_all, ec);
-    fs::remove_all(folder(), ec);
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder())) fs::remove_all(entry.path(), ec);
     for (const Saver saver : {Saver::Root, Saver::User}) fs::remove_all(state_folder(saver), ec);
-    fs::create_directory(folder());
     put(neighbour(), "a neighbour\r\n");
     const bool others = kind == Kind::OthersFile || kind == Kind::OthersFileInFolderNotWritable;
+    const bool lists = !mounted;
     if (kind != Kind::New) {
       put(file(), bytes);
-      ASSERT_EQ(::chown(file().c_str(), others ? kOther : kUser, others ? kForeignGroup : kUserGroup), 0);
-      ASSERT_EQ(::chmod(file().c_str(), others ? 0600 : 0644), 0);
-      if (others) {
+      ASSERT_EQ(::chown(file().c_str(), others ? kOther : kUser,
+                        !others ? kUserGroup : lists ? kForeignGroup : kSharedGroup),
+                0);
+      ASSERT_EQ(::chmod(file().c_str(), !others ? 0644 : lists ? 0600 : 0660), 0);
+      if (others && lists) {
         ASSERT_TRUE(tool_output({"setfacl", "--modify=user:2001:rw", file()})) << "setfacl failed";
       }
     }
     if (kind == Kind::OtherName) fs::create_hard_link(file(), other_name());
     const bool not_writable = kind == Kind::FolderNotWritable || kind == Kind::OthersFileInFolderNotWritable;
-    ASSERT_EQ(::chmod(folder().c_str(), not_writable ? 0555 : 0777), 0);
+    // FAT keeps no modes: everybody may write everything.
+    const int moded = ::chmod(folder().c_str(), not_writable ? 0555 : 0777);
+    ASSERT_TRUE(moded == 0 || kind == Kind::New) << "the folder keeps no mode";
   }
 
   // Starts the probe saving `count` lines of `word` as the file, under
@@ -231,13 +284,25 @@ class ProbeFolder : public SaveFolder {
   }
 
   // The copy that `user` is told of on opening `name`; "" for none.
-  std::string told(uid_t user, gid_t group, const fs::path& name) const {
-    const fs::path state = user == 0 ? state_home(Saver::Root)
-                           : user == kUser ? state_home(Saver::User)
-                                           : base / ("state-of-" + std::to_string(user));
-    return told_as(user, group, state, name);
+  std::string told(uid_t user, gid_t group, const fs::path& name, bool* may_be_saved_since = nullptr) const {
+    return told_as(user, group, state_home_of(user), name, may_be_saved_since);
   }
-  std::string told(Saver saver, const fs::path& name) const { return told(uid_of(saver), gid_of(saver), name); }
+  std::string told(Saver saver, const fs::path& name, bool* may_be_saved_since = nullptr) const {
+    return told(uid_of(saver), gid_of(saver), name, may_be_saved_since);
+  }
+  fs::path state_home_of(uid_t user) const {
+    return user == 0 ? state_home(Saver::Root)
+           : user == kUser ? state_home(Saver::User)
+                           : base / ("state-of-" + std::to_string(user));
+  }
+
+  // Makes this process the owner of another user's file, of the user's
+  // shared group too.
+  bool become_owner() const {
+    const gid_t groups[] = {kForeignGroup, kSharedGroup};
+    return ::setenv("XDG_STATE_HOME", state_home_of(kOther).c_str(), 1) == 0 && ::setgroups(2, groups) == 0 &&
+           ::setgid(kForeignGroup) == 0 && ::setuid(kOther) == 0;
+  }
 
   // The temporary files of saves in the folder and the saver's state folder.
   std::vector<std::string> temporaries(Saver saver) const {
@@ -261,19 +326,22 @@ class AKilledSave : public ProbeFolder, public testing::WithParamInterface<Kill_
   bool others_file() const {
     return the_case().kind == Kind::OthersFile || the_case().kind == Kind::OthersFileInFolderNotWritable;
   }
+  bool without_attributes() const { return the_case().mount == Mount::Without_Attributes; }
   bool copy_in_state_folder() const {
     const Kind kind = the_case().kind;
-    // A finished save's earlier copy keeps the name beside the file.
+    // A finished save's earlier copy keeps the name beside the file, and a
+    // file system without attributes keeps no mark of a copy there.
     return kind == Kind::FolderNotWritable || kind == Kind::OthersFileInFolderNotWritable ||
-           the_case().after_a_finished_save;
+           the_case().earlier != Earlier::Nothing || without_attributes();
   }
 
   // The file as the case has it before the save that is stopped: after a
   // save killed part way and a save that finished, the finished one's bytes
-  // are the old bytes, and the torn file's copy stands beside it.
+  // are the old bytes, and the torn file's copy stands beside it, or in the
+  // saver's state folder where the file system keeps no attributes.
   void set_up_case() {
     const Kind kind = the_case().kind;
-    if (!the_case().after_a_finished_save) {
+    if (the_case().earlier == Earlier::Nothing) {
       set_up(kind);
       return;
     }
@@ -288,16 +356,20 @@ class AKilledSave : public ProbeFolder, public testing::WithParamInterface<Kill_
       return ::pwrite(fd, half.data(), half.size(), 0) == static_cast<ssize_t>(half.size()) ? 0 : 102;
     });
     ASSERT_TRUE(WIFEXITED(torn) && WEXITSTATUS(torn) == 0) << "the file was not torn: " << torn;
-    if (!torn_seen) {
-      ASSERT_EQ(told(saver(), file()), earlier_copy().string());
+    if (earlier_copy.empty()) {
+      bool doubted = false;
+      earlier_copy = told(saver(), file(), &doubted);
+      ASSERT_EQ(fs::path(earlier_copy).parent_path(), without_attributes() ? state_folder(saver()) : folder());
+      EXPECT_EQ(doubted, without_attributes());
     }
-    torn_seen = true;
-    ASSERT_EQ(save_in_child([this] { return become(saver()); }, file(), kOld_Lines), FileError::None);
+    const bool by_owner = the_case().earlier == Earlier::Torn_Then_Saved_By_Owner;
+    ASSERT_EQ(save_in_child([this, by_owner] { return by_owner ? become_owner() : become(saver()); }, file(),
+                            kOld_Lines),
+              FileError::None);
     ASSERT_EQ(bytes_of(file()), kOld);
   }
-  fs::path earlier_copy() const { return folder() / "sheet.wss~"; }
-  // The torn file's copy is told of (looked at once: it is made alike each time).
-  bool torn_seen = false;
+  // The torn file's copy (told of once: it is made alike each time).
+  std::string earlier_copy;
 
   // How the faults left the file, for the test's summary.
   std::map<std::string, int> left;
@@ -318,19 +390,31 @@ class AKilledSave : public ProbeFolder, public testing::WithParamInterface<Kill_
     if (!fs::exists(file())) {
       EXPECT_EQ(kind, Kind::New) << "the file is gone";
     }
-    // Where the name must be claimed before the new file is renamed over
-    // it, a kill between the two leaves the claim: an empty file.
-    const bool claimed = kind == Kind::New && the_case().road == Road::Plain && now.empty();
-    const bool torn = now != kOld && now != kNew && !claimed;
-    EXPECT_TRUE(!torn || in_place()) << "a file not written in place is torn";
-    ++left[torn ? "torn" : claimed ? "claimed" : !fs::exists(file()) ? "not there" : now == kOld ? "old" : "new"];
+    // A new file is whole or not there at all, never empty.
+    const bool torn = now != kOld && now != kNew;
+    EXPECT_TRUE(!torn || in_place()) << "a file not written in place is torn (" << now.size() << " bytes)";
+    ++left[torn ? "torn" : !fs::exists(file()) ? "not there" : now == kOld ? "old" : "new"];
+    // Where the file names no copy, the saver cannot tell a torn file from
+    // one saved since by another program, and says so: the copy his save
+    // left before the owner's save is told of until a save of his has
+    // written everything (and, stopped after that, may be still).
+    const bool doubt = without_attributes();
+    const bool earlier_told = doubt && the_case().earlier == Earlier::Torn_Then_Saved_By_Owner;
     std::vector<fs::path> names = {file()};
     if (kind == Kind::OtherName) names.push_back(other_name());
     std::string copy;
     for (const fs::path& name : names) {
-      const std::string copy_told = told(saver(), name);
+      bool doubted = false;
+      const std::string copy_told = told(saver(), name, &doubted);
+      if (!copy_told.empty()) {
+        EXPECT_EQ(doubted, doubt) << "the doubt of a copy told of, opened as " << name;
+      }
       if (!torn) {
-        EXPECT_EQ(copy_told, "") << "a copy is told of, but the file is whole; opened as " << name;
+        if (!earlier_told || (now == kNew && copy_told.empty())) {
+          EXPECT_EQ(copy_told, "") << "a copy is told of, but the file is whole; opened as " << name;
+        } else {
+          EXPECT_EQ(copy_told, earlier_copy) << "the copy of the saver's torn file is not told of";
+        }
         continue;
       }
       ASSERT_NE(copy_told, "") << "the file is torn, but nothing is told opening it as " << name;
@@ -341,9 +425,10 @@ class AKilledSave : public ProbeFolder, public testing::WithParamInterface<Kill_
     if (torn) {
       EXPECT_EQ(fs::path(copy).parent_path(), copy_in_state_folder() ? state_folder(saver()) : folder());
       if (others_file()) {
-        EXPECT_EQ(told(kOther, kForeignGroup, file()), copy) << "the owner is not told";
+        EXPECT_EQ(told(kOther, kForeignGroup, file()), doubt ? "" : copy)
+            << "the owner is not told, or told of what the file cannot name";
       }
-      if (kind == Kind::OthersFile) {
+      if (kind == Kind::OthersFile && !copy_in_state_folder()) {
         EXPECT_TRUE(reads(kOther, kForeignGroup, copy, kOld)) << "the owner cannot read the copy";
       }
       EXPECT_FALSE(reads(kStranger, kForeignGroup, copy, kOld)) << "the copy is open to others";
@@ -352,7 +437,7 @@ class AKilledSave : public ProbeFolder, public testing::WithParamInterface<Kill_
       EXPECT_EQ(status_of(file()), before);
     }
     // Nothing of a new file is left but the new file whole.
-    if (kind == Kind::New && the_case().road == Road::Unnamed && now == kOld) {
+    if (kind == Kind::New && the_case().road == Road::Unnamed && !mounted && now == kOld) {
       EXPECT_EQ(entries(folder()), listed);
     }
     // An open of any file of the folder clears what the save left but its copy.
@@ -360,7 +445,7 @@ class AKilledSave : public ProbeFolder, public testing::WithParamInterface<Kill_
     EXPECT_EQ(temporaries(saver()), std::vector<std::string>{});
 
     // The next save is whole, and ends the story: nothing is told, and the
-    // copy of the torn file stays as a plain file with the old bytes.
+    // copies of the torn file stay as plain files with the old bytes.
     EXPECT_EQ(save_in_child([this] { return become(saver()); }, file(), kNext_Lines), FileError::None);
     EXPECT_EQ(bytes_of(file()), joined(kNext_Lines));
     for (const fs::path& name : names) {
@@ -371,16 +456,18 @@ class AKilledSave : public ProbeFolder, public testing::WithParamInterface<Kill_
     if (torn && !copy_in_state_folder()) expected.push_back(file().filename().string() + "~");
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(entries(folder()), expected);
+    const bool earlier_in_state_folder = the_case().earlier != Earlier::Nothing && without_attributes();
     if (fs::exists(state_folder(saver()))) {
-      EXPECT_EQ(entries(state_folder(saver())).size(), torn && copy_in_state_folder() ? 1u : 0u);
+      EXPECT_EQ(entries(state_folder(saver())).size(),
+                std::size_t{torn && copy_in_state_folder()} + std::size_t{earlier_in_state_folder});
     }
     if (torn) {
       EXPECT_EQ(bytes_of(copy), kOld);
       EXPECT_FALSE(attributes_of(copy).contains(forms::Unfinished_Save_Mark)) << "the copy keeps the program's mark";
     }
-    if (the_case().after_a_finished_save) {
-      EXPECT_EQ(bytes_of(earlier_copy()), kEarlier);
-      EXPECT_EQ(attributes_of(earlier_copy()).count(forms::Unfinished_Save_Mark), 0u);
+    if (!earlier_copy.empty()) {
+      EXPECT_EQ(bytes_of(earlier_copy), kEarlier);
+      EXPECT_EQ(attributes_of(earlier_copy).count(forms::Unfinished_Save_Mark), 0u);
     }
   }
 
@@ -403,6 +490,8 @@ TEST_P(AKilledSave, LeavesWholeFilesAndACopyOfATornFileThatEveryNameAndItsOwnerA
   // save tests, and what a kill leaves does not depend on them.
   if (QUANDOR_SANITIZED) GTEST_SKIP() << "killed at each call in the build without sanitizers";
   if (!tool_output({"strace", "-V"})) GTEST_FAIL() << "strace is needed";
+  if (const std::optional<std::string> why = mount_folder(the_case().mount)) GTEST_SKIP() << *why;
+  if (HasFailure()) return;
   set_up_case();
   if (HasFatalFailure()) return;
   const std::vector<Call> calls = calls_of_the_save(saver(), the_case().road);
@@ -446,8 +535,16 @@ INSTANTIATE_TEST_SUITE_P(
         Kill_Case{"Replacing_ByUser_NamedTemporaryFiles", Kind::Replacing, Saver::User, Road::Named},
         Kill_Case{"New_ByUser_NamedTemporaryFiles", Kind::New, Saver::User, Road::Named},
         Kill_Case{"New_ByUser_WithoutRenameFlagsOrLinks", Kind::New, Saver::User, Road::Plain},
+        Kill_Case{"New_ByRoot_OnFat", Kind::New, Saver::Root, Road::Unnamed, Fault::Kill, Earlier::Nothing,
+                  Mount::Fat},
         Kill_Case{"OtherName_ByUser_AfterAFinishedSave", Kind::OtherName, Saver::User, Road::Unnamed, Fault::Kill,
-                  true},
+                  Earlier::Torn_Then_Saved},
+        Kill_Case{"OthersFile_ByUser_AfterTheOwnersFinishedSave", Kind::OthersFile, Saver::User, Road::Unnamed,
+                  Fault::Kill, Earlier::Torn_Then_Saved_By_Owner},
+        Kill_Case{"OthersFile_ByUser_WithoutAttributes", Kind::OthersFile, Saver::User, Road::Unnamed, Fault::Kill,
+                  Earlier::Nothing, Mount::Without_Attributes},
+        Kill_Case{"OthersFile_ByUser_AfterTheOwnersFinishedSave_WithoutAttributes", Kind::OthersFile, Saver::User,
+                  Road::Unnamed, Fault::Kill, Earlier::Torn_Then_Saved_By_Owner, Mount::Without_Attributes},
         Kill_Case{"OtherName_ByUser_Errors", Kind::OtherName, Saver::User, Road::Unnamed, Fault::Error}),
     [](const testing::TestParamInfo<Kill_Case>& info) { return std::string(info.param.tag); });
 
@@ -514,6 +611,125 @@ TEST_F(ProbeFolder, ASaveThatCannotTellWhatTheFileIsKeepsNoCopyBlind) {
     }
   }
 }
+
+// A torn file's copy stands in the saver's state folder, and the saver's
+// home is not there for a while (a disk not mounted): every open meanwhile,
+// root's, the owner's and the saver's, tells of the copy and leaves the
+// file's word of it; once the home is back every open still tells of it and
+// the copy keeps its mark. So it is while the copy cannot be read.
+TEST_F(ProbeFolder, ACopyOutOfReachForAWhileIsToldOfAllAlong) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as other users";
+  if (!tool_output({"strace", "-V"})) GTEST_FAIL() << "strace is needed";
+  set_up(Kind::OthersFileInFolderNotWritable);
+  const int status =
+      run_save(Saver::User, Road::Unnamed, {"-o", "/dev/null", "-e", "trace=ftruncate", "-e", "inject=ftruncate:signal=KILL"});
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the save was not killed: " << status;
+  const std::string copy = told(Saver::User, file());
+  ASSERT_EQ(fs::path(copy).parent_path(), state_folder(Saver::User));
+  const fs::path home = state_home(Saver::User), away = base / "not-mounted";
+  fs::rename(home, away);
+  for (const bool back : {false, true}) {
+    for (const uid_t opener : {uid_t{0}, kOther, kUser}) {
+      SCOPED_TRACE(std::string(back ? "the home back" : "the home not there") + ", opened by " + std::to_string(opener));
+      EXPECT_EQ(told(opener, opener == kUser ? kUserGroup : kForeignGroup, file()), copy);
+      EXPECT_TRUE(attributes_of(file()).contains(forms::Save_Copy_Pointer)) << "the file's word is forgotten";
+    }
+    if (!back) fs::rename(away, home);
+  }
+  // A copy whose mark cannot be read for a moment is out of reach as well
+  // (the file's word of it is read by the first two calls).
+  EXPECT_EQ(tool_output({"strace", "-qq", "-o", "/dev/null", "-e", "trace=fgetxattr", "-e",
+                         "inject=fgetxattr:error=EIO:when=3+", QUANDOR_SAVE_PROBE, "0", "0", folder(),
+                         file().filename(), "open"}),
+            copy);
+  EXPECT_TRUE(attributes_of(file()).contains(forms::Save_Copy_Pointer)) << "the file's word is forgotten";
+  EXPECT_TRUE(attributes_of(copy).contains(forms::Unfinished_Save_Mark)) << "the copy lost its mark";
+  EXPECT_EQ(bytes_of(copy), kOld);
+}
+
+// The flags that say how a file is kept (chattr) stay with it across a save
+// that replaces it, as far as the saver may set them: a flag he may not set
+// is left off and the save is done all the same, with the others set (the
+// system refusing a setting is made to refuse here, where the privilege a
+// flag takes may be nobody's). An immutable file is not saved and stays as
+// it was.
+enum class Refused { None, First, Every };  // of the save's settings of flags
+
+struct Flags_Case {
+  const char* tag;
+  Saver saver;
+  int flags;  // of the file before the save
+  int kept;   // of the file after it
+  bool saved;
+  Refused refused = Refused::None;
+};
+void PrintTo(const Flags_Case& c, std::ostream* os) { *os << c.tag; }
+
+class AFlaggedFile : public ProbeFolder, public testing::WithParamInterface<Flags_Case> {
+ protected:
+  ~AFlaggedFile() override { set_flags(0); }
+  // The file's flags; -1 when its file system keeps none.
+  int flags() const {
+    const int fd = ::open(file().c_str(), O_RDONLY | O_CLOEXEC);
+    int flags = 0;
+    const bool known = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (fd >= 0) ::close(fd);
+    return known ? flags : -1;
+  }
+  // Sets the given flags of the file besides those its file system set; the
+  // errno of the failure, 0 when they are set.
+  int set_flags(int wanted) const {
+    const int fd = ::open(file().c_str(), O_RDONLY | O_CLOEXEC);
+    int flags = 0;
+    int err = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 ? 0 : errno;
+    flags = (flags & ~kChanged) | wanted;
+    if (err == 0 && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) != 0) err = errno;
+    if (fd >= 0) ::close(fd);
+    return err;
+  }
+  static constexpr int kChanged = FS_NODUMP_FL | FS_NOATIME_FL | FS_JOURNAL_DATA_FL | FS_IMMUTABLE_FL;
+};
+
+TEST_P(AFlaggedFile, KeepsItsFlagsAcrossASaveThatReplacesIt) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as the user and to set flags";
+  const Flags_Case& c = GetParam();
+  set_up(Kind::Replacing);
+  if (HasFatalFailure()) return;
+  if (const int err = set_flags(c.flags)) GTEST_SKIP() << "these flags cannot be set here: " << std::strerror(err);
+  std::vector<std::string> trace;
+  if (c.refused != Refused::None) {
+    if (!tool_output({"strace", "-V"})) GTEST_FAIL() << "strace is needed";
+    std::vector<std::string> lines;
+    const std::vector<Call> calls = calls_of_the_save(c.saver, Road::Unnamed, &lines);
+    std::size_t at = 0;
+    while (at < calls.size() && lines[at].find("FS_IOC_SETFLAGS") == std::string::npos) ++at;
+    ASSERT_LT(at, calls.size()) << "the save sets no flags";
+    set_up(Kind::Replacing);
+    ASSERT_EQ(set_flags(c.flags), 0);
+    trace = {"-o", "/dev/null", "-e", "trace=ioctl", "-e",
+             "inject=ioctl:error=EPERM:when=" + std::to_string(calls[at].nth) + (c.refused == Refused::Every ? "+" : "")};
+  }
+  const int status = run_save(c.saver, Road::Unnamed, trace);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status) == 0, c.saved) << "the save's error: " << WEXITSTATUS(status);
+  EXPECT_EQ(bytes_of(file()), c.saved ? kNew : kOld);
+  EXPECT_EQ(flags() & kChanged, c.kept);
+}
+
+constexpr int kNoDumpNoAccessTimes = FS_NODUMP_FL | FS_NOATIME_FL;
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, AFlaggedFile,
+    testing::Values(
+        Flags_Case{"NoDumpNoAccessTimes_ByUser", Saver::User, kNoDumpNoAccessTimes, kNoDumpNoAccessTimes, true},
+        Flags_Case{"NoDumpNoAccessTimes_ByRoot", Saver::Root, kNoDumpNoAccessTimes, kNoDumpNoAccessTimes, true},
+        // Journalling a file's data takes a privilege the user has not.
+        Flags_Case{"DataJournalled_ByUser", Saver::User, FS_NODUMP_FL | FS_JOURNAL_DATA_FL, FS_NODUMP_FL, true},
+        Flags_Case{"AllAtOnceRefused_ByUser", Saver::User, kNoDumpNoAccessTimes, kNoDumpNoAccessTimes, true,
+                   Refused::First},
+        Flags_Case{"EveryOneRefused_ByUser", Saver::User, kNoDumpNoAccessTimes, 0, true, Refused::Every},
+        Flags_Case{"Immutable_ByUser", Saver::User, FS_IMMUTABLE_FL, FS_IMMUTABLE_FL, false}),
+    [](const testing::TestParamInfo<Flags_Case>& info) { return std::string(info.param.tag); });
 
 // Whether the process is held in the system call `number`.
 bool held_in_call(pid_t pid, long number) {

@@ -108,15 +108,27 @@ inline std::string output_of_child(const std::function<std::string()>& body) {
          }).value_or("<the child failed>");
 }
 
-// The copy of an unfinished save that `user` of `group`, with the state
-// folder `state_home`, is told of on opening `name`; "" for none.
-inline std::string told_as(uid_t user, gid_t group, const fs::path& state_home, const fs::path& name) {
-  return output_of_child([&] {
+// The copy of an unfinished save that `user` of `group` (and the user,
+// kUser, of the shared group too, as he saves), with the state folder
+// `state_home`, is told of on opening `name`; "" for none. Whether
+// the open doubts that the file is torn, in `may_be_saved_since` when given.
+inline std::string told_as(uid_t user, gid_t group, const fs::path& state_home, const fs::path& name,
+                           bool* may_be_saved_since = nullptr) {
+  static const std::string kDoubt = "\n(may be saved since)";
+  std::string told = output_of_child([&] {
     ::setenv("XDG_STATE_HOME", state_home.c_str(), 1);
-    if (user != ::geteuid() && (::setgroups(0, nullptr) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0))
+    const gid_t shared[] = {kSharedGroup};
+    if (user != ::geteuid() &&
+        (::setgroups(user == kUser ? 1 : 0, shared) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0))
       return std::string("<could not become ") + std::to_string(user) + ">";
-    return forms::unfinished_save_copy(name.string()).value_or("");
+    const std::optional<forms::UnfinishedSave> unfinished = forms::unfinished_save(name.string());
+    if (!unfinished) return std::string();
+    return unfinished->copy + (unfinished->may_be_saved_since ? kDoubt : "");
   });
+  const bool doubted = told.size() > kDoubt.size() && told.ends_with(kDoubt);
+  if (doubted) told.resize(told.size() - kDoubt.size());
+  if (may_be_saved_since) *may_be_saved_since = doubted;
+  return told;
 }
 
 inline std::string bytes_of(const fs::path& file) {

@@ -7,10 +7,12 @@
 // has saved since stays without a word, and an editor's own backup of the
 // same name says nothing.
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <tuple>
 
 #include "dof/form_degree.h"
@@ -107,6 +109,21 @@ class Unfinished_Save_Test : public Files_Window_Test, public testing::WithParam
     }
   }
 
+  // The copy as a save in place makes it, left behind as a kill leaves it:
+  // the save was writing the first half of the file, and stopped before or
+  // after it cut the file there.
+  void Tear(const std::string& file, bool wrote_everything) {
+    const std::string whole = Read_File(file);
+    const std::string half = whole.substr(0, whole.size() / 2);
+    const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+    forms::FileError error = forms::FileError::None;
+    const core::Byte_Count_And_Sum written{wrote_everything ? half.size() : half.size() + 1,
+                                           core::Byte_Sum().add(half).value()};
+    ASSERT_TRUE(forms::SaveCopy::keep(fd, file, written, {}, error)) << static_cast<int>(error);
+    ::close(fd);
+    fs::resize_file(file, half.size());
+  }
+
   Dialog_Driver dialogs;
   std::optional<std::string> state_home_was;
 };
@@ -119,18 +136,8 @@ TEST_P(Unfinished_Save_Test, TheOpenSaysSoOnce) {
   if (left == Left::EditorsBackup) {
     Write_File(file + "~", "the editor's backup");
   } else {
-    // The copy as a save in place makes it, left behind as a kill leaves it:
-    // the save was writing the first half of the file, and stopped before
-    // or after it cut the file there.
-    const std::string whole = Read_File(file);
-    const std::string half = whole.substr(0, whole.size() / 2);
-    const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
-    forms::FileError error = forms::FileError::None;
-    const core::Byte_Count_And_Sum written{left == Left::CopyOfAFinishedSave ? half.size() : half.size() + 1,
-                                           core::Byte_Sum().add(half).value()};
-    ASSERT_TRUE(forms::SaveCopy::keep(fd, file, written, {}, error)) << static_cast<int>(error);
-    ::close(fd);
-    fs::resize_file(file, half.size());
+    Tear(file, left == Left::CopyOfAFinishedSave);
+    if (HasFatalFailure()) return;
     if (left == Left::CopyOfATornFileSavedSince) Save(window);
   }
   std::string opened = name;
@@ -165,6 +172,36 @@ INSTANTIATE_TEST_SUITE_P(Files, Unfinished_Save_Test,
                            return std::string(kWindow_Names[static_cast<int>(std::get<0>(info.param))]) + "_" +
                                   kLeft_Names[static_cast<int>(std::get<1>(info.param))];
                          });
+
+// On a file system that keeps no attributes (ramfs) a file cannot name its
+// copy, and a torn file cannot be told from one another program has saved
+// since: the open that finds the copy in the user's state folder tells of
+// it with that doubt.
+class Unfinished_Save_Without_Attributes : public Unfinished_Save_Test {};
+
+TEST_F(Unfinished_Save_Without_Attributes, TheOpenTellsOfTheCopyWithItsDoubt) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount a file system";
+  const std::string ram = data + "/ram";
+  fs::create_directory(ram);
+  if (::mount("none", ram.c_str(), "ramfs", 0, nullptr) != 0) GTEST_SKIP() << "ramfs cannot be mounted here";
+  struct Unmount {
+    std::string at;
+    ~Unmount() { ::umount(at.c_str()); }
+  } unmount{ram};
+  dialogs.answer = forms::FilePath::on_disk(ram + "/freedom.deg");
+  app->load<quandor::Form_Degree>().Command_Save_Click();
+  Tear(ram + "/freedom.deg", false);
+  if (HasFatalFailure()) return;
+  const std::string copies = dir + "/state/quandor";
+  ASSERT_TRUE(fs::exists(copies) && std::distance(fs::directory_iterator(copies), {}) == 1) << "no copy in " << copies;
+  const std::string copy = fs::directory_iterator(copies)->path().string();
+  dialogs.shown.clear();
+  app->find<quandor::Form_Degree>()->Command_Open_Click();
+  ASSERT_FALSE(dialogs.shown.empty());
+  EXPECT_EQ(dialogs.shown.back(),
+            "A save of freedom.deg did not finish, and another program may have saved the file since: the file as it "
+            "was before that save is kept in " + copy + ".");
+}
 
 }  // namespace
 }  // namespace files_test
