@@ -69,6 +69,9 @@ class Form_files : public forms::Form {
   struct Summary_Written {
     forms::FileError error = forms::FileError::None;
     std::string unreadable_file;
+    /// The budget files whose line in the table holds a "?" for a character
+    /// that had no place in the code page.
+    std::vector<std::string> lost_characters = {};
   };
   /// Writes the summary table of every budget file File1 lists, in the folder
   /// of the lists, to a file open for output and closes it. It stops at the

@@ -104,7 +104,7 @@ void Form_Excel::Command_Excel_Click() {
     a.message("Excel Text File could not be read: " + answer.file.shown_name());
     return;
   }
-  if (substituted) Report_Characters_Lost(a, answer.file.shown_name());
+  if (substituted) Report_Characters_Lost(a, answer.file.shown_name(), Lost_Characters::Not_Written_Back);
   // A correlation the budget cannot hold is not refused, but its loss is told.
   if (!lost_correlations.empty()) {
     a.beep();
