@@ -122,7 +122,7 @@ void Export_Spread_Sheet(New_MainForm& main) {
   excel.failure_message = "Check System File: Application Path & Application = ";
   excel.message_shows_command_line = true;
   excel.beep_on_failure = true;
-  if (Launch_Program(a, excel) == Launch_Outcome::Not_Found) return;
+  if (!Launched(Launch_Program(a, excel))) return;
 
   // The desktop decides what becomes of keystrokes meant for another program.
   for (std::string_view keys : core::Excel_Format_Keys) {
