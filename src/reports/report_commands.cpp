@@ -105,7 +105,11 @@ void Export_Spread_Sheet(New_MainForm& main) {
   settings.exclude_variances = main.Check_Variance.value() == 1;
   settings.headings_a = Headings_Of(main.Grid_Type_A);
   settings.headings_b = Headings_Of(main.Grid_Type_B);
-  if (!Write_App_Dir_File(a, kSpreadSheetFile, core::Spread_Sheet_Lines(Budget_From_Main(main), settings))) {
+  const core::Budget_Data budget = Budget_From_Main(main);
+  // The grids' current cells stay on the last cells the export read.
+  main.Grid_Type_A.set_current(core::Budget_Line_Count, core::Spread_Sheet_Last_Column_Read(budget.type_a.back(), settings));
+  main.Grid_Type_B.set_current(core::Budget_Line_Count, core::Spread_Sheet_Last_Column_Read(budget.type_b.back(), settings));
+  if (!Write_App_Dir_File(a, kSpreadSheetFile, core::Spread_Sheet_Lines(budget, settings))) {
     Report_Not_Written(a, kSpreadSheetFile);
     return;
   }
