@@ -107,8 +107,9 @@ void Export_Spread_Sheet(New_MainForm& main) {
   settings.headings_b = Headings_Of(main.Grid_Type_B);
   const core::Budget_Data budget = Budget_From_Main(main);
   // The grids' current cells stay on the last cells the export read.
-  main.Grid_Type_A.set_current(core::Budget_Line_Count, core::Spread_Sheet_Last_Column_Read(budget.type_a.back(), settings));
-  main.Grid_Type_B.set_current(core::Budget_Line_Count, core::Spread_Sheet_Last_Column_Read(budget.type_b.back(), settings));
+  const int line_20 = core::Budget_Line_Count;
+  main.Grid_Type_A.set_current(line_20, core::Spread_Sheet_Last_Column_Read(budget.type_a.back(), settings));
+  main.Grid_Type_B.set_current(line_20, core::Spread_Sheet_Last_Column_Read(budget.type_b.back(), settings));
   if (!Write_App_Dir_File(a, kSpreadSheetFile, core::Spread_Sheet_Lines(budget, settings))) {
     Report_Not_Written(a, kSpreadSheetFile);
     return;

@@ -69,20 +69,21 @@ class ExcelTextRows : public ExcelTextFile, public testing::WithParamInterface<F
 
 TEST_P(ExcelTextRows, KeepACellsBreakInItsRow) {
   const forms::FilePath file = Write(GetParam().bytes);
-  EXPECT_EQ(Rows(file, 0, 3), (std::vector<std::string>{"Repeat\t0.6\tum", "Probe second line\t0.2\tum", "Third\t0.3\tum"}));
+  EXPECT_EQ(Rows(file, 0, 3),
+            (std::vector<std::string>{"Repeat\t0.6\tum", "Probe second line\t0.2\tum", "Third\t0.3\tum"}));
   // The rows are counted as the sheet has them: Type B's fourth row is its own.
   EXPECT_EQ(Rows(file, 3, 1), (std::vector<std::string>{"B first\t0.4\tum"}));
   EXPECT_EQ(Rows(file, 4, 10), (std::vector<std::string>{}));
   EXPECT_EQ(files->open_count(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Encodings, ExcelTextRows,
-                         testing::Values(File_Case{"UTF-8 with CR LF rows", Sheet("\r\n")},
-                                         File_Case{"UTF-8 with LF rows", Sheet("\n")},
-                                         File_Case{"UTF-16 little-endian with CR LF rows", Utf16(Sheet("\r\n"), false, true)},
-                                         File_Case{"UTF-16 big-endian with LF rows", Utf16(Sheet("\n"), true, true)},
-                                         File_Case{"UTF-16 without a mark with CR LF rows", Utf16(Sheet("\r\n"), false, false)}),
-                         test_names::named_by(&File_Case::what));
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, ExcelTextRows,
+    testing::Values(File_Case{"UTF-8 with CR LF rows", Sheet("\r\n")}, File_Case{"UTF-8 with LF rows", Sheet("\n")},
+                    File_Case{"UTF-16 little-endian with CR LF rows", Utf16(Sheet("\r\n"), false, true)},
+                    File_Case{"UTF-16 big-endian with LF rows", Utf16(Sheet("\n"), true, true)},
+                    File_Case{"UTF-16 without a mark with CR LF rows", Utf16(Sheet("\r\n"), false, false)}),
+    test_names::named_by(&File_Case::what));
 
 // A CR LF whose LF comes in the next piece of the file read is still one end,
 // so the lone LF after it is a break inside its row.
