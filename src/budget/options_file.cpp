@@ -70,7 +70,7 @@ void New_MainForm::Command_Options_Open_Click() {
     return;
   }
   a.set_focus(Check_Equation);
-  if (substituted) Report_Characters_Lost(a, kOptionsFile);
+  if (substituted) Report_Characters_Lost(a, kOptionsFile, Lost_Characters::Not_Written_Back);
 }
 
 void New_MainForm::Command_Options_Save_Click() {

@@ -145,4 +145,15 @@ std::string Import_Correlation_Loss_Message(const std::vector<Import_Correlation
   return "Correlations other than 1, -1, .5 and -.5 became N/A: " + lines + ".";
 }
 
+std::string Import_Unclosed_Quote_Message(const std::vector<int>& type_a_lines, const std::vector<int>& type_b_lines) {
+  std::string lines;
+  const auto add = [&lines](const char* type, const std::vector<int>& numbers) {
+    for (const int line : numbers) lines += (lines.empty() ? "" : ", ") + std::string(type) + std::to_string(line);
+  };
+  add("Type A line ", type_a_lines);
+  add("Type B line ", type_b_lines);
+  if (lines.empty()) return "";
+  return "Quotes that open a cell and are never closed were read as they stand: " + lines + ".";
+}
+
 }  // namespace core

@@ -109,4 +109,9 @@ Imported_Rows Import_Type_Rows(const std::vector<std::string>& file_lines, std::
 std::string Import_Correlation_Loss_Message(const std::vector<Import_Correlation_Loss>& type_a,
                                             const std::vector<Import_Correlation_Loss>& type_b);
 
+/// The message that tells which lines had a cell whose opening quote is never
+/// closed, so that the line was read as it stands (core/spreadsheet_rows.h),
+/// Type A lines first; empty when there was none.
+std::string Import_Unclosed_Quote_Message(const std::vector<int>& type_a_lines, const std::vector<int>& type_b_lines);
+
 }  // namespace core

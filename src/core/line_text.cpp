@@ -10,7 +10,11 @@ Next_Line read_line_at(std::string_view bytes, std::size_t pos) {
   if (end < bytes.size()) {
     const bool cr = bytes[end] == '\r';
     ++end;
-    if (cr && end < bytes.size() && bytes[end] == '\n') ++end;
+    out.end = cr ? Line_End::Cr : Line_End::Lf;
+    if (cr && end < bytes.size() && bytes[end] == '\n') {
+      ++end;
+      out.end = Line_End::Cr_Lf;
+    }
   }
   out.next = end;
   return out;

@@ -9,11 +9,16 @@
 
 namespace core {
 
-/// The line that starts at pos, and the position where the next one starts
-/// (bytes.size() at the end). The caller stops when pos reaches the end.
+/// How a line ended: the break after it, or the end of the text for a last
+/// line without one.
+enum class Line_End { Cr_Lf, Cr, Lf, End_Of_Text };
+
+/// The line that starts at pos, how it ended, and the position where the next
+/// one starts (bytes.size() at the end). The caller stops when pos reaches the end.
 struct Next_Line {
   std::string text;
   std::size_t next = 0;
+  Line_End end = Line_End::End_Of_Text;
 };
 Next_Line read_line_at(std::string_view bytes, std::size_t pos);
 

@@ -26,12 +26,9 @@ void Add_Block(std::vector<std::string>& out, std::string_view type_text, const 
   heading[0] = std::string(type_text) + heading[0];
   heading.emplace_back();
   out.push_back(Join_Fields(heading));
-  // A component line never does. Every line the results count is written; of
-  // the others, those with a description that is more than blanks.
-  for (const auto& row : lines) {
-    if (trim_blanks(row[0]).empty() && !Line_Counted(row)) continue;
-    out.push_back(Join_Fields(std::span<const std::string>(row.data(), columns)));
-  }
+  // A component line never does.
+  for (const auto& row : lines)
+    if (Spread_Sheet_Line_Written(row)) out.push_back(Join_Fields(std::span<const std::string>(row.data(), columns)));
 }
 
 void Add_Results(std::vector<std::string>& out, const std::string& type, const Budget_Results& r, std::size_t col) {
@@ -41,6 +38,13 @@ void Add_Results(std::vector<std::string>& out, const std::string& type, const B
 }
 
 }  // namespace
+
+bool Spread_Sheet_Line_Written(const Budget_Line& line) { return Line_Counted(line) || !trim_blanks(line[0]).empty(); }
+
+int Spread_Sheet_Last_Column_Read(const Budget_Line& line_20, const Spread_Sheet_Settings& settings) {
+  if (!Spread_Sheet_Line_Written(line_20)) return 1;
+  return settings.exclude_variances ? Budget_Column_Count - 1 : Budget_Column_Count;
+}
 
 std::vector<std::string> Spread_Sheet_Lines(const Budget_Data& budget, const Spread_Sheet_Settings& settings) {
   const Budget_Header& h = budget.header;

@@ -23,6 +23,16 @@ struct Spread_Sheet_Settings {
 // line. Every line the results count has its component line.
 std::vector<std::string> Spread_Sheet_Lines(const Budget_Data& budget, const Spread_Sheet_Settings& settings);
 
+// Whether a grid line has a component line in the file: every line the
+// results count, and of the others those with a description that is more
+// than blanks.
+bool Spread_Sheet_Line_Written(const Budget_Line& line);
+
+// The column of a grid's line 20 that the export reads last, where the grid's
+// current cell stays: the last one written (9, or 10 with the variances) when
+// the line is written, else the description that its test reads last (1).
+int Spread_Sheet_Last_Column_Read(const Budget_Line& line_20, const Spread_Sheet_Settings& settings);
+
 // Select the eleven columns from the current one, fit their widths, align
 // them left; in the send-keys notation, in the order they are sent.
 inline constexpr std::array<std::string_view, 15> Excel_Format_Keys = {

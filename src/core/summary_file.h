@@ -27,6 +27,11 @@ std::string Summary_Heading_Line();
 // tagged file, 190 of an older one. Nothing after them is read.
 int Summary_Lines_Needed(std::string_view first_line);
 
+// The lines of a budget file (numbered from 1) whose texts reach the table,
+// by its first line: 2 and 46 of a tagged file, 2, 3, 4, 6, 188 and 189 of an
+// older one.
+std::vector<int> Summary_Source_Lines(std::string_view first_line);
+
 // The table line of one budget file from its lines (at least the first ones
 // Summary_Lines_Needed asks for) and its name without folder. nullopt when the
 // file ends before the last line needed (an empty file included) or when line

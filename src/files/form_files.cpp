@@ -271,15 +271,8 @@ void Form_files::Command_Save_Click() {
   forms::Application& a = app();
   const std::string name = Text_Filename.text();
   if (Refuse_Short_Name()) return;
-  const std::optional<forms::FilePath> file = File_Named();
-  if (!file) return;
-  // The question comes once for a name: here for a budget file, and in
-  // summary-table mode for any other file when the table is about to be written.
-  const bool asked = a.files.exists(*file) && (!Option_Directory.value() || Lists(File1, *file));
-  if (asked) {
-    a.beep();
-    if (!a.ask("Existing file will be overwritten, continue ?")) return;
-  }
+  // The name's own rules come before any question: no file is asked about
+  // that the screen would then refuse to write.
   if (Option_file_uncert.value() && core::trim_blanks(Upper(name.substr(name.size() - 4))) != ".UNC") {
     a.beep();
     a.message("File extension must = .unc");
@@ -292,6 +285,15 @@ void Form_files::Command_Save_Click() {
     a.message("Summary File name can not contain any blank spaces (use _ instead of blank spaces).");
     Text_Filename.set_text(".sum");
     return;
+  }
+  const std::optional<forms::FilePath> file = File_Named();
+  if (!file) return;
+  // The question comes once for a name: here for a budget file, and in
+  // summary-table mode for any other file when the table is about to be written.
+  const bool asked = a.files.exists(*file) && (!Option_Directory.value() || Lists(File1, *file));
+  if (asked) {
+    a.beep();
+    if (!a.ask("Existing file will be overwritten, continue ?")) return;
   }
   Busy_Pause(a);
   const forms::FileError folder_changed = Change_To_Listed_Folder();

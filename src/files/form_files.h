@@ -71,6 +71,9 @@ class Form_files : public forms::Form {
     /// The budget file that stopped the table: unreadable, or (BeingSaved)
     /// being saved by another program.
     std::string unreadable_file;
+    /// The budget files whose line in the table holds a "?" for a character
+    /// that had no place in the code page.
+    std::vector<std::string> lost_characters = {};
   };
   /// Writes the summary table of every budget file File1 lists, in the folder
   /// of the lists, to a file open for output and puts it in place. It stops

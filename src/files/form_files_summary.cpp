@@ -1,5 +1,6 @@
 // The data-files screen's summary-table Save: one line for every listed
 // budget file, read in either layout.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,10 +13,16 @@ namespace quandor {
 
 namespace {
 // The lines of a budget file in the current folder that the table needs, and
-// no more; nullopt when it cannot be opened (the reason in `error`) or is
-// damaged. Only this file is closed, so the table being written stays open.
-std::optional<std::vector<std::string>> Read_Summary_Source(forms::LineFiles& files, const forms::FilePath& name,
-                                                            forms::FileError& error) {
+// no more, and whether a line whose text reaches the table had a character
+// that became "?"; nullopt when it cannot be opened (the reason in `error`)
+// or is damaged. Only this file is closed, so the table being written stays
+// open.
+struct Summary_Source {
+  std::vector<std::string> lines;
+  bool lost_characters = false;
+};
+std::optional<Summary_Source> Read_Summary_Source(forms::LineFiles& files, const forms::FilePath& name,
+                                                  forms::FileError& error) {
   std::optional<Budget_File_Lines> read = Read_Budget_Lines(
       files, name,
       [](const std::vector<std::string>& lines) {
@@ -23,7 +30,12 @@ std::optional<std::vector<std::string>> Read_Summary_Source(forms::LineFiles& fi
       },
       &error);
   if (!read || read->damaged) return std::nullopt;
-  return std::move(read->lines);
+  Summary_Source source;
+  if (!read->lines.empty())
+    for (const int used : core::Summary_Source_Lines(read->lines.front()))
+      source.lost_characters = source.lost_characters || std::ranges::count(read->substituted_lines, used) > 0;
+  source.lines = std::move(read->lines);
+  return source;
 }
 }  // namespace
 
@@ -35,12 +47,13 @@ Form_files::Summary_Written Form_files::Save_Summary_Directory(int file_number) 
   if (const forms::FileError e = files.write_line(file_number, core::Summary_Heading_Line());
       e != forms::FileError::None)
     return {e, ""};
+  std::vector<std::string> lost_characters;
   for (int i = 0; i < File1.list_count(); ++i) {
     File1.set_list_index(i);
     const std::string budget_file = File1.file_name();
     forms::FileError read_error = forms::FileError::None;
-    const auto lines = Read_Summary_Source(files, File1.chosen_file(), read_error);
-    const std::optional<std::string> row = lines ? core::Summary_Line(*lines, budget_file) : std::nullopt;
+    const auto source = Read_Summary_Source(files, File1.chosen_file(), read_error);
+    const std::optional<std::string> row = source ? core::Summary_Line(source->lines, budget_file) : std::nullopt;
     // A budget file that another program is saving is waited for as any
     // reader waits; then the table is not saved: the old one stays.
     if (read_error == forms::FileError::BeingSaved) return {read_error, budget_file};
@@ -49,14 +62,15 @@ Form_files::Summary_Written Form_files::Save_Summary_Directory(int file_number) 
     // place is not saved at all.
     if (!row) {
       if (const forms::FileError e = files.finish_save(file_number); e != forms::FileError::None) return {e, ""};
-      return {forms::FileError::InputPastEnd, budget_file};
+      return {forms::FileError::InputPastEnd, budget_file, lost_characters};
     }
     if (const forms::FileError e = files.write_line(file_number, *row); e != forms::FileError::None) return {e, ""};
+    if (source->lost_characters) lost_characters.push_back(budget_file);
   }
   // Every row written: the table takes the old file's place.
   const forms::FileError finished = files.finish_save(file_number);
   a.set_pointer(forms::Pointer::Arrow);
-  return {finished, ""};
+  return {finished, "", lost_characters};
 }
 
 void Form_files::Write_Summary_Table(const forms::FilePath& file, forms::FileError folder_changed) {
@@ -70,15 +84,23 @@ void Form_files::Write_Summary_Table(const forms::FilePath& file, forms::FileErr
   a.files.close_all();
   a.set_pointer(forms::Pointer::Arrow);
   if (Report_Being_Saved(a, written.error, written.unreadable_file)) return;
-  // A table that stopped part way must not pass for a whole one.
+  // A table that stopped part way must not pass for a whole one; the lines
+  // it has are told of as a whole table's are.
+  const auto tell_lost_characters = [&] {
+    std::string names;
+    for (const std::string& name : written.lost_characters) names += (names.empty() ? "" : ", ") + name;
+    if (!names.empty()) Report_Characters_Lost(a, names, Lost_Characters::In_Summary_Table);
+  };
   if (!written.unreadable_file.empty()) {
     Report_File_Failure(a, "Summary File is incomplete, Data File could not be read: " + written.unreadable_file);
+    tell_lost_characters();
     return;
   }
   if (written.error != forms::FileError::None) {
     Report_File_Failure(a, "Summary File could not be saved: " + file.shown_name());
     return;
   }
+  tell_lost_characters();
   a.unload(*this);
 }
 

@@ -179,7 +179,7 @@ void Form_Summary::Command_OK_Click() {
     a.unload(*this);
     return;
   }
-  if (Launch_Program(a, open) == Launch_Outcome::Not_Found) return;
+  if (!Launched(Launch_Program(a, open))) return;
   if (excel) {
     // The desktop decides what becomes of keystrokes meant for another program.
     for (std::string_view keys : core::Summary_Format_Keys) {

@@ -27,17 +27,21 @@ forms::FilePath In_Program_Folder(const forms::LineFiles& files, const forms::Fi
 // name in the working folder, handed on as its full path on disk, so that no
 // name ("-dash.sum") can be taken for an option; the file the command opens
 // goes by the name it was written or listed under.
-forms::LaunchRequest Request_For(const forms::LineFiles& files, const Launch_Settings& settings) {
+// `shown` is the program's full path as messages show it.
+forms::LaunchRequest Request_For(const forms::LineFiles& files, const Launch_Settings& settings, std::string& shown) {
   forms::LaunchRequest request;
   request.working_dir = files.disk_path(files.current_folder());
   const forms::FilePath whole = In_Program_Folder(files, settings.program_folder, settings.command);
   if (!settings.command.empty() && settings.command.back() != ' ' && files.exists(whole)) {
     request.program = files.disk_path(whole);
+    shown = files.resolve(whole.shown);
     return request;
   }
   const core::Command_Parts parts = core::Split_Command_Line("", settings.command);
   if (parts.program.empty()) return request;
-  request.program = files.disk_path(In_Program_Folder(files, settings.program_folder, parts.program));
+  const forms::FilePath program = In_Program_Folder(files, settings.program_folder, parts.program);
+  request.program = files.disk_path(program);
+  shown = files.resolve(program.shown);
   for (const std::string& arg : parts.args) request.args.push_back(files.disk_path(arg));
   if (!settings.file_on_disk.empty() && !request.args.empty())
     request.args.back() = core::join_path(request.working_dir, settings.file_on_disk);
@@ -51,12 +55,16 @@ std::string Command_Line_Text(const Launch_Settings& settings) {
 
 Launch_Outcome Launch_Program(forms::Application& app, const Launch_Settings& settings) {
   forms::LineFiles& files = app.files;
-  auto not_found = [&](const std::string& after_message) {
+  // Either failure ends the launch as the caller's own message does.
+  auto failed = [&](const std::string& message, Launch_Outcome outcome) {
     if (settings.beep_on_failure) app.beep();
-    app.message(settings.failure_message + after_message);
+    app.message(message);
     files.close_all();
     if (settings.busy_pointer) app.set_pointer(forms::Pointer::Arrow);
-    return Launch_Outcome::Not_Found;
+    return outcome;
+  };
+  auto not_found = [&](const std::string& after_message) {
+    return failed(settings.failure_message + after_message, Launch_Outcome::Not_Found);
   };
 
   // The working folder stays current afterwards, also when a later step fails.
@@ -72,12 +80,16 @@ Launch_Outcome Launch_Program(forms::Application& app, const Launch_Settings& se
 
   Launch_Outcome outcome = Launch_Outcome::Brought_To_Front;
   if (!app.desktop().activate_window(settings.window_title)) {
-    const forms::LaunchRequest request = Request_For(files, settings);
-    forms::LaunchStatus status = forms::LaunchStatus::ProgramNotFound;
-    if (!request.program.empty()) status = app.desktop().launch(request);
-    if (status == forms::LaunchStatus::ProgramNotFound || status == forms::LaunchStatus::FolderNotFound)
+    std::string program;
+    const forms::LaunchRequest request = Request_For(files, settings, program);
+    forms::LaunchResult started = forms::LaunchStatus::ProgramNotFound;
+    if (!request.program.empty()) started = app.desktop().launch(request);
+    if (started.status == forms::LaunchStatus::ProgramNotFound || started.status == forms::LaunchStatus::FolderNotFound)
       return not_found(settings.message_shows_command_line ? command_line : std::string());
-    outcome = status == forms::LaunchStatus::Started ? Launch_Outcome::Started : Launch_Outcome::Start_Failed;
+    // A program file that is there but will not run is named, with the system's reason.
+    if (started.status == forms::LaunchStatus::Failed)
+      return failed(program + " could not be started: " + started.reason, Launch_Outcome::Start_Failed);
+    outcome = Launch_Outcome::Started;
   }
   if (settings.busy_pointer) app.set_pointer(forms::Pointer::Arrow);
   return outcome;
@@ -119,7 +131,7 @@ void Open_Tutorial(forms::Application& app) {
   tutorial.failure_message = kCheckSystemFile;
   tutorial.message_shows_command_line = true;
   tutorial.beep_on_failure = true;
-  if (Launch_Program(app, tutorial) != Launch_Outcome::Not_Found) app.files.close_all();
+  if (Launched(Launch_Program(app, tutorial))) app.files.close_all();
 }
 
 void Start_User_Tool(forms::Application& app, int tool) {

@@ -51,8 +51,14 @@ enum class Launch_Outcome {
   Brought_To_Front,  // a running copy was found: nothing started
   Started,
   Not_Found,         // working folder or program missing: the caller's message was shown
-  Start_Failed,      // any other failure: passed over without a message
+  Start_Failed,      // the program file is there but would not start: "PATH could not be
+                     // started: " + the system's reason was shown, the launch ended as on Not_Found
 };
+
+/// Whether the launch reached a program (started, or a running copy brought to the front).
+inline bool Launched(Launch_Outcome outcome) {
+  return outcome == Launch_Outcome::Brought_To_Front || outcome == Launch_Outcome::Started;
+}
 
 Launch_Outcome Launch_Program(forms::Application& app, const Launch_Settings& settings);
 

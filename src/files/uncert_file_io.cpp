@@ -19,8 +19,11 @@ std::optional<Budget_File_Lines> Read_Budget_Lines(
       read.damaged = line.error != forms::FileError::InputPastEnd;
       break;
     }
-    if (line.substituted) read.substituted = true;
     read.lines.push_back(std::move(line.line));
+    if (line.substituted) {
+      read.substituted = true;
+      read.substituted_lines.push_back(static_cast<int>(read.lines.size()));
+    }
     if (!wants_more(read.lines)) {
       read.rest_unread = !files.eof(opened.file_number);
       break;
@@ -78,9 +81,11 @@ bool Report_Being_Saved(forms::Application& app, forms::FileError error, const s
   return true;
 }
 
-void Report_Characters_Lost(forms::Application& app, const std::string& name) {
-  Report_File_Failure(app, "Some characters of " + name +
-                               " cannot be shown and became ?: saving the file writes ? in their place.");
+void Report_Characters_Lost(forms::Application& app, const std::string& name, Lost_Characters fate) {
+  const char* const where = fate == Lost_Characters::Saved_Back         ? ": saving the file writes ? in their place."
+                            : fate == Lost_Characters::In_Summary_Table ? " in the Summary File."
+                                                                        : ".";
+  Report_File_Failure(app, "Some characters of " + name + " cannot be shown and became ?" + where);
 }
 
 std::optional<Unfinished_Save> Unfinished_Save_Copy(forms::LineFiles& files, const forms::FilePath& file) {

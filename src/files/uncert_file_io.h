@@ -24,6 +24,8 @@ struct Budget_File_Lines {
   bool damaged = false;
   /// A character of a line read had no place in the code page and became "?".
   bool substituted = false;
+  /// The numbers (from 1) of the lines that had such a character.
+  std::vector<int> substituted_lines;
   /// The read stopped where the caller took no more lines, and the file goes
   /// on after them.
   bool rest_unread = false;
@@ -72,10 +74,19 @@ void Report_File_Failure(forms::Application& app, const std::string& message);
 /// `error` says so.
 bool Report_Being_Saved(forms::Application& app, forms::FileError error, const std::string& name);
 
+/// Where the "?" of a file read go on: into the file again when it is saved
+/// from what was read; nowhere, for a file the program never writes from what
+/// it read (an import, the options and filter files, whose saves write the
+/// program's own settings); into the summary table written from the file.
+enum class Lost_Characters { Saved_Back, Not_Written_Back, In_Summary_Table };
+
 /// A file read with characters that had no place in the code page, said once
-/// by the command that read it, after its work: a beep and the message, with
-/// the file's name as the command's other messages show it.
-void Report_Characters_Lost(forms::Application& app, const std::string& name);
+/// by the command that read it, after its work: a beep and "Some characters of
+/// " + the name + " cannot be shown and became ?", then ": saving the file
+/// writes ? in their place.", "." or " in the Summary File." by where they go
+/// on, with the file's name (or names) as the command's other messages show it.
+void Report_Characters_Lost(forms::Application& app, const std::string& name,
+                            Lost_Characters fate = Lost_Characters::Saved_Back);
 
 /// A save of a file that did not finish, as an open tells of it.
 struct Unfinished_Save {

@@ -3,6 +3,7 @@
 // clipboard, printer, file dialogs, outside programs, and the modal loop.
 // The headless backend logs and scripts them; the Qt backend makes them real.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/control.h"
@@ -47,6 +48,15 @@ struct LaunchRequest {
 };
 
 enum class LaunchStatus { Started, ProgramNotFound, FolderNotFound, Failed };
+
+/// What became of a start, and for a start that failed although the program
+/// file is there (no run permission, a missing interpreter, no program at
+/// all in the file) the system's words for why, in the code page.
+struct LaunchResult {
+  LaunchResult(LaunchStatus s = LaunchStatus::Started, std::string why = {}) : status(s), reason(std::move(why)) {}
+  LaunchStatus status;
+  std::string reason;
+};
 
 /// What the printing system says of its default printer.
 enum class PrinterState {
@@ -105,7 +115,7 @@ class Desktop {
   /// program's windows (the second press of a double click) is lost.
   int dialogs_opened() const { return dialogs_opened_; }
 
-  virtual LaunchStatus launch(const LaunchRequest& request) = 0;
+  virtual LaunchResult launch(const LaunchRequest& request) = 0;
   /// Brings a top-level window of another program to the front by its title.
   virtual bool activate_window(const std::string& title) = 0;
   /// Sends keystrokes to the active window of another program.

@@ -380,6 +380,7 @@ ReadResult LineFiles::read_line(int file_number, LineBytes bytes) {
   }
   std::string line;
   line.reserve(*length);
+  core::Line_End line_end = core::Line_End::End_Of_Text;
   for (;;) {
     const std::size_t end = f.buffer.find_first_of("\r\n", f.pos);
     const std::size_t stop = end == std::string::npos ? f.buffer.size() : end;
@@ -392,8 +393,12 @@ ReadResult LineFiles::read_line(int file_number, LineBytes bytes) {
     f.pos = stop;
     if (end != std::string::npos) {
       const bool cr = f.buffer[f.pos++] == '\r';
+      line_end = cr ? core::Line_End::Cr : core::Line_End::Lf;
       // CR LF is one end even when the LF comes in the next piece.
-      if (cr && f.fill() && f.buffer[f.pos] == '\n') ++f.pos;
+      if (cr && f.fill() && f.buffer[f.pos] == '\n') {
+        ++f.pos;
+        line_end = core::Line_End::Cr_Lf;
+      }
       break;
     }
     if (!f.fill()) break;
@@ -406,7 +411,7 @@ ReadResult LineFiles::read_line(int file_number, LineBytes bytes) {
   // Whatever the encoding, a NUL of the file is no character: it never
   // reaches a box, a cell or a file written from them.
   if (core::nuls_to_question_marks(line)) substituted = true;
-  return {std::move(line), FileError::None, substituted};
+  return {std::move(line), FileError::None, substituted, line_end};
 }
 
 bool LineFiles::eof(int file_number) const {

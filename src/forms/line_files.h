@@ -127,6 +127,10 @@ struct ReadResult {
   /// and became "?" (a "?" of the file itself is none), so saving it would
   /// lose it. A line read AsStored has only its NULs made "?" here.
   bool substituted = false;
+  /// How the line ended: CR LF, CR or LF, or the end of the file for a last
+  /// line without a break (what a spreadsheet text's cells need to tell a
+  /// row's end from a break inside a cell).
+  core::Line_End end = core::Line_End::End_Of_Text;
   bool ok() const { return error == FileError::None; }
 };
 

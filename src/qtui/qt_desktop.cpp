@@ -1,11 +1,6 @@
 #include "qtui/qt_desktop.h"
 
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <thread>
 #include <vector>
 
 #include <QApplication>
@@ -22,6 +17,7 @@
 #include <QTimer>
 
 #include "forms/application.h"
+#include "forms/program_start.h"
 #include "qtui/adapters/control_adapter.h"
 #include "qtui/file_dialog.h"
 #include "qtui/form_window.h"
@@ -193,28 +189,10 @@ forms::FileDialogResult QtDesktop::show_file_dialog(const forms::FileDialogReque
 }
 
 // The names are the file system's bytes and go to the program unchanged (a
-// name that is not UTF-8 could not pass through QString), from an argument
-// list, never through a shell. A thread waits for the program so that it
-// leaves no zombie behind.
-forms::LaunchStatus QtDesktop::launch(const forms::LaunchRequest& request) {
+// name that is not UTF-8 could not pass through QString).
+forms::LaunchResult QtDesktop::launch(const forms::LaunchRequest& request) {
   if (test_hooks.launch) return test_hooks.launch(request);
-  struct stat st;
-  if (!request.working_dir.empty() && (::stat(request.working_dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)))
-    return forms::LaunchStatus::FolderNotFound;
-  if (::stat(request.program.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return forms::LaunchStatus::ProgramNotFound;
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(request.program.c_str()));
-  for (const std::string& a : request.args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  if (!request.working_dir.empty()) posix_spawn_file_actions_addchdir_np(&actions, request.working_dir.c_str());
-  pid_t pid = 0;
-  const int failed = ::posix_spawn(&pid, request.program.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (failed != 0) return forms::LaunchStatus::Failed;
-  std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
-  return forms::LaunchStatus::Started;
+  return forms::start_program(request);
 }
 
 // ---- windows ----

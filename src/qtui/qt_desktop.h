@@ -43,7 +43,7 @@ struct DesktopTestHooks {
   /// find it on the screen and press its button from inside that loop.
   std::function<void(QMessageBox& box)> message_box_shown;
   /// Answers in place of starting an outside program.
-  std::function<forms::LaunchStatus(const forms::LaunchRequest& request)> launch;
+  std::function<forms::LaunchResult(const forms::LaunchRequest& request)> launch;
   /// The printing system's printers in place of those CUPS knows.
   std::function<SystemPrinters()> printers;
   /// A printer in place of the default one: takes a finished document (true: printed).
@@ -77,7 +77,7 @@ class QtDesktop : public forms::Desktop {
   void print_line(const std::string& line) override;
   void end_document() override;
 
-  forms::LaunchStatus launch(const forms::LaunchRequest& request) override;
+  forms::LaunchResult launch(const forms::LaunchRequest& request) override;
   bool activate_window(const std::string&) override { return false; }
   void send_keys(const std::string&, bool) override {}
 

@@ -78,7 +78,7 @@ void Form_Excel::Command_Filter_Open_Click() {
     list.set_list_index(*index);
     if (*index == -1) list.set_text("");  // a typed text was not kept
   }
-  if (substituted) Report_Characters_Lost(a, name);
+  if (substituted) Report_Characters_Lost(a, name, Lost_Characters::Not_Written_Back);
   Report_Unfinished_Save(a, name, unfinished);
 }
 

@@ -7,6 +7,7 @@
 #include "core/line_text.h"
 #include "files/budget_transfer.h"
 #include "files/uncert_file_io.h"
+#include "reports/excel_text_rows.h"
 #include "reports/form_excel.h"
 
 namespace quandor {
@@ -31,6 +32,23 @@ std::string Refusal_Message(const core::Filter_Verdict& v) {
     case core::Filter_Refusal::None: break;
   }
   return "";
+}
+
+// The texts of one type's rows, with what the import tells of them.
+struct Taken_Rows {
+  std::vector<std::string> lines;
+  std::vector<int> unclosed_quotes;  // grid rows, from 1
+  bool substituted = false;
+};
+
+Taken_Rows Take_Rows(const std::vector<core::Spreadsheet_Row>& rows) {
+  Taken_Rows taken;
+  for (const core::Spreadsheet_Row& row : rows) {
+    taken.lines.push_back(row.text);
+    if (row.unclosed_quote) taken.unclosed_quotes.push_back(static_cast<int>(taken.lines.size()));
+    taken.substituted = taken.substituted || row.marked;
+  }
+  return taken;
 }
 
 // Each cell through the grid's current cell, as the budget code writes them.
@@ -88,19 +106,23 @@ void Form_Excel::Command_Excel_Click() {
   const core::Import_Filter filter = Current_Filter();
   const core::Import_Row_Range a_wanted = core::Import_Rows_Wanted(filter.a_start, filter.a_rows);
   const core::Import_Row_Range b_wanted = core::Import_Rows_Wanted(filter.b_start, filter.b_rows);
-  bool substituted = false;
-  const auto a_lines = a.files.read_lines(answer.file, a_wanted.skip, a_wanted.count, nullptr, &substituted);
-  const auto b_lines =
-      a_lines ? a.files.read_lines(answer.file, b_wanted.skip, b_wanted.count, nullptr, &substituted) : std::nullopt;
+  const auto a_rows = Read_Excel_Text_Rows(a.files, answer.file, a_wanted.skip, a_wanted.count);
+  const auto b_rows = a_rows ? Read_Excel_Text_Rows(a.files, answer.file, b_wanted.skip, b_wanted.count) : std::nullopt;
   a.files.close_all();
-  const bool read = a_lines && b_lines;
+  const bool read = a_rows && b_rows;
+  bool substituted = false;
   std::string lost_correlations;
+  std::string unclosed_quotes;
   if (read) {
-    const core::Imported_Rows type_a = core::Import_Rows(*a_lines, filter.columns);
-    const core::Imported_Rows type_b = core::Import_Rows(*b_lines, filter.columns);
+    const Taken_Rows taken_a = Take_Rows(*a_rows);
+    const Taken_Rows taken_b = Take_Rows(*b_rows);
+    substituted = taken_a.substituted || taken_b.substituted;
+    const core::Imported_Rows type_a = core::Import_Rows(taken_a.lines, filter.columns);
+    const core::Imported_Rows type_b = core::Import_Rows(taken_b.lines, filter.columns);
     Write_Rows(main.Grid_Type_A, type_a.rows);
     Write_Rows(main.Grid_Type_B, type_b.rows);
     lost_correlations = core::Import_Correlation_Loss_Message(type_a.lost_correlations, type_b.lost_correlations);
+    unclosed_quotes = core::Import_Unclosed_Quote_Message(taken_a.unclosed_quotes, taken_b.unclosed_quotes);
   }
   a.unload(*this);
   // Said after the window has closed: the budget stays cleared, as the
@@ -110,11 +132,13 @@ void Form_Excel::Command_Excel_Click() {
     a.message("Excel Text File could not be read: " + answer.file.shown_name());
     return;
   }
-  if (substituted) Report_Characters_Lost(a, answer.file.shown_name());
-  // A correlation the budget cannot hold is not refused, but its loss is told.
-  if (!lost_correlations.empty()) {
+  if (substituted) Report_Characters_Lost(a, answer.file.shown_name(), Lost_Characters::Not_Written_Back);
+  // A correlation the budget cannot hold is not refused, but its loss is told;
+  // so is a line read as it stands for a quote that never closes.
+  for (const std::string& told : {lost_correlations, unclosed_quotes}) {
+    if (told.empty()) continue;
     a.beep();
-    a.message(lost_correlations);
+    a.message(told);
   }
 }
 

@@ -106,7 +106,12 @@ void Export_Spread_Sheet(New_MainForm& main) {
   settings.exclude_variances = main.Check_Variance.value() == 1;
   settings.headings_a = Headings_Of(main.Grid_Type_A);
   settings.headings_b = Headings_Of(main.Grid_Type_B);
-  if (!Write_App_Dir_File(a, kSpreadSheetFile, core::Spread_Sheet_Lines(Budget_From_Main(main), settings))) {
+  const core::Budget_Data budget = Budget_From_Main(main);
+  // The grids' current cells stay on the last cells the export read.
+  const int line_20 = core::Budget_Line_Count;
+  main.Grid_Type_A.set_current(line_20, core::Spread_Sheet_Last_Column_Read(budget.type_a.back(), settings));
+  main.Grid_Type_B.set_current(line_20, core::Spread_Sheet_Last_Column_Read(budget.type_b.back(), settings));
+  if (!Write_App_Dir_File(a, kSpreadSheetFile, core::Spread_Sheet_Lines(budget, settings))) {
     Report_Not_Written(a, kSpreadSheetFile);
     return;
   }
@@ -123,7 +128,7 @@ void Export_Spread_Sheet(New_MainForm& main) {
   excel.failure_message = "Check System File: Application Path & Application = ";
   excel.message_shows_command_line = true;
   excel.beep_on_failure = true;
-  if (Launch_Program(a, excel) == Launch_Outcome::Not_Found) return;
+  if (!Launched(Launch_Program(a, excel))) return;
 
   // The desktop decides what becomes of keystrokes meant for another program.
   for (std::string_view keys : core::Excel_Format_Keys) {

@@ -484,6 +484,11 @@ void Scenario_Runner::act(const Script_Line& line) {
   } else if (cmd == "window") {
     need(2);
     log.open_windows.insert(arg_text(line, 1));
+  } else if (cmd == "nostart") {
+    // nostart "NAME" "REASON": the program file NAME is there, but the system
+    // will not start it, for the reason given (no run permission, say).
+    need(3);
+    log.unstartable[disk_path_arg(line, 1)] = arg_text(line, 2);
   } else if (cmd == "clipboard") {
     // clipboard "TEXT": another program puts text on the clipboard.
     need(2);

@@ -195,6 +195,15 @@ TEST(ImportCorrelation, LossesAreListedByTypeAndLine) {
   EXPECT_EQ(core::Import_Correlation_Loss_Message({}, {}), "");
 }
 
+TEST(ImportUnclosedQuotes, AreListedByTypeAndLine) {
+  EXPECT_EQ(core::Import_Unclosed_Quote_Message({2}, {}),
+            "Quotes that open a cell and are never closed were read as they stand: Type A line 2.");
+  EXPECT_EQ(core::Import_Unclosed_Quote_Message({1, 4}, {3}),
+            "Quotes that open a cell and are never closed were read as they stand: Type A line 1, Type A line 4, "
+            "Type B line 3.");
+  EXPECT_EQ(core::Import_Unclosed_Quote_Message({}, {}), "");
+}
+
 TEST(PlaceImportLine, AddressesFieldsUpToFortyNineOnly) {
   std::string line;
   for (int k = 1; k <= 60; ++k) line += "f" + std::to_string(k) + "\t";

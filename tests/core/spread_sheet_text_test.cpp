@@ -123,4 +123,25 @@ TEST(Spread_Sheet_Text, EmptyBudgetGivesThirtyOneLines) {
   EXPECT_EQ(lines[30], "");
 }
 
+// Line 20 is read last; its cells are read up to the last one written, or,
+// for a line left out, up to the description its test reads.
+TEST(Spread_Sheet_Text, LastColumnReadOfLineTwenty) {
+  const struct {
+    core::Budget_Line line;
+    bool exclude_variances;
+    int column;
+  } rows[] = {
+      {{}, true, 1},
+      {{}, false, 1},
+      {{"   "}, true, 1},
+      {{"Drift", "0.8"}, true, 9},
+      {{"Drift", "0.8"}, false, 10},
+      {{"", "0.8"}, true, 9},
+      {{"Drift"}, false, 10},
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(core::Spread_Sheet_Last_Column_Read(row.line, Settings(row.exclude_variances)), row.column)
+        << test_names::quoted_list(row.line) << (row.exclude_variances ? " without" : " with") << " variances";
+}
+
 }  // namespace

@@ -16,16 +16,16 @@ TEST(QtDesktopTest, LaunchChecksTheFolderAndTheProgramFirst) {
   qtui::QtDesktop desktop;
   qtui_test::TempAppDir dir;
   forms::LaunchRequest missing_folder{"/bin/true", {}, dir.path() + "/no such folder"};
-  EXPECT_EQ(desktop.launch(missing_folder), forms::LaunchStatus::FolderNotFound);
+  EXPECT_EQ(desktop.launch(missing_folder).status, forms::LaunchStatus::FolderNotFound);
   forms::LaunchRequest missing_program{dir.path() + "/WRITE", {"UNCERT.TXT"}, dir.path()};
-  EXPECT_EQ(desktop.launch(missing_program), forms::LaunchStatus::ProgramNotFound);
+  EXPECT_EQ(desktop.launch(missing_program).status, forms::LaunchStatus::ProgramNotFound);
   forms::LaunchRequest folder_as_program{dir.path(), {}, dir.path()};
-  EXPECT_EQ(desktop.launch(folder_as_program), forms::LaunchStatus::ProgramNotFound);
+  EXPECT_EQ(desktop.launch(folder_as_program).status, forms::LaunchStatus::ProgramNotFound);
   // A program is started without a shell: the argument stays one argument.
   dir.write("tool.sh", "#!/bin/sh\nprintf '%s|' \"$@\" > out.txt\n");
   std::filesystem::permissions(dir.path() + "/tool.sh", std::filesystem::perms::owner_all);
   forms::LaunchRequest tool{dir.path() + "/tool.sh", {"a b; rm -rf x", "QD.Txt"}, dir.path()};
-  ASSERT_EQ(desktop.launch(tool), forms::LaunchStatus::Started);
+  ASSERT_EQ(desktop.launch(tool).status, forms::LaunchStatus::Started);
   std::string out;
   for (int i = 0; i < 500 && out.empty(); ++i) {
     desktop.pause(0.01);

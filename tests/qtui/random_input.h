@@ -72,7 +72,7 @@ class RandomInput : public QObject {
     hooks.launch = [this](const forms::LaunchRequest& request) {
       const auto status = static_cast<forms::LaunchStatus>(pick(4));
       RandomInputLog::instance().note("launch " + request.program + " -> " + std::to_string(static_cast<int>(status)));
-      return status;
+      return forms::LaunchResult(status, status == forms::LaunchStatus::Failed ? "Permission denied" : "");
     };
     hooks.print = [this](const std::vector<std::string>& lines) {
       const bool printed = pick(10) > 0;

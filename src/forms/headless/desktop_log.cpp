@@ -4,11 +4,13 @@
 
 namespace forms {
 
-LaunchStatus DesktopLog::record_launch(const LaunchRequest& request) {
+LaunchResult DesktopLog::record_launch(const LaunchRequest& request) {
   std::error_code ec;
   if (!request.working_dir.empty() && !std::filesystem::is_directory(request.working_dir, ec))
     return LaunchStatus::FolderNotFound;
   if (!std::filesystem::is_regular_file(request.program, ec)) return LaunchStatus::ProgramNotFound;
+  for (const auto& [program, reason] : unstartable)
+    if (std::filesystem::equivalent(program, request.program, ec)) return {LaunchStatus::Failed, reason};
   launches.push_back(request);
   return LaunchStatus::Started;
 }

@@ -4,6 +4,7 @@
 // (beeps, the pointer, printed lines, programs started, keystrokes sent). The
 // headless desktop keeps one; so does the Qt desktop of a scenario run, so
 // both fronts of a script read the same record.
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ struct DesktopLog {
   DefaultPrinter printer;
   /// Titles of other programs' windows that pretend to be open.
   std::set<std::string> open_windows;
+  /// Program files (as the file system names them) that are there but whose
+  /// start fails, with the system's words for why.
+  std::map<std::string, std::string> unstartable;
 
   // ---- what the program did ----
   int beeps = 0;
@@ -35,8 +39,9 @@ struct DesktopLog {
     pointer = p;
     pointers.push_back(p);
   }
-  /// A program is started only when it and its working folder exist, as on the desktop.
-  LaunchStatus record_launch(const LaunchRequest& request);
+  /// A program is started only when it and its working folder exist, as on
+  /// the desktop, and it is not one of the unstartable.
+  LaunchResult record_launch(const LaunchRequest& request);
   /// Brings a pretended window to the front; false when none has the title.
   bool record_activation(const std::string& title);
 };

@@ -49,7 +49,7 @@ class HeadlessDesktop : public Desktop, public DesktopLog {
   void print_line(const std::string& line) override { printed.push_back(line); }
   void end_document() override { ++documents; }
 
-  LaunchStatus launch(const LaunchRequest& request) override { return record_launch(request); }
+  LaunchResult launch(const LaunchRequest& request) override { return record_launch(request); }
   bool activate_window(const std::string& title) override { return record_activation(title); }
   void send_keys(const std::string& keys, bool) override { sent_keys.push_back(keys); }
 

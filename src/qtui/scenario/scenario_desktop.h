@@ -26,7 +26,7 @@ class ScenarioDesktop : public QtDesktop {
   void print_line(const std::string& line) override { log.printed.push_back(line); }
   void end_document() override { ++log.documents; }
 
-  forms::LaunchStatus launch(const forms::LaunchRequest& request) override { return log.record_launch(request); }
+  forms::LaunchResult launch(const forms::LaunchRequest& request) override { return log.record_launch(request); }
   bool activate_window(const std::string& title) override { return log.record_activation(title); }
   void send_keys(const std::string& keys, bool) override { log.sent_keys.push_back(keys); }
 

@@ -1,0 +1,117 @@
+// A spreadsheet text read from its file in every encoding the line-file layer
+// reads: a cell's line break stays in its row whichever way the file is
+// written, and each line says how it ended.
+#include "reports/excel_text_rows.h"
+#include "../test_case_names.h"
+#include "files_test_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The sheet: a quoted description with a lone LF inside, in a text
+// of CR LF rows (or LF rows, as Linux programs save it).
+std::string Sheet(const std::string& row_end) {
+  return "Repeat\t0.6\tum" + row_end + "\"Probe\nsecond line\"\t0.2\tum" + row_end + "Third\t0.3\tum" + row_end +
+         "B first\t0.4\tum" + row_end;
+}
+
+std::string Utf16(const std::string& ascii, bool big_endian, bool mark) {
+  std::string out = mark ? (big_endian ? "\xFE\xFF" : "\xFF\xFE") : "";
+  for (char c : ascii) {
+    out += big_endian ? '\0' : c;
+    out += big_endian ? c : '\0';
+  }
+  return out;
+}
+
+struct File_Case {
+  const char* what;
+  std::string bytes;
+};
+
+void PrintTo(const File_Case& c, std::ostream* os) { *os << c.what << ": " << test_names::quoted(c.bytes); }
+
+class ExcelTextFile : public testing::Test {
+ protected:
+  ExcelTextFile() : dir(files_test::Make_Temp_Dir()), files(std::make_unique<forms::LineFiles>(dir)) {}
+  ~ExcelTextFile() override {
+    files.reset();
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+  forms::FilePath Write(const std::string& bytes) {
+    std::ofstream(dir + "/sheet.txt", std::ios::binary) << bytes;
+    return forms::FilePath::on_disk(dir + "/sheet.txt");
+  }
+  std::vector<std::string> Rows(const forms::FilePath& file, std::size_t skip, std::size_t count) {
+    const auto rows = quandor::Read_Excel_Text_Rows(*files, file, skip, count);
+    EXPECT_TRUE(rows);
+    std::vector<std::string> texts;
+    if (rows)
+      for (const core::Spreadsheet_Row& row : *rows) texts.push_back(row.text);
+    return texts;
+  }
+
+  std::string dir;
+  std::unique_ptr<forms::LineFiles> files;
+};
+
+class ExcelTextRows : public ExcelTextFile, public testing::WithParamInterface<File_Case> {};
+
+TEST_P(ExcelTextRows, KeepACellsBreakInItsRow) {
+  const forms::FilePath file = Write(GetParam().bytes);
+  EXPECT_EQ(Rows(file, 0, 3),
+            (std::vector<std::string>{"Repeat\t0.6\tum", "Probe second line\t0.2\tum", "Third\t0.3\tum"}));
+  // The rows are counted as the sheet has them: Type B's fourth row is its own.
+  EXPECT_EQ(Rows(file, 3, 1), (std::vector<std::string>{"B first\t0.4\tum"}));
+  EXPECT_EQ(Rows(file, 4, 10), (std::vector<std::string>{}));
+  EXPECT_EQ(files->open_count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, ExcelTextRows,
+    testing::Values(File_Case{"UTF-8 with CR LF rows", Sheet("\r\n")}, File_Case{"UTF-8 with LF rows", Sheet("\n")},
+                    File_Case{"UTF-16 little-endian with CR LF rows", Utf16(Sheet("\r\n"), false, true)},
+                    File_Case{"UTF-16 big-endian with LF rows", Utf16(Sheet("\n"), true, true)},
+                    File_Case{"UTF-16 without a mark with CR LF rows", Utf16(Sheet("\r\n"), false, false)}),
+    test_names::named_by(&File_Case::what));
+
+// A CR LF whose LF comes in the next piece of the file read is still one end,
+// so the lone LF after it is a break inside its row.
+TEST_F(ExcelTextFile, ACrLfAcrossPiecesOfTheFileIsOneEnd) {
+  const std::string first(65535, 'a');
+  const forms::FilePath file = Write(first + "\r\nb\nc\r\n");
+  EXPECT_EQ(Rows(file, 0, 3), (std::vector<std::string>{first, "b c"}));
+  const forms::OpenResult opened = files->open(file, forms::FileMode::Input);
+  ASSERT_TRUE(opened.ok());
+  EXPECT_EQ(files->read_line(opened.file_number).end, core::Line_End::Cr_Lf);
+  EXPECT_EQ(files->read_line(opened.file_number).end, core::Line_End::Lf);
+  EXPECT_EQ(files->read_line(opened.file_number).end, core::Line_End::Cr_Lf);
+  files->close_all();
+  const forms::FilePath last = Write("a\rb");
+  const forms::OpenResult again = files->open(last, forms::FileMode::Input);
+  EXPECT_EQ(files->read_line(again.file_number).end, core::Line_End::Cr);
+  EXPECT_EQ(files->read_line(again.file_number).end, core::Line_End::End_Of_Text);
+  files->close_all();
+}
+
+TEST_F(ExcelTextFile, AFileThatCannotBeReadGivesNoRows) {
+  EXPECT_FALSE(quandor::Read_Excel_Text_Rows(*files, forms::FilePath::on_disk(dir + "/none.txt"), 0, 3));
+  // A line too long for any sheet spoils the rows it would be among; rows
+  // before it that are all the reader wants are read.
+  const forms::FilePath file = Write("\"a\nb\"\r\nc\r\n" + std::string(forms::Max_Line_Length + 1, 'x') + "\r\n");
+  EXPECT_FALSE(quandor::Read_Excel_Text_Rows(*files, file, 0, 3));
+  EXPECT_EQ(Rows(file, 0, 2), (std::vector<std::string>{"a b", "c"}));
+  EXPECT_EQ(files->open_count(), 0);
+}
+
+}  // namespace
