@@ -1,12 +1,15 @@
 #include "core/expanded_uncertainty.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "core/budget_line.h"
 #include "core/format_mask.h"
 #include "core/line_text.h"
 #include "core/number_text.h"
+#include "core/scaled_arithmetic.h"
 
 namespace core {
 
@@ -43,26 +46,42 @@ bool holds_number_beyond_range(const Budget_Lines& lines, bool normalize) {
   return false;
 }
 
-struct Sums {
-  double values = 0;
-  double std_uncerts = 0;
+// The numbers of one grid that its root-sum-squares take: the values, and
+// the standard uncertainties (normalised when asked). A normalised product
+// beyond the double range spoils them.
+struct Type_Numbers {
+  std::vector<double> values;
+  std::vector<double> std_uncerts;
+  bool beyond_range = false;
 };
 
-Sums type_sums(const Budget_Lines& lines, bool normalize) {
-  Sums sums;
+Type_Numbers type_numbers(const Budget_Lines& lines, bool normalize) {
+  Type_Numbers numbers;
   for (const auto& line : lines) {
     if (!Line_Counted(line)) continue;
-    if (auto x = line_value(line)) sums.values += *x * *x;
+    if (auto x = line_value(line)) numbers.values.push_back(*x);
     auto s = Whole_Number(line[kStdUncert]);
     if (!s) continue;
     if (normalize)
-      if (auto d = Whole_Number(line[kDiv])) *s *= *d;
-    sums.std_uncerts += *s * *s;
+      if (auto d = Whole_Number(line[kDiv])) {
+        const bool nonzero = *s != 0 && *d != 0;
+        *s *= *d;
+        numbers.beyond_range = numbers.beyond_range || Computed_Beyond_Range(*s, nonzero);
+      }
+    numbers.std_uncerts.push_back(*s);
   }
-  return sums;
+  return numbers;
 }
 
 }  // namespace
+
+Coverage_Factor Read_Coverage_Factor(std::string_view text) {
+  if (Whole_Number_Beyond_Range(text)) return {Coverage_Reading::Out_Of_Range, 0};
+  const std::optional<double> k = Whole_Number(text);
+  if (!k) return {Coverage_Reading::Not_A_Number, 0};
+  if (*k <= 0) return {Coverage_Reading::Not_Above_Zero, 0};
+  return {Coverage_Reading::Ok, *k};
+}
 
 Expanded_Result Compute_Expanded_Uncertainty(const Budget_Lines& type_a, const Budget_Lines& type_b,
                                              const std::string& k_text, bool normalize, int resolution_index) {
@@ -102,56 +121,76 @@ Expanded_Result Compute_Expanded_Uncertainty(const Budget_Lines& type_a, const B
   }
 
   // A coverage factor of 0 or less expands nothing: the budget has no k yet.
-  const std::optional<double> k = Whole_Number(k_text);
-  const bool k_beyond_range = Whole_Number_Beyond_Range(k_text);
-  if (!k_beyond_range && (!k || *k <= 0)) {
+  const Coverage_Factor k = Read_Coverage_Factor(k_text);
+  if (k.reading == Coverage_Reading::Not_A_Number || k.reading == Coverage_Reading::Not_Above_Zero) {
     result.check = Expanded_Check::No_Coverage_Factor;
     return result;
   }
-  if (k_beyond_range || holds_number_beyond_range(type_a, normalize) || holds_number_beyond_range(type_b, normalize)) {
+  if (k.reading == Coverage_Reading::Out_Of_Range || holds_number_beyond_range(type_a, normalize) ||
+      holds_number_beyond_range(type_b, normalize)) {
     result.check = Expanded_Check::Out_Of_Range;
     return result;
   }
 
-  const Sums a = type_sums(type_a, normalize);
-  const Sums b = type_sums(type_b, normalize);
+  const Type_Numbers a = type_numbers(type_a, normalize);
+  const Type_Numbers b = type_numbers(type_b, normalize);
+  if (a.beyond_range || b.beyond_range) {
+    result.check = Expanded_Check::Out_Of_Range;
+    return result;
+  }
 
   // Combined: never normalised; the pair's product P and its correlation r.
-  double value_sum = 0, std_sum = 0, product = 1;
+  // Every standard uncertainty is divided by one power of two first, so that
+  // no square or product of numbers far from 1 leaves the double range while
+  // u_c stays inside it; the quotient changes no digit.
+  std::vector<double> all_values;
+  struct Std_Entry {
+    double s;  // 0 for a line without one: it adds nothing to S, nor to P
+    bool correlated;
+  };
+  std::vector<Std_Entry> all_std;
   std::string r;
+  double largest = 0;
   for (const Budget_Lines* lines : grids)
     for (const auto& line : *lines) {
       if (!Line_Counted(line)) continue;
-      if (auto x = line_value(line)) value_sum += *x * *x;
-      const auto s = Whole_Number(line[kStdUncert]);
-      if (correlation_slot(line) >= 0) {
-        // A partner without a standard uncertainty adds nothing to S, so it
-        // adds nothing to the correlation term either.
-        product *= s ? *s : 0.0;
-        r = trim_blanks(line[kCor]);
-      }
-      if (s) std_sum += *s * *s;
+      if (auto x = line_value(line)) all_values.push_back(*x);
+      const double s = Whole_Number(line[kStdUncert]).value_or(0.0);
+      const bool correlated = correlation_slot(line) >= 0;
+      if (correlated) r = trim_blanks(line[kCor]);
+      all_std.push_back({s, correlated});
+      largest = std::max(largest, std::fabs(s));
     }
+  const int scale = Scale_Exponent(largest);
+  double std_sum = 0, product = 1;
+  for (const Std_Entry& e : all_std) {
+    const double scaled = std::ldexp(e.s, -scale);
+    if (e.correlated) product *= scaled;
+    std_sum += scaled * scaled;
+  }
   double radicand = std_sum;
   if (const auto rv = Whole_Number(r))
     for (double c : kCorrelations)
       if (*rv == c) radicand = std_sum + 2 * c * product;
   // |r| <= 1 keeps the radicand at or above zero; what is left below is rounding.
   if (radicand < 0 && radicand >= -1e-12 * std_sum) radicand = 0;
-  const double u_c = std::sqrt(radicand);
+  const double u_c = std::ldexp(std::sqrt(radicand), scale);
 
-  const double std_a = std::sqrt(a.std_uncerts), std_b = std::sqrt(b.std_uncerts);
+  const double std_a = Root_Sum_Square(a.std_uncerts), std_b = Root_Sum_Square(b.std_uncerts);
   // Each variance is the square of the unrounded root-sum-square above it.
   const double values[3][3] = {
-      {std::sqrt(a.values), std::sqrt(b.values), std::sqrt(value_sum)},
+      {Root_Sum_Square(a.values), Root_Sum_Square(b.values), Root_Sum_Square(all_values)},
       {std_a, std_b, u_c},
       {std_a * std_a, std_b * std_b, u_c * u_c},
   };
-  const double expanded = u_c * *k;
-  bool finite = std::isfinite(expanded);
-  for (const auto& row : values)
-    for (double v : row) finite = finite && std::isfinite(v);
-  if (!finite) {
+  const double expanded = u_c * k.k;
+  // A square or product of numbers that are not 0 is not 0: a 0 there, or a
+  // number with fewer digits than a double's, lies below the range.
+  bool beyond = Computed_Beyond_Range(expanded, u_c != 0);
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col)
+      beyond = beyond || Computed_Beyond_Range(values[row][col], row == 2 && values[1][col] != 0);
+  if (beyond) {
     result.check = Expanded_Check::Out_Of_Range;
     return result;
   }

@@ -4,6 +4,7 @@
 // correlated pair), the variances and the expanded uncertainty.
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "core/budget_data.h"
 
@@ -15,7 +16,7 @@ enum class Expanded_Check {
   Only_One_Correlated,  // one summed line alone at `correlation`
   More_Pairs_At,        // three or more summed lines at `correlation`
   More_Pairs,           // more than one pair over all correlation values
-  No_Coverage_Factor,   // the k text is not a number above 0
+  No_Coverage_Factor,   // the k text reads as no number above 0
   Out_Of_Range,         // k, a summed cell or a result is beyond a double
 };
 
@@ -29,6 +30,23 @@ struct Expanded_Result {
   /// The expanded uncertainty, formatted.
   std::string expanded;
 };
+
+/// How the text of a coverage factor reads. The coverage screen takes a k
+/// and the expanded uncertainty computes with it by this one rule, so no k
+/// is written that the computation could not read.
+enum class Coverage_Reading {
+  Ok,
+  Not_A_Number,    // not a number as a whole: "5-", "2e", ".", "*2", ""
+  Not_Above_Zero,  // 0 or less: it expands nothing
+  Out_Of_Range,    // a number no double holds: "1e999", "1e-400"
+};
+struct Coverage_Factor {
+  Coverage_Reading reading = Coverage_Reading::Not_A_Number;
+  double k = 0;  // when Ok
+};
+/// A number as a whole (outer blanks allowed, as Whole_Number reads every
+/// results cell) that is above 0.
+Coverage_Factor Read_Coverage_Factor(std::string_view text);
 
 /// Combines the lines of both budget grids. Only lines with an UNCERT take
 /// part; of them, the ones whose correlation reads 1, -1, 0.5 or -0.5 form

@@ -6,6 +6,7 @@
 
 #include "core/format_mask.h"
 #include "core/number_text.h"
+#include "core/scaled_arithmetic.h"
 
 namespace core {
 
@@ -62,7 +63,7 @@ Line_Evaluation Evaluate_Line(const Line_Entries& line, bool stddev_multiplies, 
     // A direct value is already a standard uncertainty: it is never rounded.
     const double s = Leading_Number(value);
     const double variance = s * s;
-    if (!std::isfinite(s) || !std::isfinite(variance)) return refused(Line_Check::Out_Of_Range);
+    if (Computed_Beyond_Range(variance, true)) return refused(Line_Check::Out_Of_Range);
     e.std_uncert = Number_Text(s);
     e.variance = Format_Resolution(variance, resolution_index);
     return e;
@@ -70,8 +71,15 @@ Line_Evaluation Evaluate_Line(const Line_Entries& line, bool stddev_multiplies, 
   const double u = Leading_Number(line.uncert);
   const double c = Leading_Number(line.sens);
   const double d = Leading_Number(line.div);
-  const double s = stddev_multiplies && is_stddev(line.units) ? (u * c) * d : (u * c) * (1 / d);
-  if (!std::isfinite(s)) return refused(Line_Check::Out_Of_Range);
+  // (u x c) x d, or (u x c) x (1 / d), no step leaving the range that the
+  // whole stays in. The sensitivity and the divisor are not 0 here, so only
+  // a value of 0 gives a standard uncertainty of 0: any other is a number too
+  // small to hold, never a 0 to show.
+  Scaled_Number scaled(u);
+  scaled *= c;
+  scaled *= stddev_multiplies && is_stddev(line.units) ? Scaled_Number(d) : Scaled_Number::Reciprocal(d);
+  const double s = scaled.value();
+  if (Computed_Beyond_Range(s, u != 0)) return refused(Line_Check::Out_Of_Range);
   e.std_uncert = Format_Resolution(s, resolution_index);
   // The variance is the square of the value as shown, so later sums see what
   // the user sees. A shown value without digits (a lone point) cannot be
@@ -82,9 +90,16 @@ Line_Evaluation Evaluate_Line(const Line_Entries& line, bool stddev_multiplies, 
     return e;
   }
   const double variance = *shown * *shown;
-  if (!std::isfinite(variance)) return refused(Line_Check::Out_Of_Range);
+  if (Computed_Beyond_Range(variance, *shown != 0)) return refused(Line_Check::Out_Of_Range);
   e.variance = Format_Resolution(variance, resolution_index);
   return e;
+}
+
+double Uncert_Value_From_Std(double s, double c, double divisor, bool divisor_multiplies) {
+  Scaled_Number value(s);
+  value /= c;
+  value *= divisor_multiplies ? Scaled_Number::Reciprocal(divisor) : Scaled_Number(divisor);
+  return value.value();
 }
 
 int Top_Row_For_Active_Line(int line_number) { return line_number <= 8 ? 1 : line_number - 1; }

@@ -23,7 +23,8 @@ enum class Line_Check {
   Sens_Zero,     // the sensitivity reads as 0
   Div_Zero,      // the divisor reads as 0
   Deg_Zero,      // the degrees of freedom read as 0 and do not begin with ">"
-  Out_Of_Range,  // the standard uncertainty or its square is beyond a double
+  Out_Of_Range,  // the standard uncertainty or its square is beyond a double:
+                 // too large, or not 0 and too small to hold all its digits
 };
 
 /// The required boxes, in the order they are tested.
@@ -42,6 +43,13 @@ struct Line_Evaluation {
 /// through the display resolution, and the variance is the square of the
 /// standard uncertainty as shown.
 Line_Evaluation Evaluate_Line(const Line_Entries& line, bool stddev_multiplies, int resolution_index);
+
+/// The uncertainty value whose line would give the standard uncertainty s:
+/// D x (s / c), where D is the divisor, or 1 / divisor when the divisor acts
+/// as a multiplier (the line evaluation turned round). No step leaves the
+/// range that the whole stays in; none of s, c and the divisor may be 0, so
+/// the value is never 0 and Computed_Beyond_Range(value, true) judges it.
+double Uncert_Value_From_Std(double s, double c, double divisor, bool divisor_multiplies);
 
 /// The top row that keeps active line n in view: 1 up to line 8, else the
 /// line above it.

@@ -1,5 +1,6 @@
 #include "core/number_text.h"
 
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -60,6 +61,7 @@ double compose(bool negative, const std::string& digits, long long power) {
 struct Leading_Reading {
   double value = 0.0;
   bool nonzero = false;
+  bool number = false;  // a digit leads, so the text begins with a number
 };
 
 Leading_Reading read_leading(std::string_view text) {
@@ -116,12 +118,10 @@ Leading_Reading read_leading(std::string_view text) {
       in.rewind(before_exponent);  // "1E" and "1E+" end at the 1
     }
   }
-  return {compose(negative, digits, power), !digits.empty()};
+  return {compose(negative, digits, power), !digits.empty(), true};
 }
 
-bool beyond_range(const Leading_Reading& reading) {
-  return !std::isfinite(reading.value) || (reading.value == 0.0 && reading.nonzero);
-}
+bool beyond_range(const Leading_Reading& reading) { return Computed_Beyond_Range(reading.value, reading.nonzero); }
 
 // The text of a number as a whole without its outer blanks and thousands
 // separators, or nullopt when the text is not one by its syntax.
@@ -162,6 +162,12 @@ std::optional<std::string> whole_number_text(std::string_view text) {
 }  // namespace
 
 double Leading_Number(std::string_view text) { return read_leading(text).value; }
+
+bool Number_Leads(std::string_view text) { return read_leading(text).number; }
+
+bool Number_Held(double value) { return value == 0.0 || (std::isfinite(value) && std::fabs(value) >= DBL_MIN); }
+
+bool Computed_Beyond_Range(double value, bool nonzero) { return !Number_Held(value) || (nonzero && value == 0.0); }
 
 bool Leading_Number_Beyond_Range(std::string_view text) { return beyond_range(read_leading(text)); }
 

@@ -14,11 +14,28 @@ namespace core {
 // std::isfinite. Linear in the length of the text, whatever it holds.
 double Leading_Number(std::string_view text);
 
-// Whether the number that begins a text is one no double holds: too large
-// (Leading_Number reads it as +-infinity) or nonzero and too small (it reads
-// as 0). Such a number the user typed, or a file held, is refused as out of
-// range rather than taken as infinity or 0. A text that begins with no number,
-// or with a zero however written ("0e999"), is not beyond the range.
+// Whether a text begins with a number (a digit, after an optional sign and
+// point): "5-" and "-.5" do, "*5", ".", "-" and "e5" do not.
+bool Number_Leads(std::string_view text);
+
+// The smallest magnitude a number may have and keep every digit of a double:
+// about 2.2E-308. Below it a double keeps fewer and fewer digits (1E-320 has
+// three left) and then none, so a nonzero number there is out of range, as
+// one past the largest double is.
+bool Number_Held(double value);  // 0, or finite and at least that size
+
+// Whether a computed value cannot be shown as the number it stands for: not
+// held (infinite, or nonzero below the smallest full-precision size), or 0
+// where the computation cannot be 0 (a product of nonzero factors): that 0
+// is a number too small for a double, never an answer of zero.
+bool Computed_Beyond_Range(double value, bool nonzero);
+
+// Whether the number that begins a text is one no double holds with all its
+// digits: too large (Leading_Number reads it as +-infinity) or nonzero and
+// too small (it reads as 0, or as a double of fewer digits). Such a number
+// the user typed, or a file held, is refused as out of range rather than
+// taken as infinity, 0 or a number it is not. A text that begins with no
+// number, or with a zero however written ("0e999"), is not beyond the range.
 bool Leading_Number_Beyond_Range(std::string_view text);
 
 // A text that must be a number as a whole (outer blanks and tabs, and commas
@@ -29,8 +46,9 @@ bool Leading_Number_Beyond_Range(std::string_view text);
 std::optional<double> Whole_Number(std::string_view text);
 
 // Whether a text is a number as a whole by its syntax and that number is
-// beyond the double range ("1e999", which Whole_Number refuses, and "1e-999",
-// which it reads as 0): a cell that holds one is out of range, not text.
+// beyond the double range as Leading_Number_Beyond_Range judges it ("1e999",
+// which Whole_Number refuses, and "1e-999", which it reads as 0): a cell that
+// holds one is out of range, not text.
 bool Whole_Number_Beyond_Range(std::string_view text);
 
 // The plain text of a number: 15 significant digits, no trailing zeros,

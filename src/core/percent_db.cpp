@@ -5,6 +5,7 @@
 #include "core/format_mask.h"
 #include "core/line_text.h"
 #include "core/number_text.h"
+#include "core/scaled_arithmetic.h"
 
 namespace core {
 
@@ -51,9 +52,21 @@ bool Percent_Mode_Uses_Y(int mode) { return mode >= 1 && mode <= 3; }
 
 double Percent_Answer(int mode, double x, double y) {
   switch (mode) {
-    case 1: return (x * y) / 100;
+    case 1: {
+      // (x x y) / 100 and (y / x) x 100 without a first step that leaves the
+      // range the answer stays in (1E300 x 1E9 / 100 is 1E307).
+      Scaled_Number product(x);
+      product *= y;
+      product /= 100;
+      return product.value();
+    }
     case 2: return ((y - x) / x) * 100;
-    case 3: return (y / x) * 100;
+    case 3: {
+      Scaled_Number ratio(y);
+      ratio /= x;
+      ratio *= 100;
+      return ratio.value();
+    }
     case 4: return ten_to_minus_one(x / 10) * 100;
     case 5: return 10 * log10_one_plus(x / 100);
     case 6: return ten_to_minus_one(x / 20) * 100;
@@ -80,21 +93,24 @@ std::string Percent_Answer_Text(int mode, double answer) {
 Percent_Result Percent_Compute(int mode, std::string_view x_text, std::string_view y_text) {
   const std::string x_trimmed = trim_blanks(x_text);
   if (x_trimmed.empty()) return {Percent_Error::X_Required, {}};
+  // An entry no double holds (too large, or not 0 and too small: "1E-400"
+  // would read as 0 and be called zero) is refused before its zero check.
+  if (Leading_Number_Beyond_Range(x_text)) return {Percent_Error::X_Out_Of_Range, {}};
   const double x = Leading_Number(x_text);
   if (x == 0) return {Percent_Error::X_Zero, {}};
   double y = 0;
   if (Percent_Mode_Uses_Y(mode)) {
     if (trim_blanks(y_text).empty()) return {Percent_Error::Y_Required, {}};
+    if (Leading_Number_Beyond_Range(y_text)) return {Percent_Error::Y_Out_Of_Range, {}};
     y = Leading_Number(y_text);
     if (y == 0) return {Percent_Error::Y_Zero, {}};
   }
   if (mode >= 9 && mode <= 11 && x_trimmed.front() == '-') return {Percent_Error::Negative_Magnitude, {}};
-  // An entry written beyond the double's range reads as infinite; an answer
-  // that overflows or meets log(0) is not finite. Neither is shown.
-  if (!std::isfinite(x) || !std::isfinite(y)) return {Percent_Error::Out_Of_Range, {}};
+  // An answer that overflows or meets log(0) is not finite; one that is not 0
+  // but too small for a double to hold with all its digits is no answer
+  // either. Neither is shown.
   const double answer = Percent_Answer(mode, x, y);
-  if (!std::isfinite(answer)) return {Percent_Error::Out_Of_Range, {}};
-  if (answer == 0 && !Percent_Answer_Can_Be_Zero(mode, x, y)) return {Percent_Error::Out_Of_Range, {}};
+  if (Computed_Beyond_Range(answer, !Percent_Answer_Can_Be_Zero(mode, x, y))) return {Percent_Error::Out_Of_Range, {}};
   return {Percent_Error::None, Percent_Answer_Text(mode, answer)};
 }
 

@@ -17,9 +17,11 @@ enum class Percent_Error {
   X_Required,        // X empty after trimming blanks
   X_Zero,            // X reads as 0 (also a text with no leading number)
   Y_Required,        // modes 1 to 3: Y empty
+  X_Out_Of_Range,    // X is a number no double holds ("1E999", "1E-400")
   Y_Zero,            // modes 1 to 3: Y reads as 0
+  Y_Out_Of_Range,    // modes 1 to 3: Y is a number no double holds
   Negative_Magnitude,  // modes 9 to 11: X begins with "-"
-  Out_Of_Range,      // an entry, a step or the answer leaves the range of a double
+  Out_Of_Range,      // a step or the answer leaves the range of a double
 };
 
 struct Percent_Result {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/number_text.h"
+#include "core/scaled_arithmetic.h"
 
 namespace core {
 
@@ -38,32 +40,40 @@ Sample_Stats_Result Sample_Statistics(const Meas_Readings& readings) {
   // (0.1 three times gives a mean of 0.10000000000000002) that shows as a
   // standard deviation of 1.7E-17.
   s.mean = s.min == s.max ? s.min : sum / s.n;
-  double squares = 0;
-  for (const std::string& text : readings) {
-    if (text.empty()) continue;
-    const double d = Leading_Number(text) - s.mean;
-    squares += d * d;
-  }
-  s.std_dev = std::sqrt(squares / (s.n - 1));
+  // The deviations of readings close together square below the smallest
+  // double (1E-200 and 2E-200 differ by 1E-200): taken as they stand they
+  // would give a spread of 0. They are squared divided by a power of two
+  // near the largest of them, which changes no digit of the result.
+  std::vector<double> deviations;
+  for (const std::string& text : readings)
+    if (!text.empty()) deviations.push_back(Leading_Number(text) - s.mean);
+  const int scale = Scale_Exponent(deviations);
+  s.std_dev = std::ldexp(std::sqrt(Scaled_Square_Sum(deviations, scale) / (s.n - 1)), scale);
   s.variance = s.std_dev * s.std_dev;
-  // Such a reading, or readings whose squares pass the double range, leave
-  // nothing that could be shown as a number.
-  if (!in_range || !std::isfinite(s.mean) || !std::isfinite(s.std_dev) || !std::isfinite(s.variance))
+  // Such a reading, or readings whose squares pass the double range, or a
+  // spread or variance below the smallest number a double holds with all its
+  // digits (readings that differ are never 0 apart), leave nothing that could
+  // be shown as the number it is.
+  const bool spread = s.min != s.max;
+  if (!in_range || Computed_Beyond_Range(s.mean, false) ||
+      Computed_Beyond_Range(s.std_dev, spread) || Computed_Beyond_Range(s.variance, spread))
     r.error = Stats_Error::Out_Of_Range;
   return r;
 }
 
 std::optional<double> Coefficient_Of_Variation(double std_dev, double mean) {
   if (mean == 0) return std::nullopt;
-  const double cv = std_dev / mean * 100;
-  if (!std::isfinite(cv)) return std::nullopt;
-  return cv;
+  Scaled_Number cv(std_dev);
+  cv /= mean;
+  cv *= 100;
+  if (Computed_Beyond_Range(cv.value(), std_dev != 0)) return std::nullopt;
+  return cv.value();
 }
 
 std::optional<double> Standard_Error(double std_dev, double n) {
   if (!(n > 0) || !std::isfinite(n)) return std::nullopt;
   const double e = std_dev / std::sqrt(n);
-  if (!std::isfinite(e)) return std::nullopt;
+  if (Computed_Beyond_Range(e, std_dev != 0)) return std::nullopt;
   return e;
 }
 

@@ -17,7 +17,7 @@ enum class Stats_Error {
   None,
   No_Readings,   // no box holds a reading
   One_Reading,   // one reading has no spread
-  Out_Of_Range,  // a reading (too large, or nonzero and too small), or a sum of them, is beyond the double range
+  Out_Of_Range,  // a reading (too large, or nonzero and too small), or a result, is beyond the double range
 };
 
 struct Sample_Stats {
@@ -40,11 +40,12 @@ Sample_Stats_Result Sample_Statistics(const Meas_Readings& readings);
 
 /// Coefficient of variation in percent, s / mean x 100, from the computed
 /// values (not their shown texts, which a format may have rounded to nothing);
-/// nullopt when the mean is zero or the quotient is not finite.
+/// nullopt when the mean is zero or the quotient lies beyond the double range.
 std::optional<double> Coefficient_Of_Variation(double std_dev, double mean);
 
 /// Standard error of the mean, s / sqrt(N), from the computed s; nullopt
-/// when N is not a positive finite number.
+/// when N is not a positive finite number, or the quotient lies beyond the
+/// double range (too large, or not 0 and too small to hold).
 std::optional<double> Standard_Error(double std_dev, double n);
 
 /// What the statistics text holds: the reading parts chosen and the nine

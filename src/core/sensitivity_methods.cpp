@@ -59,10 +59,14 @@ std::optional<Sen_Result> Check_Finite(double value, int box) {
 }
 
 // A zero coefficient would take the line out of the budget; the line's own
-// computation refuses it too, but only here can the entries be mended.
-Sen_Result Finish(double coefficient, int box) {
+// computation refuses it too, but only here can the entries be mended. Only
+// where the formula is 0 for these entries is a 0 a zero coefficient; any
+// other 0, or a coefficient with fewer digits than a double's, is one too
+// small to hold, which the line would refuse as out of range.
+Sen_Result Finish(double coefficient, int box, bool formula_is_zero = false) {
     if (!std::isfinite(coefficient)) return Refuse(Sen_Error::No_Finite_Result, box);
-    if (coefficient == 0) return Refuse(Sen_Error::Coefficient_Zero, box);
+    if (coefficient == 0 && formula_is_zero) return Refuse(Sen_Error::Coefficient_Zero, box);
+    if (Computed_Beyond_Range(coefficient, true)) return Refuse(Sen_Error::Coefficient_Out_Of_Range, box);
     return {Sen_Error::None, Format_Sensitivity(coefficient), 0};
 }
 
@@ -99,7 +103,7 @@ Sen_Result Experimental(const std::array<std::string, 4>& boxes) {
     if (change_y == 0) return Refuse(Sen_Error::No_Finite_Result, 2);
     // Equal changes mean a coefficient of exactly 1.
     if (change_y == change_x) return {Sen_Error::None, "1", 0};
-    return Finish(change_x / change_y, 2);
+    return Finish(change_x / change_y, 2, change_x == 0);
 }
 
 // dY/dX at X divided by sqrt(N); every intermediate must stay finite too.
@@ -122,7 +126,10 @@ Sen_Result Partial_Derivative(Sen_Method method, const std::array<std::string, 4
         case Sen_Method::Square: inner = 2 * x; break;
         case Sen_Method::Natural_Log: inner = x * root_n; break;
         case Sen_Method::Ratio: inner = (1 + x) * (1 + x) * root_n; break;
-        case Sen_Method::Square_Root: inner = 2 * std::sqrt(x * n); break;
+        case Sen_Method::Square_Root:
+            // x x N may leave the range its square root stays in (1E-200 x 1E-200).
+            inner = !Computed_Beyond_Range(x * n, true) ? 2 * std::sqrt(x * n) : 2 * (std::sqrt(x) * root_n);
+            break;
         case Sen_Method::Exponential: inner = std::exp(x); break;
         default: return Refuse(Sen_Error::No_Finite_Result, 1);
     }
@@ -182,6 +189,8 @@ std::string_view Sen_Message(Sen_Error error) {
         case Sen_Error::No_Finite_Result: return "No finite Sensitivity Coefficient for these entries.";
         // The main window's own words for the same refusal.
         case Sen_Error::Coefficient_Zero: return "Sensitivity can not equal zero.";
+        case Sen_Error::Coefficient_Out_Of_Range:
+            return "Computed value out of range - check Sensitivity Coefficient entries.";
     }
     return "";
 }
@@ -234,7 +243,9 @@ Sen_Result Compute_Method(Sen_Method method, const std::array<std::string, 4>& b
 Sen_Result Sen_Compute(Sen_Method method, const std::array<std::string, 4>& boxes) {
     Sen_Result result = Compute_Method(method, boxes);
     // No single box is to blame when the formula has no usable value; the user starts again at the first.
-    if (result.error == Sen_Error::No_Finite_Result || result.error == Sen_Error::Coefficient_Zero) result.focus_box = 1;
+    if (result.error == Sen_Error::No_Finite_Result || result.error == Sen_Error::Coefficient_Zero ||
+        result.error == Sen_Error::Coefficient_Out_Of_Range)
+        result.focus_box = 1;
     return result;
 }
 

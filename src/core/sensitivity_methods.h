@@ -63,7 +63,8 @@ enum class Sen_Error {
     Count_Zero,
     Value_Out_Of_Range,           // a box's number is beyond the double range
     No_Finite_Result,             // the formula has no finite real value (or none at all: 0/0)
-    Coefficient_Zero,             // the coefficient comes out as 0, exactly or below the double range
+    Coefficient_Zero,             // the formula gives 0 for these entries
+    Coefficient_Out_Of_Range,     // the coefficient is not 0 but too small for a double to hold
 };
 
 // The method of an option index 0..3, 5..12; nullopt for 4 and any other index.

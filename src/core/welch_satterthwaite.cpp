@@ -1,40 +1,67 @@
 #include "core/welch_satterthwaite.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/format_mask.h"
 #include "core/number_text.h"
+#include "core/scaled_arithmetic.h"
 
 namespace core {
 
 namespace {
+double fourth_power(double u) { return (u * u) * (u * u); }
+
 constexpr double kMany_Degrees = 10000;  // a ">" text and a zero percent
 constexpr double kShown_Limit = 100;     // above it only ">100" is shown
 const char* const kAbove_Limit = ">100";
 
-double fourth_power(double u) { return (u * u) * (u * u); }
+// The lines of one type that bring a standard uncertainty, each with the
+// degrees of freedom of its term. The fourth powers are taken of the
+// uncertainties divided by one power of two near the largest of them: a
+// fourth power of 1E-80 (1E-320) or of 1E80 lies beyond a double, their
+// quotients do not, and the quotient of the two sums, the effective degrees
+// of freedom, is the same at any scale.
+struct Lines {
+  struct Line {
+    double u;
+    double degrees;
+  };
+  std::vector<Line> lines;
+  bool beyond_range = false;  // a standard uncertainty no double holds ("1E-400")
 
-// One sum of terms, and the sum of the squares of the lines' standard
-// uncertainties. A divisor that is not positive leaves the term out: no line
-// can bring fewer than no degrees of freedom, and a negative term would pull
-// the sum, and with it the result, below zero; the line's uncertainty still
-// counts in the squares, as the budget's root-sum-square counts it. A term or
-// sum beyond a number spoils the sum, which is refused rather than shown.
-struct Sum {
-  double value = 0;
-  double squares = 0;
-  bool spoiled = false;
-  void add(double u_text_value, double degrees) {
-    squares += u_text_value * u_text_value;
-    const double u4 = fourth_power(u_text_value);
-    if (!std::isfinite(u4)) {
-      spoiled = true;
-      return;
+  void add(std::string_view u_text, double degrees) {
+    beyond_range = beyond_range || Leading_Number_Beyond_Range(u_text);
+    lines.push_back({Leading_Number(u_text), degrees});
+  }
+  // A divisor that is not positive leaves the term out: no line can bring
+  // fewer than no degrees of freedom, and a negative term would pull the sum,
+  // and with it the result, below zero; the line's uncertainty still counts
+  // in the squares, as the budget's root-sum-square counts it.
+  static bool brings_term(const Line& line) { return line.degrees > 0 && !std::isinf(line.degrees); }
+  double largest_with_term() const {
+    double largest = 0;
+    for (const Line& line : lines)
+      if (brings_term(line)) largest = std::max(largest, std::fabs(line.u));
+    return largest;
+  }
+  // The sum of the terms, every u divided by 2^scale; not finite when a term
+  // or the sum lies beyond a double.
+  double terms(int scale) const {
+    double sum = 0;
+    for (const Line& line : lines)
+      if (brings_term(line)) sum += fourth_power(std::ldexp(line.u, -scale)) / line.degrees;
+    return sum;
+  }
+  // The sum of the squares of every u divided by 2^scale.
+  double squares(int scale) const {
+    double sum = 0;
+    for (const Line& line : lines) {
+      const double u = std::ldexp(line.u, -scale);
+      sum += u * u;
     }
-    if (!(degrees > 0) || std::isinf(degrees)) return;
-    const double term = u4 / degrees;
-    value += term;
-    if (!std::isfinite(term) || !std::isfinite(value)) spoiled = true;
+    return sum;
   }
 };
 }  // namespace
@@ -60,49 +87,60 @@ std::string Ws_Result_Text(double nu_eff) {
 
 Ws_Dof_Outcome Compute_Welch_Satterthwaite(const Ws_Inputs& in) {
   Ws_Dof_Outcome out;
-  Sum a, b;
+  Lines a, b;
   for (const Ws_Line& line : in.type_a) {
     if (line.std_uncert.empty()) continue;
     double nu = Ws_Type_A_Degrees(line.second);
     if (in.population) nu -= 1;
-    a.add(Leading_Number(line.std_uncert), nu);
+    a.add(line.std_uncert, nu);
   }
   for (int i = 0; i < kWs_Lines; ++i) {
     const Ws_Line& line = in.type_b[static_cast<std::size_t>(i)];
     if (line.std_uncert.empty()) continue;
     Ws_Rel_Degrees d = Ws_Type_B_Degrees(line.second);
-    b.add(Leading_Number(line.std_uncert), d.value);
+    b.add(line.std_uncert, d.value);
     out.rel_degrees[static_cast<std::size_t>(i)] = std::move(d.text);
   }
-  out.sum_a = a.value;
-  out.sum_b = b.value;
+  const int scale_a = Scale_Exponent(a.largest_with_term());
+  const int scale_b = Scale_Exponent(b.largest_with_term());
+  // The sums as they stand, for whoever reads them; the result uses the scaled ones.
+  out.sum_a = std::ldexp(a.terms(scale_a), 4 * scale_a);
+  out.sum_b = std::ldexp(b.terms(scale_b), 4 * scale_b);
 
-  // u^4 of the chosen uncertainty. A type's own comes from its lines, not
-  // from the results, which "Normalize" shows multiplied by each divisor.
+  // u^4 of the chosen uncertainty and the sum of the terms, at one scale. A
+  // type's own u comes from its lines, not from the results, which
+  // "Normalize" shows multiplied by each divisor.
   double u4 = 0, sum = 0;
   switch (in.choice) {
     case Ws_Choice::Type_A:
-      if (a.spoiled) return out.error = Ws_Error::Out_Of_Range, out;
-      if (a.value == 0) return out.error = Ws_Error::No_Type_A, out;
-      u4 = a.squares * a.squares, sum = a.value;
+      sum = a.terms(scale_a);
+      if (a.beyond_range || !std::isfinite(sum)) return out.error = Ws_Error::Out_Of_Range, out;
+      if (sum == 0) return out.error = Ws_Error::No_Type_A, out;
+      u4 = a.squares(scale_a) * a.squares(scale_a);
       break;
     case Ws_Choice::Type_B:
-      if (b.spoiled) return out.error = Ws_Error::Out_Of_Range, out;
-      if (b.value == 0) return out.error = Ws_Error::No_Type_B, out;
-      u4 = b.squares * b.squares, sum = b.value;
+      sum = b.terms(scale_b);
+      if (b.beyond_range || !std::isfinite(sum)) return out.error = Ws_Error::Out_Of_Range, out;
+      if (sum == 0) return out.error = Ws_Error::No_Type_B, out;
+      u4 = b.squares(scale_b) * b.squares(scale_b);
       break;
-    case Ws_Choice::Combined:
-      if (a.spoiled || b.spoiled) return out.error = Ws_Error::Out_Of_Range, out;
-      sum = a.value + b.value;
+    case Ws_Choice::Combined: {
+      const int scale = Scale_Exponent(std::max(a.largest_with_term(), b.largest_with_term()));
+      sum = a.terms(scale) + b.terms(scale);
+      if (a.beyond_range || b.beyond_range || in.u_combined_beyond_range || !std::isfinite(sum))
+        return out.error = Ws_Error::Out_Of_Range, out;
       if (sum == 0) return out.error = Ws_Error::No_Values, out;
       // Without the combined uncertainty (results not yet computed, or a file
       // that holds none) the quotient would be a bare 0, not degrees of freedom.
       if (in.u_combined == 0) return out.error = Ws_Error::No_Combined_Uncert, out;
-      u4 = fourth_power(in.u_combined);
+      u4 = fourth_power(std::ldexp(in.u_combined, -scale));
       break;
+    }
   }
+  // Terms exist, so u is not 0 (a type's u holds its lines' squares): a
+  // result of 0, or of fewer digits than a double's, lies below the range.
   const double nu_eff = u4 / sum;
-  if (!std::isfinite(nu_eff)) return out.error = Ws_Error::Out_Of_Range, out;
+  if (Computed_Beyond_Range(nu_eff, true)) return out.error = Ws_Error::Out_Of_Range, out;
   out.nu_eff = nu_eff;
   out.result_text = Ws_Result_Text(nu_eff);
   return out;

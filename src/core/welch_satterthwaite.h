@@ -46,6 +46,8 @@ struct Ws_Inputs {
   /// lines alone cannot give. The Type A and Type B uncertainties come from
   /// the lines themselves.
   double u_combined = 0;
+  /// The text it was read from is a number no double holds ("1E-400" reads as 0).
+  bool u_combined_beyond_range = false;
 };
 
 enum class Ws_Error {
@@ -53,7 +55,7 @@ enum class Ws_Error {
   No_Type_A,     // "Type A" chosen and no Type A term
   No_Type_B,     // "Type B" chosen and no Type B term
   No_Values,     // "Combined" and no term at all
-  Out_Of_Range,  // a fourth power or the result lies beyond a number
+  Out_Of_Range,  // a standard uncertainty, a sum or the result lies beyond a number
   // Terms exist, but the combined uncertainty to divide is 0.
   No_Combined_Uncert,
 };
@@ -74,8 +76,13 @@ struct Ws_Dof_Outcome {
 /// standard uncertainties (every line with one, as the budget sums them),
 /// so the terms and the whole come from the same figures whatever the
 /// results show; "Combined" divides `u_combined`.
-/// Refusals, in the order they are checked: a sum beyond a number, no term
-/// for the chosen option, a zero combined uncertainty to divide.
+/// The fourth powers are taken of the standard uncertainties divided by a
+/// power of two near the largest that brings a term, so the result is the
+/// same at any scale (1E-80 as 1 as 1E80).
+/// Refusals, in the order they are checked: a standard uncertainty or a sum
+/// beyond a number, no term for the chosen option, a zero combined
+/// uncertainty to divide; then a result beyond a number (too large, or not
+/// 0 and too small to hold).
 Ws_Dof_Outcome Compute_Welch_Satterthwaite(const Ws_Inputs& in);
 
 /// ">100" above 100, else "###.000": 12.3456 -> "12.346", 100 -> "100.000", 0.5 -> ".500".

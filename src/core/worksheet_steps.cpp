@@ -5,6 +5,7 @@
 #include "core/key_filter.h"
 #include "core/line_text.h"
 #include "core/number_text.h"
+#include "core/scaled_arithmetic.h"
 
 namespace core {
 
@@ -28,7 +29,13 @@ double compute(int op, double a, double b) {
     case kSubtract: return a - b;
     case kMultiply: return a * b;
     case kDivide: return a / b;
-    case kPercentage: return (a * 0.01) * b;
+    case kPercentage: {
+      // (a x 0.01) x b without a first step below the range that the whole stays in.
+      Scaled_Number percent(a);
+      percent *= 0.01;
+      percent *= b;
+      return percent.value();
+    }
     case kSquared: return std::pow(a, 2);
     case kCubed: return std::pow(a, 3);
     case kSqrt: return std::sqrt(a);
@@ -37,6 +44,20 @@ double compute(int op, double a, double b) {
     case kLn: return std::log(a);
     case kNegate: return a * -1;
     default: return a + b;
+  }
+}
+
+// Whether the operation's result cannot be 0 for these elements: then a 0 is
+// a number too small for a double. A sum, a difference and a logarithm can
+// be 0 indeed.
+bool result_is_nonzero(int op, double a, double b) {
+  switch (op) {
+    case kAdd:
+    case kSubtract:
+    case kLog10:
+    case kLn: return false;
+    case kMultiply: return a != 0 && b != 0;
+    default: return a != 0;
   }
 }
 }  // namespace
@@ -51,29 +72,43 @@ int Ws_Op_By_Symbol(std::string_view symbol, int elements) {
   return -1;
 }
 
-namespace {
-// The box text whose leading number a designation takes: a step's result, a
-// variable's value by designator or by name; none for a typed number.
-const std::string* designated_text(const std::string& text, const Ws_Sources& sources) {
-  for (int n = 1; n <= kWs_Steps; ++n)
-    if (text == "Step " + std::to_string(n)) return &sources.results[static_cast<std::size_t>(n - 1)];
-  for (int n = 1; n <= kWs_Variables; ++n)
-    if (text == "V" + std::to_string(n)) return &sources.values[static_cast<std::size_t>(n - 1)];
-  // An empty name box means an unnamed variable, never a name that a box of blanks matches.
-  for (std::size_t i = 0; i < sources.names.size(); ++i)
-    if (!sources.names[i].empty() && text == sources.names[i]) return &sources.values[i];
-  return nullptr;
+Ws_Element Ws_Resolve_Element(std::string_view box_text, const Ws_Sources& sources) {
+  const std::string text = trim_blanks(box_text);
+  Ws_Element e;
+  const std::string* designated = nullptr;
+  for (int n = 1; n <= kWs_Steps && !designated; ++n)
+    if (text == "Step " + std::to_string(n)) {
+      e.source = Ws_Source::Step;
+      e.index = n - 1;
+      designated = &sources.results[static_cast<std::size_t>(n - 1)];
+    }
+  for (int n = 1; n <= kWs_Variables && !designated; ++n)
+    if (text == "V" + std::to_string(n)) {
+      e.source = Ws_Source::Variable;
+      e.index = n - 1;
+      designated = &sources.values[static_cast<std::size_t>(n - 1)];
+    }
+  // A name matches whatever blanks stand around it, in the box or in the
+  // element; a name box of blanks alone is an unnamed variable.
+  for (std::size_t i = 0; i < sources.names.size() && !designated; ++i) {
+    const std::string name = trim_blanks(sources.names[i]);
+    if (!name.empty() && text == name) {
+      e.source = Ws_Source::Variable;
+      e.index = static_cast<int>(i);
+      designated = &sources.values[i];
+    }
+  }
+  const std::string_view number_text = designated ? std::string_view(*designated) : std::string_view(text);
+  e.value = Leading_Number(number_text);
+  e.beyond_range = Leading_Number_Beyond_Range(number_text);
+  // A typed number is made of the element box's numeric keys and begins
+  // with a number; anything else is a name that no variable holds.
+  e.not_found = !designated && !text.empty() && (!typed_text_passes(text, Key_Filter::Plain) || !Number_Leads(text));
+  return e;
 }
-}  // namespace
 
 double Ws_Element_Value(std::string_view box_text, const Ws_Sources& sources) {
-  const std::string* source = designated_text(trim_blanks(box_text), sources);
-  return Leading_Number(source ? std::string_view(*source) : box_text);
-}
-
-bool Ws_Names_No_Variable(std::string_view box_text, const Ws_Sources& sources) {
-  const std::string text = trim_blanks(box_text);
-  return designated_text(text, sources) == nullptr && !typed_text_passes(text, Key_Filter::Plain);
+  return Ws_Resolve_Element(box_text, sources).value;
 }
 
 Ws_Outcome Ws_Evaluate(int operation, std::string_view first_text, std::string_view second_text,
@@ -81,36 +116,34 @@ Ws_Outcome Ws_Evaluate(int operation, std::string_view first_text, std::string_v
   Ws_Outcome out;
   const int op = operation >= 0 && operation < kWs_Operations ? operation : kAdd;
   const bool two = Ws_Op(op).elements == 2;
-  if (first_text.empty()) {
-    out.refusal = Ws_Refusal::First_Required;
+  auto refuse = [&out](Ws_Refusal refusal) {
+    out.refusal = refusal;
     return out;
-  }
-  if (two && second_text.empty()) {
-    out.refusal = Ws_Refusal::Second_Required;
-    return out;
-  }
-  out.first = Ws_Element_Value(first_text, sources);
-  if (first_must_not_be_zero(op) && out.first == 0) {
-    out.refusal = Ws_Refusal::First_Zero;
-    return out;
-  }
-  if (first_must_not_be_negative(op) && out.first < 0) {
-    out.refusal = Ws_Refusal::First_Negative;
-    return out;
-  }
+  };
+  // The element's own refusals before its zero check: a name that no
+  // variable holds, or a number no double holds, is no zero.
+  auto unusable = [&out](std::string_view text, const Ws_Element& e, Ws_Refusal not_found, Ws_Refusal beyond) {
+    if (!e.not_found && !e.beyond_range) return Ws_Refusal::None;
+    out.refused = e;
+    out.refused_text = trim_blanks(text);
+    return e.not_found ? not_found : beyond;
+  };
+  if (first_text.empty()) return refuse(Ws_Refusal::First_Required);
+  if (two && second_text.empty()) return refuse(Ws_Refusal::Second_Required);
+  const Ws_Element first = Ws_Resolve_Element(first_text, sources);
+  out.first = first.value;
+  if (auto r = unusable(first_text, first, Ws_Refusal::First_Not_Found, Ws_Refusal::First_Out_Of_Range);
+      r != Ws_Refusal::None)
+    return refuse(r);
+  if (first_must_not_be_zero(op) && out.first == 0) return refuse(Ws_Refusal::First_Zero);
+  if (first_must_not_be_negative(op) && out.first < 0) return refuse(Ws_Refusal::First_Negative);
   if (two) {
-    out.second = Ws_Element_Value(second_text, sources);
-    if (second_must_not_be_zero(op) && out.second == 0) {
-      out.refusal = Ws_Refusal::Second_Zero;
-      return out;
-    }
-  }
-  // An element text such as "1e999" reads as infinity: a number too large
-  // to work with, just as a result beyond the double range is.
-  if (!std::isfinite(out.first) || !std::isfinite(out.second)) {
-    out.refusal = Ws_Refusal::Failure;
-    out.failure = "Overflow";
-    return out;
+    const Ws_Element second = Ws_Resolve_Element(second_text, sources);
+    out.second = second.value;
+    if (auto r = unusable(second_text, second, Ws_Refusal::Second_Not_Found, Ws_Refusal::Second_Out_Of_Range);
+        r != Ws_Refusal::None)
+      return refuse(r);
+    if (second_must_not_be_zero(op) && out.second == 0) return refuse(Ws_Refusal::Second_Zero);
   }
   out.result = compute(op, out.first, out.second);
   if (std::isnan(out.result)) {
@@ -119,15 +152,27 @@ Ws_Outcome Ws_Evaluate(int operation, std::string_view first_text, std::string_v
   } else if (std::isinf(out.result)) {
     out.refusal = Ws_Refusal::Failure;
     out.failure = "Overflow";
+  } else if (Computed_Beyond_Range(out.result, result_is_nonzero(op, out.first, out.second))) {
+    // Not 0, but below the smallest number a double holds with all its digits.
+    out.refusal = Ws_Refusal::Failure;
+    out.failure = "Underflow";
   }
   return out;
 }
 
-std::string Ws_Refusal_Message(const Ws_Outcome& outcome) {
+std::string Ws_Refusal_Message(const Ws_Outcome& outcome, int step, bool rerun) {
+  const auto not_found = [&](const char* element) {
+    return std::string(element) + " '" + outcome.refused_text + "' not found in variable names, Step " +
+           std::to_string(step) + (rerun ? " not re-calculated." : " not calculated.");
+  };
   switch (outcome.refusal) {
     case Ws_Refusal::None: return "";
     case Ws_Refusal::First_Required: return "Entry required for 1st Element";
     case Ws_Refusal::Second_Required: return "Entry required for 2nd Element";
+    case Ws_Refusal::First_Not_Found: return not_found("1st Element");
+    case Ws_Refusal::Second_Not_Found: return not_found("2nd Element");
+    case Ws_Refusal::First_Out_Of_Range:
+    case Ws_Refusal::Second_Out_Of_Range: return "Value out of range.";
     case Ws_Refusal::First_Zero: return "1st Element can not equal zero.";
     case Ws_Refusal::Second_Zero: return "2nd Element can not equal zero.";
     case Ws_Refusal::First_Negative: return "1st Element can not be a negative number.";

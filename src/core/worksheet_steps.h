@@ -31,24 +31,42 @@ struct Ws_Sources {
   std::array<std::string, kWs_Steps> results;     // the result cells of steps 1 to 9
 };
 
-/// The value an element box's text designates: "Step 1".."Step 9", then
-/// "V1".."V7", then a variable's name (first match), else the text's own
-/// leading number. The text is trimmed of blanks; comparisons are exact.
-double Ws_Element_Value(std::string_view box_text, const Ws_Sources& sources);
+/// Where an element's number comes from.
+enum class Ws_Source { Typed, Step, Variable };
 
-/// Whether an element text reads as a name that no variable holds: it
-/// designates no step, designator or name, and the element box would not
-/// take it typed (a typed number is made of the numeric keys alone).
-bool Ws_Names_No_Variable(std::string_view box_text, const Ws_Sources& sources);
+/// What an element box's text designates, resolved.
+struct Ws_Element {
+  double value = 0;
+  Ws_Source source = Ws_Source::Typed;
+  int index = -1;  // the step (0 to 8) or the variable (0 to 6) it designates
+  /// It designates no step, designator or name, and is no number either: a
+  /// name no variable holds (now), or a text no number leads.
+  bool not_found = false;
+  /// The number it designates is one no double holds: "1e999", "1E-400".
+  bool beyond_range = false;
+};
+
+/// Resolves an element box's text: "Step 1".."Step 9", then "V1".."V7",
+/// then a variable's name (first match), else the text's own leading number.
+/// The text and the names are trimmed of blanks on both sides; comparisons
+/// are exact. A text of blanks alone is a typed entry that reads as 0.
+Ws_Element Ws_Resolve_Element(std::string_view box_text, const Ws_Sources& sources);
+
+/// The value an element box's text designates (Ws_Resolve_Element's value).
+double Ws_Element_Value(std::string_view box_text, const Ws_Sources& sources);
 
 enum class Ws_Refusal {
   None,
   First_Required,
   Second_Required,
+  First_Not_Found,  // names nothing and is no number
+  Second_Not_Found,
+  First_Out_Of_Range,  // designates a number no double holds
+  Second_Out_Of_Range,
   First_Zero,
   Second_Zero,
   First_Negative,
-  Failure,  // overflow or no real value
+  Failure,  // overflow, underflow or no real value
 };
 
 struct Ws_Outcome {
@@ -56,17 +74,24 @@ struct Ws_Outcome {
   double first = 0;
   double second = 0;
   double result = 0;
-  std::string failure;  // what went wrong, for Ws_Refusal::Failure
+  std::string failure;     // what went wrong, for Ws_Refusal::Failure
+  Ws_Element refused;      // the element a Not_Found or Out_Of_Range refusal names
+  std::string refused_text;  // its box text, trimmed
 };
 
 /// Evaluates one step: the checks run in the operation's own order and the
-/// first refusal wins. A result that is not a finite number is a Failure, so
-/// no "inf" or "nan" ever reaches a cell.
+/// first refusal wins; each element is resolved, then checked for a name no
+/// variable holds, a number beyond the double range, zero and sign. A result
+/// that is not a finite number, or that is not 0 but too small for a double
+/// to hold with all its digits, is a Failure, so no "inf", "nan" or false 0
+/// ever reaches a cell.
 Ws_Outcome Ws_Evaluate(int operation, std::string_view first_text, std::string_view second_text,
                        const Ws_Sources& sources);
 
-/// The message a refusal shows (empty for None).
-std::string Ws_Refusal_Message(const Ws_Outcome& outcome);
+/// The message a refusal shows (empty for None). A name no variable holds is
+/// told with the step it stops: "not calculated", or "not re-calculated"
+/// while Re-Run drives the step.
+std::string Ws_Refusal_Message(const Ws_Outcome& outcome, int step = 0, bool rerun = false);
 
 /// An element cell of the grid: the value's text, " (", the box text as typed, ")".
 std::string Ws_Element_Cell(double value, const std::string& box_text);

@@ -36,6 +36,8 @@ void Form_Degree::Command_Compute_Click() {
   in.population = Option_N1.value();
   in.choice = Choice();
   in.u_combined = Combined_Std_Uncert;
+  // The combined uncertainty as the screen shows it, from the results or a file.
+  in.u_combined_beyond_range = core::Leading_Number_Beyond_Range(Grid_Type_B.text(21, 2));
 
   const core::Ws_Dof_Outcome out = core::Compute_Welch_Satterthwaite(in);
   // The degrees of freedom of each Type B line show whether or not a result follows.

@@ -47,6 +47,11 @@ void Form_Meas_Stats::Command_Compute_Click() {
     if (n_of_error < 0) return refuse("Entered N Value can not be negative.");
     if (beyond) return refuse("Value out of range.");
   }
+  // An N so far from the count that s / sqrt(N) leaves the double range, or
+  // a mean so small beside the spread that s / mean does, has no figure to show.
+  const auto error = core::Standard_Error(s.std_dev, n_of_error);
+  const auto coeff = core::Coefficient_Of_Variation(s.std_dev, s.mean);
+  if (!error || (s.mean != 0 && !coeff)) return refuse("Value out of range.");
   Text_Mean.set_caption(Format_Trash(s.mean));
   Text_Min.set_caption(Format_Trash(s.min));
   Text_Max.set_caption(Format_Trash(s.max));
@@ -54,10 +59,8 @@ void Form_Meas_Stats::Command_Compute_Click() {
   Text_Var.set_caption(Format_Trash(s.variance));
   // A mean of zero has no coefficient of variation: the box stays empty
   // rather than showing a figure that means nothing.
-  const auto coeff = core::Coefficient_Of_Variation(s.std_dev, s.mean);
   Text_Coeff.set_caption(coeff ? Format_Trash(*coeff) : "");
-  const auto error = core::Standard_Error(s.std_dev, n_of_error);
-  Text_Std_Error.set_caption(error ? Format_Trash(*error) : "");
+  Text_Std_Error.set_caption(Format_Trash(*error));
 }
 
 }  // namespace quandor

@@ -5,7 +5,9 @@
 #include "app/new_mainform.h"
 #include "budget/shared_helpers.h"
 #include "core/coverage_tables.h"
+#include "core/expanded_uncertainty.h"
 #include "core/format_mask.h"
+#include "core/line_evaluation.h"
 #include "core/number_text.h"
 #include "entry/entry_sequence.h"
 #include "entry/form_eff_df.h"
@@ -269,18 +271,28 @@ void New_DistForm::Command_OK_Click() {
     Text_Result.set_text("");
     a.set_focus(Text_Result);
   };
-  // A typed number beyond the double range would make every later sum infinite, or 0.
-  if (core::Leading_Number_Beyond_Range(result)) return refuse("Value out of range.");
   New_MainForm& main = Main_Window(a);
   if (mode() == Mode::Coverage_Factor) {
-    // U = u_c x k: a k of 0 or less gives no expanded uncertainty at all.
-    if (core::Leading_Number(result) <= 0)
-      return refuse("Coverage Factor must be greater than zero - please enter positive value.");
+    // The k is read as "Compute Expanded Uncert" reads it, so whatever is
+    // written here is a k that the expanded uncertainty computes with.
+    switch (core::Read_Coverage_Factor(result).reading) {
+      case core::Coverage_Reading::Ok:
+        break;
+      case core::Coverage_Reading::Out_Of_Range:
+        return refuse("Value out of range.");
+      case core::Coverage_Reading::Not_A_Number:
+        return refuse("Coverage Factor must be a number - please enter numeric value.");
+      case core::Coverage_Reading::Not_Above_Zero:
+        // U = u_c x k: a k of 0 or less gives no expanded uncertainty at all.
+        return refuse("Coverage Factor must be greater than zero - please enter positive value.");
+    }
     main.Grid_Results.set_text(1, 4, result);
     main.Grid_Results.set_alignment(1, 4, forms::Alignment::Left);
     a.unload(*this);
     return;
   }
+  // A typed number beyond the double range would make every later sum infinite, or 0.
+  if (core::Leading_Number_Beyond_Range(result)) return refuse("Value out of range.");
   const auto choice = core::Dist_Choice_From_Index(selected_option()).value_or(core::Dist_Choice::Students_T);
   Write_Distribution_Entry(main, std::string(core::Dist_Code(choice)), result, Combo_Deg.text());
   a.unload(*this);
@@ -328,7 +340,7 @@ void New_DistForm::Command_Uncert_Compute_Click() {
   const auto beyond = [](const forms::TextBox& box) { return core::Leading_Number_Beyond_Range(box.text()); };
   const double s = core::Leading_Number(Text_Std_Uncert.text());
   const double c = core::Leading_Number(Text_Sensitivity_Coeff.text());
-  double d = core::Leading_Number(Text_Result.text());
+  const double d = core::Leading_Number(Text_Result.text());
   if (beyond(Text_Std_Uncert)) return refuse("Value out of range.", &Text_Std_Uncert, true);
   if (s == 0)
     return refuse("Std Uncertainty can not equal zero - please enter non-zero value.", &Text_Std_Uncert, true);
@@ -341,10 +353,11 @@ void New_DistForm::Command_Uncert_Compute_Click() {
   // inverted it has no value, multiplying it would make every value 0.
   if (d == 0)
     return refuse("Distribution Divisor can not equal zero - please enter non-zero value.", &Text_Result, true);
-  if (Check_Divisor.value() == 1) d = 1 / d;
-  const double value = d * (s / c);
-  // Only an extreme pair of entries overflows; the value entered first is the one to change.
-  if (!std::isfinite(value)) return refuse("Value out of range.", &Text_Std_Uncert, true);
+  const double value = core::Uncert_Value_From_Std(s, c, d, Check_Divisor.value() == 1);
+  // Only extreme entries give a value past the largest double or below the
+  // smallest that keeps its digits (never 0: no entry is 0); the value
+  // entered first is the one to change.
+  if (core::Computed_Beyond_Range(value, true)) return refuse("Value out of range.", &Text_Std_Uncert, true);
   Label_Uncert_Value.set_caption(Format_Trash(value));
 }
 

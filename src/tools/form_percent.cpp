@@ -171,7 +171,9 @@ void Form_percent::Command2_Click() {
       return;
     case core::Percent_Error::X_Required: return refuse("X entry required.", Text_X);
     case core::Percent_Error::X_Zero: return refuse("X value can not = 0 (zero).", Text_X);
+    case core::Percent_Error::X_Out_Of_Range: return refuse("Value out of range.", Text_X);
     case core::Percent_Error::Y_Required: return refuse("Y entry required.", Text_Y);
+    case core::Percent_Error::Y_Out_Of_Range: return refuse("Value out of range.", Text_Y);
     case core::Percent_Error::Y_Zero: return refuse("Y value can not = 0 (zero).", Text_Y);
     case core::Percent_Error::Negative_Magnitude:
       Text_X.set_text("");

@@ -156,8 +156,8 @@ class Form_Worksheet : public forms::Form {
   int Selected_Operation() const;
   void Select_Operation(int index);
   core::Ws_Sources Sources() const;
-  /// Re-Run's check of a restored step: an element naming no variable is told and the step is left.
-  bool Element_Names_No_Variable(int step, bool two);
+  /// After "Value out of range.": the box that holds the number emptied and focused.
+  void Refuse_Number_Beyond_Range(const core::Ws_Element& element, forms::ComboBox& box);
 };
 
 /// Opens the worksheet modally.

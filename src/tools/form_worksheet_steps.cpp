@@ -42,13 +42,21 @@ void Form_Worksheet::Command_Compute_Click() {
 
   if (outcome.refusal != core::Ws_Refusal::None) {
     a.beep();
-    a.message(core::Ws_Refusal_Message(outcome));
+    a.message(core::Ws_Refusal_Message(outcome, n, a.state.Rerun_Active == "YES"));
     switch (outcome.refusal) {
       case core::Ws_Refusal::First_Required:
+      case core::Ws_Refusal::First_Not_Found:
         a.set_focus(Combo_1);
         break;
       case core::Ws_Refusal::Second_Required:
+      case core::Ws_Refusal::Second_Not_Found:
         a.set_focus(Combo_2);
+        break;
+      case core::Ws_Refusal::First_Out_Of_Range:
+        Refuse_Number_Beyond_Range(outcome.refused, Combo_1);
+        break;
+      case core::Ws_Refusal::Second_Out_Of_Range:
+        Refuse_Number_Beyond_Range(outcome.refused, Combo_2);
         break;
       case core::Ws_Refusal::First_Zero:
       case core::Ws_Refusal::First_Negative:
@@ -126,7 +134,6 @@ void Form_Worksheet::Command_ReRun_Click() {
       Combo_1.set_text(core::Ws_Designation(Grid_1.text(i, 1)));
       Combo_2.set_text(core::Ws_Designation(Grid_1.text(i, 3)));
     }
-    if (Element_Names_No_Variable(i, two)) continue;
     Command_Compute_Click();
   }
   a.state.Rerun_Active = "NO";
@@ -134,28 +141,27 @@ void Form_Worksheet::Command_ReRun_Click() {
   Combo_Step.set_list_index(Combo_Step.list_count() - 1);
 }
 
-// A name removed or changed since the step was computed would read as a
-// typed number (0 for most names): the step keeps its result and the user is
-// told which name no variable holds now. The run goes on, as after any refusal.
-bool Form_Worksheet::Element_Names_No_Variable(int step, bool two) {
-  const core::Ws_Sources sources = Sources();
-  const char* element = nullptr;
-  forms::ComboBox* box = nullptr;
-  if (core::Ws_Names_No_Variable(Combo_1.text(), sources)) {
-    element = "1st Element";
-    box = &Combo_1;
-  } else if (two && core::Ws_Names_No_Variable(Combo_2.text(), sources)) {
-    element = "2nd Element";
-    box = &Combo_2;
-  } else {
-    return false;
-  }
+// The box that holds a number no double holds is emptied and takes the
+// focus, as a zero in it would: a variable's value box, or the element box
+// itself for a typed number. A step's result cell (only a file can hold
+// such a number there) is left to the user: the element box takes the focus.
+void Form_Worksheet::Refuse_Number_Beyond_Range(const core::Ws_Element& element, forms::ComboBox& box) {
   forms::Application& a = app();
-  a.beep();
-  a.message(std::string(element) + " '" + core::trim_blanks(box->text()) + "' not found in variable names, Step " +
-            std::to_string(step) + " not re-calculated.");
-  a.set_focus(*box);
-  return true;
+  switch (element.source) {
+    case core::Ws_Source::Variable: {
+      forms::TextBox& value = *Text_V[static_cast<std::size_t>(element.index)];
+      value.set_text("");
+      a.set_focus(value);
+      return;
+    }
+    case core::Ws_Source::Typed:
+      box.set_text("");
+      a.set_focus(box);
+      return;
+    case core::Ws_Source::Step:
+      a.set_focus(box);
+      return;
+  }
 }
 
 void Form_Worksheet::Command_Delete_Click() {

@@ -213,10 +213,45 @@ TEST(ExpandedUncertainty, ValuesThatAreNotNumbersAddNothing) {
   EXPECT_EQ(r.cells[1][0], "0.5");
 }
 
+// A result beyond a double, too large or not 0 and too small to hold all its
+// digits (a variance of 1E-400, or of 1E-320 with three digits left), is
+// refused, never shown as infinity or 0. A root-sum-square of numbers whose
+// squares alone would leave the range is the number a double holds.
 TEST(ExpandedUncertainty, ResultsBeyondADoubleAreRefused) {
-  EXPECT_EQ(compute({{1, "1e300", "N/A", "1", ".5"}}, {}).check, Expanded_Check::Out_Of_Range);
-  EXPECT_EQ(compute({{1, "1", "N/A", "1", "1e200"}}, {}).check, Expanded_Check::Out_Of_Range);
-  EXPECT_EQ(compute({{1, "1", "N/A", "1", "10"}}, {}, "1e308").check, Expanded_Check::Out_Of_Range);
+  struct Row {
+    const char* what;
+    std::vector<Line> a;
+    const char* k;
+    const char* shown;  // (2,1), or nullptr for a refusal
+    const char* value_shown = "";  // (1,1) when given
+  };
+  const Row rows[] = {
+      {"variance too large", {{1, "1", "N/A", "1", "1e200"}}, "2", nullptr},
+      {"expanded too large", {{1, "1", "N/A", "1", "10"}}, "1e308", nullptr},
+      {"variance below the range", {{1, "1", "N/A", "1", "1e-200"}}, "2", nullptr},
+      {"variance with digits lost", {{1, "1", "N/A", "1", "1e-160"}}, "2", nullptr},
+      {"expanded below the range", {{1, "1", "N/A", "1", "1e-10"}}, "1e-300", nullptr},
+      {"two lines whose variance a double holds", {{1, "1", "N/A", "1", "1e-150"}, {2, "1", "N/A", "1", "1e-150"}},
+       "2", "1.4142E-150"},
+      {"values whose squares leave the range", {{1, "1e300", "N/A", "1", ".5"}, {2, "1e300", "N/A", "1", ".5"}},
+       "2", "7.0711E-01", "1.4142E300"},
+      {"values whose squares fall below it", {{1, "1e-200", "N/A", "1", ".5"}, {2, "1e-200", "N/A", "1", ".5"}},
+       "2", "7.0711E-01", "1.4142E-200"},
+  };
+  for (const Row& row : rows) {
+    const auto r = compute(row.a, {}, row.k);
+    if (!row.shown) {
+      EXPECT_EQ(r.check, Expanded_Check::Out_Of_Range) << row.what;
+      EXPECT_TRUE(r.expanded.empty()) << row.what;
+      continue;
+    }
+    ASSERT_EQ(r.check, Expanded_Check::Ok) << row.what;
+    EXPECT_EQ(r.cells[1][0], row.shown) << row.what;
+    EXPECT_EQ(r.cells[1][2], row.shown) << row.what;
+    if (*row.value_shown) {
+      EXPECT_EQ(r.cells[0][0], row.value_shown) << row.what;
+    }
+  }
 }
 
 // A cell a file held with a number no double holds is out of range: it is

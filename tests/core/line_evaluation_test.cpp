@@ -86,8 +86,12 @@ INSTANTIATE_TEST_SUITE_P(
         ComputedRow{line("*0.035"), true, 0, "0.035", "0.001225"},
         ComputedRow{line("*0.035"), true, 1, "0.035", "."},
         ComputedRow{line("*-0.5", "9", "7"), true, 0, "-0.5", "0.25"},
-        // Far below 1 yet a double: a value, not out of range (its square is 0).
-        ComputedRow{line("*1e-300"), true, 0, "1E-300", "0"},
+        // Far from 1, yet the value and its square are doubles of every digit.
+        ComputedRow{line("*1e-150"), true, 0, "1E-150", "1E-300"},
+        ComputedRow{line("1e-150", "1e-150", "1e-150"), true, 0, "1E-150", "1E-300"},
+        // No step may leave the range that the standard uncertainty stays in.
+        ComputedRow{line("1e-200", "1e-200", "1e-300"), true, 0, "1E-100", "1E-200"},
+        ComputedRow{line("1e200", "1e100", "1e300"), true, 0, "1", "1"},
         // STDDEV units in any letter case make the divisor a multiplier, when the option says so.
         ComputedRow{line("2", "1", "2", "stddev"), true, 0, "4", "16"},
         ComputedRow{line("2", "1", "2", "StdDev"), true, 0, "4", "16"},
@@ -187,14 +191,21 @@ INSTANTIATE_TEST_SUITE_P(
         // Values beyond a double, or whose square is, are refused instead of written.
         RefusalRow{line("1e300", "1e300", "1"), Line_Check::Out_Of_Range, {}},
         RefusalRow{line("1e200", "1", "1"), Line_Check::Out_Of_Range, {}},
-        RefusalRow{line("1", "1", "1e-320"), Line_Check::Out_Of_Range, {}},
-        RefusalRow{line("0", "1", "1e-320"), Line_Check::Out_Of_Range, {}},
         RefusalRow{line("*1e200"), Line_Check::Out_Of_Range, {}},
+        // So are a standard uncertainty or a variance that are not 0 but too
+        // small for a double to hold with all its digits: never shown as 0.
+        RefusalRow{line("1e-300", "1e-300", "1"), Line_Check::Out_Of_Range, {}},
+        RefusalRow{line("1", "1", "1e308"), Line_Check::Out_Of_Range, {}},
+        RefusalRow{line("*1e-300"), Line_Check::Out_Of_Range, {}},
+        RefusalRow{line("*1e-160"), Line_Check::Out_Of_Range, {}},
+        RefusalRow{line("1e-160", "1", "1"), Line_Check::Out_Of_Range, {}},
         // A typed number no double holds, too large or nonzero and too small,
         // is refused in its own box before its zero check (never read as
         // infinity or 0); the value's box comes first.
         RefusalRow{line("1", "1", "1e400"), Line_Check::Entry_Out_Of_Range, Line_Field::Div},
         RefusalRow{line("1", "1", "1e-400"), Line_Check::Entry_Out_Of_Range, Line_Field::Div},
+        RefusalRow{line("1", "1", "1e-320"), Line_Check::Entry_Out_Of_Range, Line_Field::Div},
+        RefusalRow{line("0", "1", "1e-320"), Line_Check::Entry_Out_Of_Range, Line_Field::Div},
         RefusalRow{line("1e-400"), Line_Check::Entry_Out_Of_Range, Line_Field::Uncert},
         RefusalRow{line("*1e999", "0"), Line_Check::Entry_Out_Of_Range, Line_Field::Uncert},
         RefusalRow{line("*-1e-999"), Line_Check::Entry_Out_Of_Range, Line_Field::Uncert},

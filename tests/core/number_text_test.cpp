@@ -183,16 +183,43 @@ INSTANTIATE_TEST_SUITE_P(
         // Too large, either sign, however long the text that says so.
         RangeRow{"1e400", true, true}, RangeRow{"-1E999", true, true}, RangeRow{"1.8e308", true, true},
         RangeRow{" 1e400 ", true, true}, RangeRow{"1e400 mm", true, false},
-        // Nonzero and too small: Leading_Number would read 0.
+        // Nonzero and too small: Leading_Number would read 0, or a double of
+        // fewer digits than the text's (below about 2.2E-308).
         RangeRow{"1e-400", true, true}, RangeRow{"-0.00001e-320", true, true},
-        // Zeros, however written, and numbers a double holds.
+        RangeRow{"4.9406564584124654e-324", true, true}, RangeRow{"1e-310", true, true},
+        RangeRow{"-2.2250738585072e-308", true, true},
+        // Zeros, however written, and numbers a double holds with every digit.
         RangeRow{"0", false, false}, RangeRow{"0e999", false, false}, RangeRow{"0.000e-999", false, false},
-        RangeRow{"1.7976931348623157e308", false, false}, RangeRow{"4.9406564584124654e-324", false, false},
-        RangeRow{"1e-310", false, false}, RangeRow{"2.5", false, false},
+        RangeRow{"1.7976931348623157e308", false, false}, RangeRow{"2.2250738585072014e-308", false, false},
+        RangeRow{"-3e-308", false, false}, RangeRow{"2.5", false, false},
         // No number at all.
         RangeRow{"", false, false}, RangeRow{"*1e400", false, false}, RangeRow{">1e400", false, false},
         RangeRow{"N/A", false, false}),
     test_names::named_by(&RangeRow::text));
+
+// A computed value is beyond the range when it is no double of every digit,
+// or 0 where the computation cannot be 0.
+TEST(ComputedBeyondRange, HeldNumbersAndFalseZeros) {
+  const struct {
+    double value;
+    bool nonzero;
+    bool beyond;
+  } rows[] = {{0, false, false},        {0, true, true},           {2.5, true, false},
+              {-1e-300, true, false},   {2.2250738585072014e-308, true, false},
+              {1e-310, false, true},    {-4.9406564584124654e-324, false, true},
+              {HUGE_VAL, false, true},  {-HUGE_VAL, true, true},    {std::nan(""), false, true},
+              {1.7976931348623157e308, true, false}};
+  for (const auto& r : rows) {
+    EXPECT_EQ(core::Computed_Beyond_Range(r.value, r.nonzero), r.beyond) << r.value << " " << r.nonzero;
+    EXPECT_EQ(core::Number_Held(r.value), !r.beyond || (r.value == 0 && r.nonzero)) << r.value;
+  }
+}
+
+TEST(NumberLeads, ADigitAfterAnOptionalSignAndPoint) {
+  for (const char* text : {"5", "5-", "-.5", "+2e", " 7 mm", "0"}) EXPECT_TRUE(core::Number_Leads(text)) << text;
+  for (const char* text : {"", "   ", ".", "-", "*5", "e5", "len", "-.", "..5"})
+    EXPECT_FALSE(core::Number_Leads(text)) << text;
+}
 
 // ---- Number_Text ------------------------------------------------------------
 

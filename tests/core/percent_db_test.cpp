@@ -23,7 +23,9 @@ const char* error_name(Percent_Error error) {
     case Percent_Error::None: return "None";
     case Percent_Error::X_Required: return "X_Required";
     case Percent_Error::X_Zero: return "X_Zero";
+    case Percent_Error::X_Out_Of_Range: return "X_Out_Of_Range";
     case Percent_Error::Y_Required: return "Y_Required";
+    case Percent_Error::Y_Out_Of_Range: return "Y_Out_Of_Range";
     case Percent_Error::Y_Zero: return "Y_Zero";
     case Percent_Error::Negative_Magnitude: return "Negative_Magnitude";
     case Percent_Error::Out_Of_Range: return "Out_Of_Range";
@@ -118,9 +120,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Row{5, "-100", "", Percent_Error::Out_Of_Range, ""},
                     Row{7, "-100", "", Percent_Error::Out_Of_Range, ""},
                     Row{10, "1", "", Percent_Error::Out_Of_Range, ""},
-                    Row{1, "1e999", "2", Percent_Error::Out_Of_Range, ""},
-                    Row{3, "2", "1e999", Percent_Error::Out_Of_Range, ""},
-                    Row{8, "-1e999", "", Percent_Error::Out_Of_Range, ""},
                     Row{1, "1e300", "1e300", Percent_Error::Out_Of_Range, ""},
                     Row{4, "4000", "", Percent_Error::Out_Of_Range, ""},
                     Row{6, "7000", "", Percent_Error::Out_Of_Range, ""},
@@ -129,7 +128,24 @@ INSTANTIATE_TEST_SUITE_P(
                     // Below the smallest number: these formulas are never 0 for entries that are not.
                     Row{1, "1e-200", "1e-200", Percent_Error::Out_Of_Range, ""},
                     Row{3, "1e300", "1e-300", Percent_Error::Out_Of_Range, ""},
-                    Row{8, "-7000", "", Percent_Error::Out_Of_Range, ""}),
+                    Row{8, "-7000", "", Percent_Error::Out_Of_Range, ""},
+                    // Not 0, but with fewer digits than a double keeps: no answer either.
+                    Row{1, "1e-300", "1e-9", Percent_Error::Out_Of_Range, ""},
+                    Row{5, "1e-307", "", Percent_Error::Out_Of_Range, ""}),
+    test_names::named_by(row_text));
+
+// An entry no double holds, too large or not 0 and too small, is refused in
+// its own box before its zero check: "1E-400" is no zero.
+INSTANTIATE_TEST_SUITE_P(
+    EntriesBeyondRange, PercentComputeTest,
+    testing::Values(Row{1, "1e999", "2", Percent_Error::X_Out_Of_Range, ""},
+                    Row{8, "-1e999", "", Percent_Error::X_Out_Of_Range, ""},
+                    Row{4, "1E-400", "", Percent_Error::X_Out_Of_Range, ""},
+                    Row{4, "1E-310", "", Percent_Error::X_Out_Of_Range, ""},
+                    Row{3, "2", "1e999", Percent_Error::Y_Out_Of_Range, ""},
+                    Row{1, "5", "-1e-400", Percent_Error::Y_Out_Of_Range, ""},
+                    // Where the steps alone would leave the range, the answer stays in it.
+                    Row{1, "1e300", "1e9", kOk, "1E+307"}, Row{3, "1e10", "1e-299", kOk, "1E-307"}),
     test_names::named_by(row_text));
 
 TEST(PercentModes, OnlyThePercentageRelationsUseY) {

@@ -39,8 +39,11 @@ const Written_Row Written_Rows[] = {
     {Sen_Method::Ratio, {"1", "4", "", ""}, "0.125"},
     {Sen_Method::Square_Root, {"4", "4", "", ""}, "0.125"},
     {Sen_Method::Exponential, {"1", "4", "", ""}, "1.36E00"},
-    // Far below 1 but not zero: still a coefficient.
-    {Sen_Method::Exponential, {"-740", "1", "", ""}, "4.2E-322"},
+    // Far below 1 but not zero: still a coefficient, while a double holds all its digits.
+    {Sen_Method::Exponential, {"-700", "1", "", ""}, "9.9E-305"},
+    // x x N below the double range, its square root inside it.
+    {Sen_Method::Square_Root, {"1e-300", "1e-300", "", ""}, "5E+299"},
+    {Sen_Method::Square_Root, {"1e300", "1e300", "", ""}, "5E-301"},
     // Only the method's own boxes are read.
     {Sen_Method::Reference_Standard, {"1", "2", "junk", "0"}, "0.5"},
 };
@@ -105,14 +108,18 @@ const Refusal_Row Refusal_Rows[] = {
     // The logarithm needs an average above zero.
     {Sen_Method::Natural_Log, {"-2", "4", "", ""}, "No finite Sensitivity Coefficient for these entries.", 1},
     {Sen_Method::Natural_Log, {"-1e-300", "4", "", ""}, "No finite Sensitivity Coefficient for these entries.", 1},
-    // A coefficient of zero, exactly or below the double range, is refused here
-    // with the main window's words; the focus goes to the first box.
+    // A coefficient of exactly zero is refused here with the main window's
+    // words; one that is not zero but below the smallest double that keeps
+    // every digit, 0 or a few digits, is out of range. The focus goes to the first box.
     {Sen_Method::Experimental, {"1", "3", "2", "2"}, "Sensitivity can not equal zero.", 1},
     {Sen_Method::Experimental, {"-1", "3", "1e-300", "1e-300"}, "Sensitivity can not equal zero.", 1},
-    {Sen_Method::Exponential, {"-800", "1", "", ""}, "Sensitivity can not equal zero.", 1},
-    {Sen_Method::Reference_Standard, {"1e-300", "1e300", "", ""}, "Sensitivity can not equal zero.", 1},
-    {Sen_Method::Experimental, {"1", "1e300", "1e-300", "2e-300"}, "Sensitivity can not equal zero.", 1},
-    {Sen_Method::Square, {"1e-200", "1e300", "", ""}, "Sensitivity can not equal zero.", 1},
+    {Sen_Method::Exponential, {"-800", "1", "", ""}, "Computed value out of range - check Sensitivity Coefficient entries.", 1},
+    {Sen_Method::Exponential, {"-740", "1", "", ""}, "Computed value out of range - check Sensitivity Coefficient entries.", 1},
+    {Sen_Method::Reference_Standard, {"1e-300", "1e300", "", ""},
+     "Computed value out of range - check Sensitivity Coefficient entries.", 1},
+    {Sen_Method::Experimental, {"1", "1e300", "1e-300", "2e-300"},
+     "Computed value out of range - check Sensitivity Coefficient entries.", 1},
+    {Sen_Method::Square, {"1e-200", "1e300", "", ""}, "Computed value out of range - check Sensitivity Coefficient entries.", 1},
     {Sen_Method::Ratio, {"-1", "4", "", ""}, "No finite Sensitivity Coefficient for these entries.", 1},
     {Sen_Method::Linear, {"1", "-4", "", ""}, "No finite Sensitivity Coefficient for these entries.", 1},
     {Sen_Method::Square, {"1", "-4", "", ""}, "No finite Sensitivity Coefficient for these entries.", 1},
@@ -129,8 +136,6 @@ const Refusal_Row Refusal_Rows[] = {
     {Sen_Method::Natural_Log, {"1e-300", "1e-300", "", ""}, "No finite Sensitivity Coefficient for these entries.", 1},
     {Sen_Method::Natural_Log, {"1e300", "1e300", "", ""}, "No finite Sensitivity Coefficient for these entries.", 1},
     {Sen_Method::Ratio, {"1e200", "1", "", ""}, "No finite Sensitivity Coefficient for these entries.", 1},
-    {Sen_Method::Square_Root, {"1e300", "1e300", "", ""}, "No finite Sensitivity Coefficient for these entries.", 1},
-    {Sen_Method::Square_Root, {"1e-300", "1e-300", "", ""}, "No finite Sensitivity Coefficient for these entries.", 1},
 };
 
 TEST(SenCompute, RefusesWithTheFirstFailingCheck) {

@@ -259,11 +259,59 @@ TEST(WelchSatterthwaite, ValuesBeyondANumberAreRefused) {
   huge_u.type_a[0] = {"1", "9"};
   huge_u.u_combined = 1e100;
   EXPECT_EQ(core::Compute_Welch_Satterthwaite(huge_u).error, Ws_Error::Out_Of_Range);
-  // Lines whose own fourth powers are numbers, but not their sum's square.
-  core::Ws_Inputs huge_sum;
-  huge_sum.choice = Ws_Choice::Type_A;
-  for (int i = 0; i < 4; ++i) huge_sum.type_a[static_cast<std::size_t>(i)] = {"9e76", "9"};
-  EXPECT_EQ(core::Compute_Welch_Satterthwaite(huge_sum).error, Ws_Error::Out_Of_Range);
+  // A standard uncertainty no double holds (a file may hold one) is no 0.
+  core::Ws_Inputs tiny_line;
+  tiny_line.choice = Ws_Choice::Type_A;
+  tiny_line.type_a[0] = {"1", "9"};
+  tiny_line.type_a[1] = {"1E-400", "9"};
+  EXPECT_EQ(core::Compute_Welch_Satterthwaite(tiny_line).error, Ws_Error::Out_Of_Range);
+  core::Ws_Inputs tiny_combined;
+  tiny_combined.type_a[0] = {"1", "9"};
+  tiny_combined.u_combined_beyond_range = true;
+  EXPECT_EQ(core::Compute_Welch_Satterthwaite(tiny_combined).error, Ws_Error::Out_Of_Range);
+  // A result that is not 0 but below the smallest double is no .000.
+  core::Ws_Inputs tiny_u;
+  tiny_u.type_a[0] = {"1", "9"};
+  tiny_u.u_combined = 1e-100;
+  EXPECT_EQ(core::Compute_Welch_Satterthwaite(tiny_u).error, Ws_Error::Out_Of_Range);
+}
+
+// The fourth powers of 1E-80 (1E-320) and of 1E80 lie beyond a double; those
+// of the uncertainties scaled near 1 do not, and the degrees of freedom are
+// the same at any scale. A Type A line of "*1E-80" with 9 degrees once gave 8.996.
+TEST(WelchSatterthwaite, TheSameDegreesAtAnyScale) {
+  const struct {
+    const char* what;
+    Ws_Choice choice;
+    const char* a1;
+    const char* a2;
+    const char* b1;
+    const char* result;
+  } rows[] = {
+      {"one Type A line of 9", Ws_Choice::Type_A, "1", "", "", "9.000"},
+      {"two Type A lines", Ws_Choice::Type_A, "1", "2", "", "6.081"},
+      {"a Type B line at 33 %", Ws_Choice::Type_B, "", "", "3", "4.591"},
+      {"combined", Ws_Choice::Combined, "1", "2", "3", "9.010"},
+      {"combined, Type A alone", Ws_Choice::Combined, "1", "", "", "9.000"},
+      {"combined, Type B alone", Ws_Choice::Combined, "", "", "3", "4.591"},
+  };
+  for (const auto& r : rows) {
+    for (const char* scale : {"E-80", "", "E80", "E-150", "E150"}) {
+      core::Ws_Inputs in;
+      in.choice = r.choice;
+      const auto at_scale = [&](const char* u) { return *u ? std::string(u) + scale : std::string(); };
+      in.type_a[0] = {at_scale(r.a1), "9"};
+      in.type_a[1] = {at_scale(r.a2), "4"};
+      in.type_b[0] = {at_scale(r.b1), "33"};
+      double sum = 0;
+      for (const char* u : {r.a1, r.a2, r.b1})
+        if (*u) sum += std::stod(u) * std::stod(u);
+      in.u_combined = std::sqrt(sum) * std::stod(std::string("1") + scale);
+      const core::Ws_Dof_Outcome out = core::Compute_Welch_Satterthwaite(in);
+      ASSERT_EQ(out.error, Ws_Error::None) << r.what << " at 1" << scale;
+      EXPECT_EQ(out.result_text, r.result) << r.what << " at 1" << scale;
+    }
+  }
 }
 
 TEST(DegreeReport, RowsLineUpInTheSeventhCharacter) {

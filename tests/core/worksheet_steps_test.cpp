@@ -39,6 +39,10 @@ const char* refusal_name(Ws_Refusal refusal) {
     case Ws_Refusal::None: return "None";
     case Ws_Refusal::First_Required: return "First_Required";
     case Ws_Refusal::Second_Required: return "Second_Required";
+    case Ws_Refusal::First_Not_Found: return "First_Not_Found";
+    case Ws_Refusal::Second_Not_Found: return "Second_Not_Found";
+    case Ws_Refusal::First_Out_Of_Range: return "First_Out_Of_Range";
+    case Ws_Refusal::Second_Out_Of_Range: return "Second_Out_Of_Range";
     case Ws_Refusal::First_Zero: return "First_Zero";
     case Ws_Refusal::Second_Zero: return "Second_Zero";
     case Ws_Refusal::First_Negative: return "First_Negative";
@@ -86,9 +90,22 @@ INSTANTIATE_TEST_SUITE_P(
         Case{Pow, "2", "Step 3", Ws_Refusal::Second_Zero, 0},
         // A box of blanks is an entry; it names no unnamed variable and reads as 0.
         Case{Sq, "   ", "", Ws_Refusal::First_Zero, 0},
-        // No real value, and numbers beyond the double range.
+        // No real value, and results beyond the double range: too large, or
+        // not 0 and too small for a double to hold with all its digits.
         Case{Pow, "-8", "0.5", Ws_Refusal::Failure, 0}, Case{Mul, "1e300", "1e300", Ws_Refusal::Failure, 0},
-        Case{Add, "V5", "1", Ws_Refusal::Failure, 0}, Case{Pow, "10", "400", Ws_Refusal::Failure, 0}),
+        Case{Pow, "10", "400", Ws_Refusal::Failure, 0}, Case{Mul, "1e-200", "1e-200", Ws_Refusal::Failure, 0},
+        Case{Mul, "1e-300", "1e-10", Ws_Refusal::Failure, 0}, Case{Pow, "10", "-400", Ws_Refusal::Failure, 0},
+        Case{Cube, "1e-110", "", Ws_Refusal::Failure, 0}, Case{Add, "3e-308", "-2.9e-308", Ws_Refusal::Failure, 0},
+        // A sum can be 0, and a percentage stays in range where its first step would not.
+        Case{Sub, "1e-300", "1e-300", Ws_Refusal::None, 0}, Case{Pct, "1e-307", "1e10", Ws_Refusal::None, 1e-299},
+        // Elements that designate a number no double holds, before their zero checks.
+        Case{Add, "V5", "1", Ws_Refusal::First_Out_Of_Range, 0},
+        Case{Mul, "1E-400", "1E300", Ws_Refusal::First_Out_Of_Range, 0},
+        Case{Div, "5", "1E-400", Ws_Refusal::Second_Out_Of_Range, 0},
+        Case{Sq, "-1e-310", "", Ws_Refusal::First_Out_Of_Range, 0},
+        // Names no variable holds, and texts that are no number.
+        Case{Add, "len", "V1", Ws_Refusal::First_Not_Found, 0}, Case{Div, "V1", "*3", Ws_Refusal::Second_Not_Found, 0},
+        Case{Sq, ".", "", Ws_Refusal::First_Not_Found, 0}),
     test_names::named_by([](const Case& c) { return std::string(op_name(c.op)) + " " + c.first + " " + c.second; }));
 
 TEST(WsEvaluate, Log10OfAThousandShowsThreeUnderGeneral) {
@@ -110,21 +127,59 @@ TEST(WsEvaluate, NameOfTwoVariablesTakesTheFirst) {
   EXPECT_DOUBLE_EQ(Ws_Element_Value("12.5 mm", s), 12.5);
 }
 
-// Re-Run's check: an element that reads as a name no variable holds now.
+// An element that designates nothing and is no number: a name no box holds
+// (letter case counts), a text no key of the box types, or one no number leads.
 TEST(WsEvaluate, NamesThatNoVariableHolds) {
   Ws_Sources s = sources();
   s.names[1] = "a(1)";
   struct Row {
     const char* text;
-    bool names_none;
+    bool not_found;
   };
   const Row rows[] = {// What designates something, and numbers as the element box takes them typed.
-                      {"R", false},     {" T ", false},   {"a(1)", false},  {"V3", false},      {"Step 4", false},
-                      {"2.5", false},   {"-1.5E-3", false}, {"*", false},   {"", false},        {"   ", false},
-                      // Names no box holds (letter case counts), and texts no key of the box types.
-                      {"len", true},    {"a(2)", true},   {"r", true},      {"Step 10", true},  {"2x", true},
-                      {"12.5 mm", true}};
-  for (const Row& r : rows) EXPECT_EQ(Ws_Names_No_Variable(r.text, s), r.names_none) << '"' << r.text << '"';
+                      {"R", false},     {" T ", false},   {"a(1)", false},    {"V3", false},     {"Step 4", false},
+                      {"2.5", false},   {"-1.5E-3", false}, {"5-", false},    {"", false},       {"   ", false},
+                      {"len", true},    {"a(2)", true},   {"r", true},        {"Step 10", true}, {"2x", true},
+                      {"12.5 mm", true}, {"*", true},     {"*5", true},       {".", true},       {"-", true},
+                      {"e5", true}};
+  for (const Row& r : rows)
+    EXPECT_EQ(Ws_Resolve_Element(r.text, s).not_found, r.not_found) << '"' << r.text << '"';
+}
+
+// A name matches whatever blanks stand around it, in its name box or in the
+// element (the lists offer a name as it stands); a box of blanks names nothing.
+TEST(WsEvaluate, NamesMatchWhateverBlanksStandAroundThem) {
+  Ws_Sources s;
+  s.values = {"5", "2", "7", "", "", "", ""};
+  s.names = {"len ", " w", "  ", "", "", "", ""};
+  for (const char* element : {"len ", "len", " len", "w", " w ", "w "}) {
+    const Ws_Element e = Ws_Resolve_Element(element, s);
+    EXPECT_FALSE(e.not_found) << '"' << element << '"';
+    EXPECT_EQ(e.source, Ws_Source::Variable) << '"' << element << '"';
+  }
+  EXPECT_EQ(Ws_Resolve_Element("len ", s).index, 0);
+  EXPECT_EQ(Ws_Resolve_Element(" w", s).index, 1);
+  const Ws_Outcome sum = Ws_Evaluate(Add, "len ", "w", s);
+  ASSERT_EQ(sum.refusal, Ws_Refusal::None);
+  EXPECT_DOUBLE_EQ(sum.result, 7);
+  EXPECT_DOUBLE_EQ(sum.first, 5);
+}
+
+// Which box holds the number beyond the double range: a variable's, or the element's own.
+TEST(WsEvaluate, ANumberBeyondRangeIsToldWithItsBox) {
+  Ws_Sources s = sources();
+  const Ws_Outcome by_variable = Ws_Evaluate(Mul, "2", " R", s);
+  EXPECT_EQ(by_variable.refusal, Ws_Refusal::None);
+  s.values[0] = "1E-400";
+  const Ws_Outcome named = Ws_Evaluate(Mul, "2", " R", s);
+  EXPECT_EQ(named.refusal, Ws_Refusal::Second_Out_Of_Range);
+  EXPECT_EQ(named.refused.source, Ws_Source::Variable);
+  EXPECT_EQ(named.refused.index, 0);
+  const Ws_Outcome typed = Ws_Evaluate(Mul, "1e999", "2", s);
+  EXPECT_EQ(typed.refusal, Ws_Refusal::First_Out_Of_Range);
+  EXPECT_EQ(typed.refused.source, Ws_Source::Typed);
+  s.results[1] = "1E-400";
+  EXPECT_EQ(Ws_Evaluate(Add, "Step 2", "1", s).refused.source, Ws_Source::Step);
 }
 
 TEST(WsRefusalMessage, TextsOfEveryRefusal) {
@@ -137,12 +192,22 @@ TEST(WsRefusalMessage, TextsOfEveryRefusal) {
                       {Ws_Refusal::Second_Required, "Entry required for 2nd Element"},
                       {Ws_Refusal::First_Zero, "1st Element can not equal zero."},
                       {Ws_Refusal::Second_Zero, "2nd Element can not equal zero."},
-                      {Ws_Refusal::First_Negative, "1st Element can not be a negative number."}};
+                      {Ws_Refusal::First_Negative, "1st Element can not be a negative number."},
+                      {Ws_Refusal::First_Out_Of_Range, "Value out of range."},
+                      {Ws_Refusal::Second_Out_Of_Range, "Value out of range."}};
   for (const Row& r : rows) {
     Ws_Outcome o;
     o.refusal = r.refusal;
     EXPECT_EQ(Ws_Refusal_Message(o), r.text);
   }
+  // A name no variable holds is told by name, with the step it stops.
+  const Ws_Outcome first = Ws_Evaluate(Add, " len ", "1", sources());
+  EXPECT_EQ(Ws_Refusal_Message(first, 2, false), "1st Element 'len' not found in variable names, Step 2 not calculated.");
+  EXPECT_EQ(Ws_Refusal_Message(first, 2, true), "1st Element 'len' not found in variable names, Step 2 not re-calculated.");
+  const Ws_Outcome second = Ws_Evaluate(Div, "1", "w", sources());
+  EXPECT_EQ(Ws_Refusal_Message(second, 9, false), "2nd Element 'w' not found in variable names, Step 9 not calculated.");
+  EXPECT_EQ(Ws_Refusal_Message(Ws_Evaluate(Mul, "1e-200", "1e-200", sources())),
+            "Error encountered with computing current step, please re-check entries / selections. (Error Code Underflow)");
   const Ws_Outcome failed = Ws_Evaluate(Pow, "-8", "0.5", sources());
   EXPECT_EQ(Ws_Refusal_Message(failed),
             "Error encountered with computing current step, please re-check entries / selections. (Error Code " +

@@ -58,7 +58,7 @@ const Ok_Row kRows[] = {
     {"Type B", 5, {"3", "", "", ""}, "", "Value needed for Reference Standard.", 2},
     {"Type B", 5, {"3", "0", "", ""}, "", "Reference Standard cannot equal zero.", 2},
     {"Type B", 5, {"1e300", "1e-300", "", ""}, "", kNoFinite, 1},
-    {"Type B", 5, {"1e-300", "1e300", "", ""}, "", "Sensitivity can not equal zero.", 1},
+    {"Type B", 5, {"1e-300", "1e300", "", ""}, "", "Computed value out of range - check Sensitivity Coefficient entries.", 1},
     {"Type A", 6, {"1", "3", "2", "3"}, "0.5", "", 0},
     {"Type B", 6, {"2", "4", "1", "3"}, "1", "", 0},
     // No change in Y has no ratio, with a change in X or without one (0/0).
