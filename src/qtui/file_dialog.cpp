@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QSettings>
 
 #include "qtui/text_convert.h"
 
@@ -32,8 +33,22 @@ QStringList qt_name_filters(const std::string& filter) {
   return out;
 }
 
+// Qt's file dialog reads its history, last folder, side bar and view from
+// Qt's own settings in the user's home (~/.config/QtProject.conf) as it opens,
+// and writes them there as it closes. The program keeps nothing between runs
+// but its own files: Qt's settings are looked for among the program's
+// built-in resources, which can be read but never written, so the dialog
+// starts afresh at every run and writes nothing anywhere.
+void keep_no_qt_settings() {
+  const QString nowhere = QStringLiteral(":/no-settings");
+  for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+    for (QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+      QSettings::setPath(format, scope, nowhere);
+}
+
 forms::FileDialogResult run_file_dialog(const forms::FileDialogRequest& request, const QString& start_folder,
                                         QWidget* parent) {
+  keep_no_qt_settings();
   QFileDialog dialog(parent, to_qt(request.title));
   // The dialogs open and name files, nothing more. Qt's own dialog, never a
   // platform's (which has its own Delete and Rename), and read-only: its

@@ -13,6 +13,10 @@ namespace qtui {
 /// "*.a;*.b" is shown as "(*.a *.b)". An empty filter gives an empty list.
 QStringList qt_name_filters(const std::string& filter);
 
+/// Points Qt's own settings where nothing can be read or written: the
+/// program keeps no state of Qt's dialogs between runs.
+void keep_no_qt_settings();
+
 /// Runs the dialog; it starts in `start_folder` (the request's folder as the
 /// file system names it) when that folder exists.
 forms::FileDialogResult run_file_dialog(const forms::FileDialogRequest& request, const QString& start_folder,

@@ -17,6 +17,7 @@
 #include "qtui/qt_desktop.h"
 #include "qtui/qt_program.h"
 #include "qtui/text_convert.h"
+#include "qtui/window_manager.h"
 
 namespace qtui {
 
@@ -252,6 +253,7 @@ void FormWindow::show_from_model() {
     }
     showMaximized();
     applying_ = false;
+    if (!was_visible) hold_maximised();
   } else {
     apply_geometry();
     show();
@@ -351,6 +353,13 @@ void FormWindow::moveEvent(QMoveEvent* event) {
 void FormWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange || detached_ || applying_ || !placed_) return;
+  // Until the window manager has shown a window that opens maximised so, a
+  // state without it is the window manager's placing, not the user's.
+  if (holding_maximised_ && !isMaximized() && !isMinimized()) return;
+  take_window_state();
+}
+
+void FormWindow::take_window_state() {
   const forms::WindowState state = isMinimized()   ? forms::WindowState::Minimized
                                    : isMaximized() ? forms::WindowState::Maximized
                                                    : forms::WindowState::Normal;
@@ -359,6 +368,38 @@ void FormWindow::changeEvent(QEvent* event) {
   form_.set_window_state(state);
   reporting_ = false;
   if (state == forms::WindowState::Normal) fit_when_framed(true);
+}
+
+// A window that opens maximised asks for that state before it is mapped, yet
+// the window manager may place it otherwise for a while: metacity frames a
+// new window at its normal size and maximises it a moment later, and Qt may
+// read its state in between. Taken for the user's, such a state would have
+// the window fitted to the screen as a restored window, and a window manager
+// takes a resize of a maximised window as the end of that state. So the
+// window is held until the window manager, answering a question asked after
+// the window showed, has it maximised; one that it has placed otherwise by
+// then is asked for the state again, a few times at most (a window manager
+// that will not maximise the window has the last word). A minimised window
+// is the user's doing.
+void FormWindow::hold_maximised() {
+  holding_maximised_ = true;
+  maximise_asks_ = 0;
+  desktop_.wm_answers().after_answer(*this, [this] { check_maximised(); });
+}
+
+void FormWindow::check_maximised() {
+  if (!holding_maximised_) return;
+  if (detached_ || !isVisible() || window_manager::minimised(*this) || window_manager::maximised(*this)) {
+    holding_maximised_ = false;
+    return;
+  }
+  if (++maximise_asks_ > kMaximiseAsks) {
+    holding_maximised_ = false;
+    take_window_state();
+    return;
+  }
+  window_manager::ask_maximised(*this);
+  desktop_.wm_answers().after_answer(*this, [this] { check_maximised(); });
 }
 
 // Tab moves the focus in the program's own tab order.

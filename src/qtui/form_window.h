@@ -75,6 +75,11 @@ class FormWindow : public QWidget, public forms::FormObserver {
   /// a window leaving the maximised state is kept there for the whole check.
   void fit_when_framed(bool restoring = false);
   void check_fit();
+  /// Holds a window that opens maximised to that state while the window manager places it.
+  void hold_maximised();
+  void check_maximised();
+  /// The model takes the state the window has, as the user's.
+  void take_window_state();
   int menu_height() const;
   void report_geometry(bool raise_resize);
   // Shows nothing where an empty title would show the program's name.
@@ -96,6 +101,9 @@ class FormWindow : public QWidget, public forms::FormObserver {
   int fit_checks_ = 0;
   static constexpr int kFitChecks = 40;
   QPoint anchor_;           // where a window that cannot be moved stays
+  bool holding_maximised_ = false;  // opened maximised, and not yet seen so by the window manager
+  int maximise_asks_ = 0;
+  static constexpr int kMaximiseAsks = 3;
 };
 
 }  // namespace qtui

@@ -10,6 +10,7 @@
 
 #include "qtui/window_chain.h"
 #include "qtui/window_manager.h"
+#include "qtui/wm_answers.h"
 
 namespace qtui {
 
@@ -35,7 +36,7 @@ constexpr std::size_t kXIEventWindowAt = 24;
 
 }  // namespace
 
-MinimiseWithOwners::MinimiseWithOwners() {
+MinimiseWithOwners::MinimiseWithOwners(WmAnswers& answers) : answers_(answers) {
   QCoreApplication* application = QCoreApplication::instance();
   if (!application) return;
   application->installEventFilter(this);
@@ -57,17 +58,27 @@ MinimiseWithOwners::~MinimiseWithOwners() {
 // old state that Qt tells is the one its platform window had when the window
 // manager's word came, and two words that come together (minimised, then
 // restored at once) tell the same old state. A hidden window, one that has
-// closed, takes no part.
+// closed, takes no part. A modal window is seen as the program shows it,
+// before the window manager maps it (Qt tells of a window restored by the
+// window manager as shown too, by the window system).
 bool MinimiseWithOwners::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::WindowStateChange || !watched->isWidgetType()) return false;
+  if (!watched->isWidgetType()) return false;
   auto* window = static_cast<QWidget*>(watched);
-  if (!window->isWindow()) return false;
+  if (event->type() == QEvent::Show) {
+    if (window->isWindow() && is_modal(*window) && !event->spontaneous() && !acting_) opening(*window);
+    return false;
+  }
+  if (event->type() != QEvent::WindowStateChange || !window->isWindow()) return false;
   std::erase_if(minimised_, [](const QPointer<QWidget>& w) { return !w; });
   const bool was_minimised = std::erase(minimised_, window) > 0;
   if (window->isMinimized()) minimised_.emplace_back(window);
   if (acting_ || !window->isVisible()) return false;
+  // A window that goes as the program asked it to is the program's own doing.
+  const bool asked_to_go = asked(*window);
   std::erase_if(asked_, [](const QPointer<QWidget>& w) { return !w || w->isMinimized(); });
-  if (window->isMinimized() && !was_minimised && is_modal(*window)) after_wm_turn(*window);
+  std::vector<QWidget*> owners;
+  if (window->isMinimized() && !was_minimised && !asked_to_go && modal_on_top_of(*window, owners))
+    after_wm_turn(*window);
   else if (!window->isMinimized() && was_minimised) bring_back(*window, Cause::Restored);
   return false;
 }
@@ -81,15 +92,6 @@ bool MinimiseWithOwners::nativeEventFilter(const QByteArray& type, void* message
       break;
     case XCB_KEY_PRESS:
       user_acted_on(static_cast<const xcb_key_press_event_t*>(message)->event, Cause::UserInput);
-      break;
-    case XCB_CONFIGURE_NOTIFY:
-      if (event->response_type & 0x80) {  // sent by the window manager
-        const auto* e = static_cast<const xcb_configure_notify_event_t*>(message);
-        const std::uint32_t sequence = event->full_sequence;
-        settle_where([&](const Settling& s) {
-          return s.modal->internalWinId() == e->window && static_cast<std::int32_t>(sequence - s.asked_at) >= 0;
-        });
-      }
       break;
     case XCB_MAP_NOTIFY:
       // Shown again: Qt may never tell of a minimising that the window
@@ -157,65 +159,71 @@ void MinimiseWithOwners::user_acted_on(WId id, Cause cause) {
   });
 }
 
-// The window manager may be minimising the windows below as well, as icewm
-// does with a main window's dialogs when the main window is minimised, in an
-// order of its own. What it leaves on the screen is known once it has
-// answered a question asked after its word on the modal window.
-void MinimiseWithOwners::after_wm_turn(QWidget& modal) {
-  const std::optional<std::uint32_t> asked_at = wm::ask_answer(modal);
-  if (!asked_at) {
-    settle(modal);
-    return;
-  }
-  std::erase_if(settling_, [&](const Settling& s) { return !s.modal || s.modal == &modal; });
-  settling_.push_back({&modal, *asked_at});
-  // A window manager that does not answer leaves the program to decide by what it has said so far.
-  QTimer::singleShot(kAnswerPatienceMs, this, [this, target = QPointer<QWidget>(&modal), at = *asked_at] {
-    settle_where([&](const Settling& s) { return s.modal == target && s.asked_at == at; });
+// The window manager may be minimising the other windows of the chain as
+// well, as icewm does with a main window's dialogs when the main window is
+// minimised, in an order of its own. What it leaves on the screen is known
+// once it has answered a question asked after its word on the window, unless
+// the chain has come back meanwhile.
+void MinimiseWithOwners::after_wm_turn(QWidget& window) {
+  std::erase_if(settling_, [&](const Settling& s) { return !s.window || s.window == &window; });
+  const int ticket = ++next_ticket_;
+  settling_.push_back({&window, ticket});
+  answers_.after_answer(window, [this, target = QPointer<QWidget>(&window), ticket] {
+    const auto it = std::find_if(settling_.begin(), settling_.end(),
+                                 [&](const Settling& s) { return s.window == target && s.ticket == ticket; });
+    if (it == settling_.end()) return;
+    settling_.erase(it);
+    if (target) settle(*target);
   });
 }
 
-// Dealt with once Qt has taken in what came before the answer, unless the
-// chain has come back meanwhile.
-void MinimiseWithOwners::settle_where(const std::function<bool(const Settling&)>& answered) {
-  std::erase_if(settling_, [](const Settling& s) { return !s.modal; });
-  for (const Settling& waiting : settling_) {
-    if (!answered(waiting)) continue;
-    QTimer::singleShot(0, this, [this, which = waiting] {
-      const auto it = std::find_if(settling_.begin(), settling_.end(), [&](const Settling& s) {
-        return s.modal && s.modal == which.modal && s.asked_at == which.asked_at;
-      });
-      if (it == settling_.end()) return;
-      settling_.erase(it);
-      settle(*which.modal);
-    });
-  }
-}
-
 // A chain that the window manager minimised whole stays so until the user
-// brings it back. Windows below that it left on the screen are asked to go
-// too, unless the window manager will not minimise one of them: then the
-// modal window comes back at once, rather than leave a window blocked on the
-// screen that nothing may bring it back to.
-void MinimiseWithOwners::settle(QWidget& modal) {
-  if (!modal.isVisible() || !wm::minimised(modal)) return;
+// brings it back. Windows of the chain that it left on the screen are asked
+// to go too, the lowest first. One that the window manager will not minimise
+// goes along with the lowest window, which takes its dialogs along; when the
+// lowest will not go either, or has gone already without it, the chain comes
+// back at once, rather than leave a window blocked on the screen, or a modal
+// window alone, that nothing may bring back.
+void MinimiseWithOwners::settle(QWidget& window) {
+  if (!window.isVisible() || !wm::minimised(window)) return;
+  std::vector<QWidget*> owners;
+  QWidget* top = modal_on_top_of(window, owners);
+  if (!top) return;
+  std::vector<QWidget*> chain(owners.rbegin(), owners.rend());
+  chain.push_back(top);
   std::vector<QWidget*> staying;
-  for (QWidget* owner : owners_of(modal))
-    if (!wm::minimised(*owner) && !asked(*owner)) staying.push_back(owner);
-  if (std::any_of(staying.begin(), staying.end(), [](QWidget* w) { return !wm::may_minimise(*w); })) {
-    bring_back(modal, Cause::Restored);
+  for (QWidget* w : chain)
+    if (!wm::minimised(*w) && !asked(*w)) staying.push_back(w);
+  if (staying.empty()) return;
+  const bool lowest_goes = staying.front() == chain.front() && wm::may_minimise(*chain.front());
+  if (!lowest_goes && std::any_of(staying.begin(), staying.end(), [](QWidget* w) { return !wm::may_minimise(*w); })) {
+    bring_back(window, Cause::Restored);
     return;
   }
   acting_ = true;
-  for (QWidget* owner : staying) {
-    wm::ask_minimised(*owner);
-    asked_.emplace_back(owner);
+  for (QWidget* w : staying) {
+    if (wm::may_minimise(*w)) wm::ask_minimised(*w);
+    asked_.emplace_back(w);
   }
   acting_ = false;
 }
 
+// A modal window that opens above minimised windows brings them back, the
+// lowest first; once the window manager has shown them again, the modal
+// window comes above them with the keyboard (bring_back). What the program
+// had asked or waited for about them is over.
+void MinimiseWithOwners::opening(QWidget& modal) {
+  const std::vector<QWidget*> owners = owners_of(modal);
+  const auto of_chain = [&](const QWidget* w) { return std::find(owners.begin(), owners.end(), w) != owners.end(); };
+  std::erase_if(asked_, [&](const QPointer<QWidget>& w) { return !w || of_chain(w); });
+  std::erase_if(settling_, [&](const Settling& s) { return !s.window || of_chain(s.window); });
+  acting_ = true;
+  for (auto it = owners.rbegin(); it != owners.rend(); ++it) wm::ask_restored(**it);
+  acting_ = false;
+}
+
 bool MinimiseWithOwners::settling(const QWidget& window) const {
-  return std::any_of(settling_.begin(), settling_.end(), [&](const Settling& s) { return s.modal == &window; });
+  return std::any_of(settling_.begin(), settling_.end(), [&](const Settling& s) { return s.window == &window; });
 }
 
 bool MinimiseWithOwners::asked(const QWidget& window) const {
@@ -231,7 +239,7 @@ bool MinimiseWithOwners::asked(const QWidget& window) const {
 // window that the window manager has been asked to minimise and has not
 // minimised yet still has the focus its dialog left it: its activation brings
 // nothing back. Nor does anything that comes while the window manager's turn
-// on a minimised modal window of the chain is not over: it is its own. A
+// on a minimised window of the chain is not over: it is its own. A
 // window activated while the modal window above it is in sight hands that one
 // the keyboard itself: Qt asks the window manager to activate the modal
 // window, which metacity refuses, and icewm may give the focus back to the
@@ -265,7 +273,7 @@ void MinimiseWithOwners::bring_back(QWidget& window, Cause cause) {
     return std::find(group.begin(), group.end(), w) != group.end();
   };
   std::erase_if(asked_, in_group);
-  std::erase_if(settling_, [&](const Settling& s) { return in_group(s.modal); });
+  std::erase_if(settling_, [&](const Settling& s) { return in_group(s.window); });
   acting_ = true;
   for (const QPointer<QWidget>& w : group) {
     if (!w || !w->isVisible()) continue;

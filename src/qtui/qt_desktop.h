@@ -13,6 +13,7 @@
 #include "forms/desktop.h"
 #include "qtui/minimise_with_owners.h"
 #include "qtui/print_document.h"
+#include "qtui/wm_answers.h"
 #include "qtui/workspace_with_owners.h"
 
 class QEventLoop;
@@ -101,6 +102,8 @@ class QtDesktop : public forms::Desktop {
   /// True while the desktop itself moves Qt's focus (a focus-in then is no user action).
   bool moving_focus() const { return moving_focus_; }
   bool quitting() const { return quitting_; }
+  /// Waits for the window manager's turn on a window.
+  WmAnswers& wm_answers() { return wm_answers_; }
   /// Detaches and destroys every window; called before the forms go away.
   void release_windows();
 
@@ -133,7 +136,8 @@ class QtDesktop : public forms::Desktop {
   void activate_active_window();
 
   QObject context_;  // owner of deferred calls, so none outlives the desktop
-  MinimiseWithOwners minimise_with_owners_;  // a modal window goes to the task bar with the windows below it
+  WmAnswers wm_answers_;
+  MinimiseWithOwners minimise_with_owners_{wm_answers_};  // a chain of windows goes to the task bar whole
   WorkspaceWithOwners workspace_with_owners_;  // and to another workspace
   QElapsedTimer clock_;
   std::map<const forms::Form*, FormWindow*> windows_;

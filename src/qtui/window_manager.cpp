@@ -32,15 +32,14 @@ constexpr std::uint32_t kIconicState = 3;
 xcb_window_t id_of(const QWidget& window) { return static_cast<xcb_window_t>(window.winId()); }
 
 // A request of the kind a task bar or a pager sends the window manager about a window.
-void send_to_wm(xcb_connection_t* c, xcb_window_t window, const char* type, std::uint32_t first,
-                std::uint32_t second = 0) {
+void send_to_wm(xcb_connection_t* c, xcb_window_t window, const char* type,
+                std::initializer_list<std::uint32_t> data) {
   xcb_client_message_event_t request{};
   request.response_type = XCB_CLIENT_MESSAGE;
   request.format = 32;
   request.window = window;
   request.type = atom(c, type);
-  request.data.data32[0] = first;
-  request.data.data32[1] = second;
+  std::copy(data.begin(), data.end(), request.data.data32);
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
   xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                  reinterpret_cast<const char*>(&request));
@@ -84,21 +83,49 @@ bool may_minimise(const QWidget& window) {
 
 void ask_minimised(QWidget& window) {
   if (xcb_connection_t* c = x_connection()) {
-    send_to_wm(c, id_of(window), "WM_CHANGE_STATE", kIconicState);
+    send_to_wm(c, id_of(window), "WM_CHANGE_STATE", {kIconicState});
   } else {
     window.showMinimized();
   }
 }
 
 void ask_restored(QWidget& window) {
-  if (!window.isMinimized()) return;
   xcb_connection_t* c = x_connection();
   if (!c) {
-    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    if (window.isMinimized()) window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     return;
   }
+  if (!window.isMinimized() && !minimised(window)) return;
   xcb_map_window(c, id_of(window));
   xcb_flush(c);
+}
+
+void ask_maximised(QWidget& window) {
+  xcb_connection_t* c = x_connection();
+  if (!c) {
+    window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+    return;
+  }
+  constexpr std::uint32_t kAdd = 1, kFromApplication = 1;
+  send_to_wm(c, id_of(window), "_NET_WM_STATE",
+             {kAdd, atom(c, "_NET_WM_STATE_MAXIMIZED_HORZ"), atom(c, "_NET_WM_STATE_MAXIMIZED_VERT"), kFromApplication});
+}
+
+bool maximised(const QWidget& window) {
+  xcb_connection_t* c = x_connection();
+  if (!c) return window.isMaximized();
+  auto* reply = xcb_get_property_reply(
+      c, xcb_get_property(c, 0, id_of(window), atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64), nullptr);
+  if (!reply) return false;
+  bool horizontal = false, vertical = false;
+  if (reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
+    const auto* states = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+    const xcb_atom_t* end = states + xcb_get_property_value_length(reply) / 4;
+    horizontal = std::find(states, end, atom(c, "_NET_WM_STATE_MAXIMIZED_HORZ")) != end;
+    vertical = std::find(states, end, atom(c, "_NET_WM_STATE_MAXIMIZED_VERT")) != end;
+  }
+  std::free(reply);
+  return horizontal && vertical;
 }
 
 void hand_keyboard(QWidget& window) {
@@ -159,7 +186,7 @@ std::optional<std::uint32_t> workspace_of(const QWidget& window) {
 void ask_workspace(const QWidget& window, std::uint32_t workspace) {
   constexpr std::uint32_t kFromApplication = 1;
   if (xcb_connection_t* c = x_connection())
-    send_to_wm(c, id_of(window), "_NET_WM_DESKTOP", workspace, kFromApplication);
+    send_to_wm(c, id_of(window), "_NET_WM_DESKTOP", {workspace, kFromApplication});
 }
 
 }  // namespace qtui::window_manager

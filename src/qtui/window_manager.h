@@ -33,8 +33,18 @@ bool may_minimise(const QWidget& window);
 void ask_minimised(QWidget& window);
 
 /// Shows a minimised window again as it was, maximised or not: a client maps
-/// its window to leave the minimised state.
+/// its window to leave the minimised state. A window that Qt has not yet
+/// heard is minimised is mapped all the same when the window manager has it so.
 void ask_restored(QWidget& window);
+
+/// Asks the window manager to maximise a shown window (_NET_WM_STATE, as a
+/// pager asks it), whatever state Qt has it in: Qt asks only for a change
+/// from the state it last heard of. Off X, Qt's own request.
+void ask_maximised(QWidget& window);
+
+/// Whether the window manager shows the window maximised (its _NET_WM_STATE
+/// holds both maximised states), as it has said by now; off X, as Qt has it.
+bool maximised(const QWidget& window);
 
 /// Gives the keyboard to a window of the program while another of its windows
 /// has it, as the ICCCM lets a client move the focus among its own windows

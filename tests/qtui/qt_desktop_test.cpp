@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QGuiApplication>
 #include <QScreen>
+#include <filesystem>
 
 #include "qt_test_support.h"
 #include "qtui/qt_desktop.h"
@@ -100,4 +103,41 @@ TEST_F(FileDialogStart, AFolderKnownOnDiskIsNotTakenForOneShownAlike) {
   std::filesystem::create_directories(dir_.path() + "/\xCE\xA9 data");
   std::filesystem::create_directories(folder);
   EXPECT_EQ(Start_Folder(forms::FilePath::on_disk(folder)), QString::fromStdString(folder));
+}
+
+// The file dialog keeps nothing between runs outside the program's own files:
+// after it was used, nothing of Qt's stands in the user's settings folder (Qt's
+// dialog writes its history and last folder there as it closes). This test
+// runs itself again with a home of its own, where the dialog is used.
+TEST_F(FileDialogStart, KeepsNothingInTheUsersHome) {
+  static constexpr char kOwnHome[] = "QUANDOR_TEST_OWN_HOME";
+  if (qEnvironmentVariableIsSet(kOwnHome)) {
+    const std::string folder = dir_.path() + "/data";
+    std::filesystem::create_directories(folder);
+    EXPECT_EQ(Start_Folder(folder), QString::fromStdString(folder));
+    return;
+  }
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QString::fromLatin1(kOwnHome), QStringLiteral("1"));
+  environment.insert(QStringLiteral("HOME"), home.path());
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
+  const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
+  QProcess run;
+  run.setProcessEnvironment(environment);
+  run.setProcessChannelMode(QProcess::MergedChannels);
+  run.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--gtest_filter=%1.%2").arg(QString::fromLatin1(test.test_suite_name()),
+                                                        QString::fromLatin1(test.name()))});
+  ASSERT_TRUE(run.waitForFinished(60000)) << "the run with its own home did not end";
+  const std::string said = run.readAll().toStdString();
+  ASSERT_EQ(run.exitStatus(), QProcess::NormalExit) << said;
+  ASSERT_EQ(run.exitCode(), 0) << said;
+  ASSERT_NE(said.find("[  PASSED  ] 1 test"), std::string::npos) << said;
+  std::vector<std::string> kept;
+  const std::filesystem::path settings = home.path().toStdString() + "/.config";
+  if (std::filesystem::exists(settings))
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(settings)) kept.push_back(entry.path());
+  EXPECT_TRUE(kept.empty()) << "kept in the home's settings folder: " << ::testing::PrintToString(kept);
 }

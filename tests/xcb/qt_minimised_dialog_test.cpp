@@ -1,22 +1,28 @@
-// No window is left blocked behind a dialog that the user cannot see. Whatever
-// the window manager does by itself (openbox takes a dialog's owner along,
-// icewm and metacity do not), a window shown modally, a message box or the
-// file dialog that the window manager minimises takes the windows below it
-// along, down to the main window (or the start window), and when one of them
-// comes back, by a task bar, Alt+Tab or a pager, the dialog comes back above
-// it and takes the keyboard. Where the window manager will not minimise a
-// window below (the start window and the program's dialogs have no minimise
-// action, and icewm with its own settings keeps to that), the dialog comes
-// back at once. Where it refuses without a word, a click, a key, a close
+// No window is left blocked behind a dialog that the user cannot see, and no
+// dialog stands alone above a minimised owner. Whatever the window manager
+// does by itself (openbox takes a dialog's owner along, icewm and metacity do
+// not), any window of a chain of modal windows (a window shown modally, a
+// message box or the file dialog, and the windows below it down to the main
+// window or the start window) that the window manager minimises takes the
+// whole chain along, and when one of them comes back, by a task bar, Alt+Tab
+// or a pager, the dialog comes back above it and takes the keyboard. A window
+// below that the window manager will not minimise (the program's dialogs have
+// no minimise action, and icewm and metacity with their own settings keep to
+// that) goes along with the lowest window; where that one will not go either
+// (the start window has no minimise action), the dialog comes back at once.
+// Where the window manager refuses without a word, a click, a key, a close
 // request or an activation on the window left on the screen brings the dialog
 // back. Otherwise a window would stay on the screen refusing every click and
-// key, behind a dialog that the window manager may list nowhere. And what the
+// key, behind a dialog that the window manager may list nowhere. What the
 // window manager takes off the screen whole, the main window with the modal
-// windows above it, stays off until the task bar brings it back whole.
+// windows above it, stays off until the task bar brings it back whole; and a
+// modal window that opens while the windows below it are minimised brings
+// them back with it.
 //
 // The window manager is asked as its frame's button, a task bar or a pager
-// asks it: the ICCCM's WM_CHANGE_STATE to minimise, _NET_ACTIVE_WINDOW or a
-// map to bring back. This file runs under openbox, icewm and metacity, each
+// asks it: the ICCCM's WM_CHANGE_STATE to minimise (or a click on icewm's own
+// task bar, which minimises what that request may not), _NET_ACTIVE_WINDOW
+// or a map to bring back. This file runs under openbox, icewm and metacity, each
 // with its own settings; what each does with each window is in the tables.
 #include <QFileDialog>
 #include <QLineEdit>
@@ -300,6 +306,28 @@ class MinimisedDialogTest : public qtui_test::MainWindowFixture {
     EXPECT_EQ(message_shown, depth % 2 == 0) << depth << " deep";
   }
 
+  // The main window's task-bar button brings back the chain (the top window
+  // first, the main window last) whole: each window above the one below it,
+  // the top one with the keyboard, each maximised or not as it was.
+  void back_whole_from_task_bar(const std::vector<const QWidget*>& chain, const std::vector<bool>& maximised,
+                                const std::string& where) {
+    const QWidget& shell = *chain.back();
+    ASSERT_TRUE(x.ask_wm({QStringLiteral("windowactivate"), id_of(shell)})) << where;
+    ASSERT_TRUE(x_desktop::eventually(
+        [&] { return std::all_of(chain.begin(), chain.end(), [&](const QWidget* w) { return x.viewable(*w); }); },
+        where + ": the task bar brought every window back"))
+        << minimised_or_not(*chain.front(), chain);
+    ASSERT_TRUE(x.settled(shell)) << where;
+    ASSERT_TRUE(x.active(*chain.front())) << where;
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+      EXPECT_EQ(x.wm_maximized(*chain[i]), maximised[i]) << where << ": " << x_desktop::describe(chain[i]);
+      if (i + 1 < chain.size()) {
+        EXPECT_TRUE(x.above(*chain[i], *chain[i + 1])) << where << ": " << x_desktop::describe(chain[i])
+                                                       << " stands below " << x_desktop::describe(chain[i + 1]);
+      }
+    }
+  }
+
   // Back at the start window, with its main window not yet opened.
   quandor::Form_Open& restart_at_start_window() {
     program_.reset();
@@ -349,11 +377,12 @@ TEST_F(MinimisedDialogTest, CoverageFactorScreenTakesTheMainWindowAlong) {
 }
 
 // A message box over the units screen: openbox takes both windows below it
-// along; metacity will not minimise the units screen, so the box comes back
-// at once; icewm does not minimise the box. Each way the box ends on top with
-// the keyboard: Return answers it, and the units screen has the keyboard again.
+// along; metacity will not minimise the units screen, which goes along with
+// the main window; icewm does not minimise the box. Each way the box ends on
+// top with the keyboard: Return answers it, and the units screen has the
+// keyboard again.
 TEST_F(MinimisedDialogTest, MessageBoxTakesEveryWindowBelowItAlong) {
-  const Outcome outcome = on_this_wm({Outcome::Together, Outcome::Refused, Outcome::BackAtOnce});
+  const Outcome outcome = on_this_wm({Outcome::Together, Outcome::Refused, Outcome::Together});
   desktop().test_hooks.message_box = nullptr;
   const std::string where = "a message box over the units screen";
   qtui_test::ModalScript script(desktop(), app());
@@ -505,26 +534,134 @@ TEST_F(MinimisedDialogTest, MainWindowGoesWithItsDialogsAndComesBackWhole) {
             EXPECT_TRUE(w->isMinimized()) << where << ": the program has " << x_desktop::describe(w) << " on the screen";
           }
         }
-        ASSERT_TRUE(x.ask_wm({QStringLiteral("windowactivate"), id_of(shell)})) << where;
-        ASSERT_TRUE(x_desktop::eventually(
-            [&] { return std::all_of(chain.begin(), chain.end(), [&](const QWidget* w) { return x.viewable(*w); }); },
-            where + ": the task bar brought every window back"))
-            << minimised_or_not(*chain.front(), chain);
-        ASSERT_TRUE(x.settled(shell)) << where;
-        ASSERT_TRUE(x.active(*chain.front())) << where;
-        for (std::size_t i = 0; i < chain.size(); ++i) {
-          EXPECT_EQ(x.wm_maximized(*chain[i]), maximised[i]) << where << ": " << x_desktop::describe(chain[i]);
-          if (i + 1 < chain.size()) {
-            EXPECT_TRUE(x.above(*chain[i], *chain[i + 1])) << where << ": " << x_desktop::describe(chain[i])
-                                                           << " stands below " << x_desktop::describe(chain[i + 1]);
-          }
-        }
+        back_whole_from_task_bar(chain, maximised, where);
         // A window manager that stays in its Show Desktop mode (icewm) is taken out of it, as the task bar's button does.
         if (x.showing_desktop()) {
           ASSERT_TRUE(x.show_desktop(false)) << where;
         }
       });
     }
+  }
+  main_window_takes_input();
+}
+
+// Any one window of a chain of modal windows minimised on its own by a task
+// bar's button or a window list, at every depth: the whole chain goes (the
+// program's dialogs have no minimise action: those left on the screen go
+// along with the main window), and the main window's task-bar button brings
+// it back whole, the top window active. Openbox and metacity minimise any
+// window a window list asks them to; icewm's task bar only the active one,
+// the window on top.
+TEST_F(MinimisedDialogTest, AnyWindowOfAChainTakesTheWholeChainAlong) {
+  const bool only_the_top = x.wm_name().rfind("IceWM", 0) == 0;
+  for (int depth = 2; depth <= 4; ++depth) {
+    with_windows_over_main_window(depth, [&](const std::vector<const QWidget*>& chain) {
+      for (std::size_t i = 0; i + 1 < (only_the_top ? 2 : chain.size()); ++i) {
+        const std::string where = x_desktop::describe(chain[i]) + " minimised, " + std::to_string(depth) + " deep";
+        std::vector<bool> maximised;
+        for (const QWidget* w : chain) maximised.push_back(x.wm_maximized(*w));
+        ASSERT_TRUE(x.minimise_from_task_bar(*chain[i])) << where;
+        ASSERT_TRUE(x.settled(*chain.back())) << where;
+        for (const QWidget* w : chain) {
+          EXPECT_TRUE(x.wm_minimized(*w)) << where << ": " << x_desktop::describe(w) << " stays";
+        }
+        back_whole_from_task_bar(chain, maximised, where);
+      }
+    });
+  }
+}
+
+// A modal window that opens while the windows below it are minimised brings
+// them back with it: it stands above them with the keyboard, never alone
+// above a minimised owner that nothing lists. F4 on an empty budget with the
+// main window minimised during its busy pause; "Exit Quandor ?", asked by a
+// task list's Close of the minimised main window and answered No; a window
+// opened over the minimised main window; a message over the units screen,
+// minimised with the main window. Once the window is answered, the main
+// window is back as it was, maximised, and takes input.
+TEST_F(MinimisedDialogTest, WindowOpeningOverMinimisedWindowsBringsThemBack) {
+  desktop().test_hooks.message_box = nullptr;
+  const QWidget& shell = *window(*main);
+  struct Opening {
+    std::string what;
+    bool over_units;    // the units screen stands between the main window and the window that opens
+    bool during_pause;  // the main window is minimised during the busy pause before it opens
+    std::function<void()> open;
+  };
+  const std::vector<Opening> openings = {
+      {"F4's message, the main window minimised during the busy pause", false, true,
+       [&] { main->Menu_Compute_Expanded_Uncert.raise_click(); }},
+      {"\"Exit Quandor ?\" after a Close of the minimised main window", false, false,
+       [&] { EXPECT_TRUE(x.ask_close(shell)); }},
+      {"the Coverage Factor screen opened over the minimised main window", false, false,
+       [&] { main->Menu_Screen_Coverage.raise_click(); }},
+      {"a message over the units screen, minimised with the main window", true, false,
+       [&] { desktop().message_box("Coverage Factor not found.", forms::MessageKind::Ok); }},
+  };
+  for (const Opening& opening : openings) {
+    const std::string& where = opening.what;
+    std::vector<const QWidget*> below{&shell};
+    // The main window is minimised as its button does; the windows above it go along.
+    const auto minimise_chain = [&] {
+      ASSERT_TRUE(x.ask_wm({QStringLiteral("windowminimize"), id_of(shell)})) << where;
+      ASSERT_TRUE(x_desktop::eventually(
+          [&] { return std::all_of(below.begin(), below.end(), [&](const QWidget* w) { return x.wm_minimized(*w); }); },
+          where + ": the windows went"));
+      ASSERT_TRUE(x.settled(shell)) << where;
+    };
+    // The window that opened stands above every window below it, all in sight, and has the keyboard.
+    int opened = 0;
+    const auto expect_brought_back = [&](const QWidget& top) {
+      ++opened;
+      ASSERT_TRUE(x.active(top)) << where;
+      ASSERT_TRUE(x.settled(top)) << where;
+      for (const QWidget* w : below) {
+        EXPECT_FALSE(x.wm_minimized(*w)) << where << ": " << x_desktop::describe(w) << " stays minimised";
+        EXPECT_TRUE(x.viewable(*w)) << where << ": " << x_desktop::describe(w) << " is not on the screen";
+        EXPECT_TRUE(x.above(top, *w)) << where << ": it stands below " << x_desktop::describe(w);
+      }
+      EXPECT_TRUE(x.active(top)) << where;
+    };
+    desktop().test_hooks.message_box_shown = [&](QMessageBox& box) {
+      QTimer::singleShot(0, &box, [&] {
+        expect_brought_back(box);
+        // Escape answers a message with OK, a question with No.
+        if (box.isVisible()) {
+          EXPECT_TRUE(x.key(QStringLiteral("Escape"))) << where;
+        }
+        if (box.isVisible()) box.reject();
+      });
+    };
+    if (opening.during_pause) desktop().test_hooks.pause = [&](double) { minimise_chain(); };
+    qtui_test::ModalScript script(desktop(), app());
+    const auto minimise_and_open = [&] {
+      if (!opening.during_pause) minimise_chain();
+      opening.open();
+    };
+    if (opening.over_units) {
+      script.then([&](forms::Form& units) {
+        below.insert(below.begin(), window(units));
+        ASSERT_TRUE(x.active(*window(units))) << where;
+        minimise_and_open();
+        below.erase(below.begin());
+        app().unload(units);
+      });
+    } else {
+      script.then([&](forms::Form& screen) {
+        expect_brought_back(*window(screen));
+        app().unload(screen);
+      });
+    }
+    if (opening.over_units) main->Open_Units_Screen();
+    else minimise_and_open();
+    desktop().test_hooks.message_box_shown = nullptr;
+    desktop().test_hooks.pause = nullptr;
+    EXPECT_EQ(opened, 1) << where << ": no window opened";
+    ASSERT_NE(app().find<quandor::New_MainForm>(), nullptr) << where << ": the program ended";
+    ASSERT_TRUE(x.active(shell)) << where;
+    EXPECT_FALSE(x.wm_minimized(shell)) << where;
+    EXPECT_TRUE(x.wm_maximized(shell)) << where;
+    EXPECT_EQ(main->window_state(), forms::WindowState::Maximized) << where;
   }
   main_window_takes_input();
 }

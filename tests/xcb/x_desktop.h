@@ -325,6 +325,44 @@ class XServer : public QObject, public QAbstractNativeEventFilter {
       return done;
     return events_handled();
   }
+  /// One window minimised as the user minimises it from a task bar or a
+  /// window list, whatever the window manager's rules for that window say of
+  /// its own minimise action: openbox and metacity take a window list's
+  /// request (WM_CHANGE_STATE) for any window; icewm takes none for a window
+  /// without a minimise action, but a click on its task bar's button of the
+  /// active window minimises that window (a click on another's activates it).
+  /// Then the events the server sent the program before are handled.
+  [[nodiscard]] ::testing::AssertionResult minimise_from_task_bar(const QWidget& top) {
+    if (wm_name().rfind("IceWM", 0) != 0)
+      return ask_wm({QStringLiteral("windowminimize"), QString::number(static_cast<std::uint32_t>(top.winId()))});
+    // icewm's task bar holds a button for each window it manages, in the
+    // order it took them in, which is the order of its client list.
+    const xcb_window_t pane = window_named(root_, "TaskPane");
+    if (pane == XCB_WINDOW_NONE) return ::testing::AssertionFailure() << "icewm shows no task bar";
+    std::vector<std::pair<int, QRect>> buttons;
+    if (auto* tree = xcb_query_tree_reply(c_, xcb_query_tree(c_, pane), nullptr)) {
+      const xcb_window_t* children = xcb_query_tree_children(tree);
+      for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+        auto* at = xcb_translate_coordinates_reply(c_, xcb_translate_coordinates(c_, children[i], root_, 0, 0), nullptr);
+        auto* size = xcb_get_geometry_reply(c_, xcb_get_geometry(c_, children[i]), nullptr);
+        if (at && size) buttons.emplace_back(at->dst_x, QRect(at->dst_x, at->dst_y, size->width, size->height));
+        free(at);
+        free(size);
+      }
+      free(tree);
+    }
+    std::sort(buttons.begin(), buttons.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const std::vector<std::uint32_t> clients = property(root_, "_NET_CLIENT_LIST");
+    const auto it = std::find(clients.begin(), clients.end(), static_cast<std::uint32_t>(top.winId()));
+    if (it == clients.end() || buttons.size() != clients.size())
+      return ::testing::AssertionFailure() << "icewm's task bar shows " << buttons.size() << " buttons for "
+                                           << clients.size() << " windows, " << describe(&top)
+                                           << (it == clients.end() ? " not among them" : "");
+    const QPoint button = buttons[static_cast<std::size_t>(it - clients.begin())].second.center();
+    return ask_wm({QStringLiteral("mousemove"), QString::number(button.x()), QString::number(button.y()),
+                   QStringLiteral("click"), QStringLiteral("1")});
+  }
+
   /// Whether the window manager says it shows the desktop (the task bar's Show Desktop).
   bool showing_desktop() { return root_window_property("_NET_SHOWING_DESKTOP") == 1; }
 
@@ -564,6 +602,26 @@ class XServer : public QObject, public QAbstractNativeEventFilter {
     xcb_send_event(c_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&request));
     xcb_flush(c_);
+  }
+
+  // The first window under `parent`, depth first, named `name` (WM_NAME), or none.
+  xcb_window_t window_named(xcb_window_t parent, const std::string& name) {
+    xcb_window_t found = XCB_WINDOW_NONE;
+    auto* tree = xcb_query_tree_reply(c_, xcb_query_tree(c_, parent), nullptr);
+    if (!tree) return found;
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree) && found == XCB_WINDOW_NONE; ++i) {
+      if (auto* reply = xcb_get_property_reply(
+              c_, xcb_get_property(c_, 0, children[i], XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0, 64), nullptr)) {
+        if (std::string(static_cast<const char*>(xcb_get_property_value(reply)),
+                        xcb_get_property_value_length(reply)) == name)
+          found = children[i];
+        free(reply);
+      }
+      if (found == XCB_WINDOW_NONE) found = window_named(children[i], name);
+    }
+    free(tree);
+    return found;
   }
 
   static bool run_xdotool(const QStringList& arguments) {
