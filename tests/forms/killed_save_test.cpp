@@ -637,8 +637,9 @@ TEST_F(ProbeFolder, ACopyOutOfReachForAWhileIsToldOfAllAlong) {
     if (!back) fs::rename(away, home);
   }
   // A copy whose mark cannot be read for a moment is out of reach as well
-  // (the file's word of it is read by the first two calls).
-  EXPECT_EQ(tool_output({"strace", "-qq", "-o", "/dev/null", "-e", "trace=fgetxattr", "-e",
+  // (the file's word of it is read by the first two calls). The leak check
+  // stops the program as a tracer would, which a traced program cannot be.
+  EXPECT_EQ(tool_output({"env", "ASAN_OPTIONS=detect_leaks=0", "strace", "-qq", "-o", "/dev/null", "-e", "trace=fgetxattr", "-e",
                          "inject=fgetxattr:error=EIO:when=3+", QUANDOR_SAVE_PROBE, "0", "0", folder(),
                          file().filename(), "open"}),
             copy);
