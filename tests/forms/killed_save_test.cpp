@@ -36,6 +36,7 @@
 #include "forms/plain_file.h"
 #include "forms/save_copy.h"
 #include "save_test_support.h"
+#include "traced_calls.h"
 
 namespace {
 
@@ -87,12 +88,7 @@ struct Kill_Case {
 
 void PrintTo(const Kill_Case& c, std::ostream* os) { *os << c.tag; }
 
-// A system call of the save: its name, and which call of that name it is
-// since the program started, as strace counts them for a fault it injects.
-struct Call {
-  std::string name;
-  int nth;
-};
+using Call = Traced_Call;
 
 // 150 KB, copied in three pieces; the new bytes are fewer, so that a file
 // written in place is cut to their length at the end.
@@ -235,10 +231,7 @@ class ProbeFolder : public SaveFolder {
     const pid_t pid = ::fork();
     if (pid == 0) {
       ::setenv("XDG_STATE_HOME", state.c_str(), 1);
-      // The leak check stops the program as a tracer would, which a traced
-      // program cannot be.
-      const char* asan = std::getenv("ASAN_OPTIONS");
-      ::setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
+      without_leak_check();
       std::vector<char*> argv;
       for (std::string& arg : args) argv.push_back(arg.data());
       argv.push_back(nullptr);
@@ -256,29 +249,14 @@ class ProbeFolder : public SaveFolder {
     return wait_for(start_save(saver, road, "new", kNew_Lines.size(), trace));
   }
 
-  // The system calls of the save, traced once without a fault; the lines
-  // of the trace in `lines` when it is given.
-  std::vector<Call> calls_of_the_save(Saver saver, Road road, std::vector<std::string>* lines = nullptr) {
+  // The system calls of the save, traced once without a fault.
+  std::vector<Call> calls_of_the_save(Saver saver, Road road) {
     const fs::path log = base / "trace.log";
     const int status = run_save(saver, road, {"-o", log.string()});
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save failed: " << status;
     EXPECT_EQ(bytes_of(file()), kNew);
-    std::ifstream in(log);
-    std::map<std::string, int> made;
-    std::vector<Call> calls;
     bool saving = false;
-    for (std::string line; std::getline(in, line);) {
-      const std::size_t paren = line.find('(');
-      if (paren == std::string::npos || line.rfind("---", 0) == 0 || line.rfind("+++", 0) == 0) continue;
-      if (line.find(kSave_Ends) != std::string::npos) break;
-      const std::string name = line.substr(0, paren);
-      const int nth = ++made[name];
-      if (saving) {
-        calls.push_back({name, nth});
-        if (lines) lines->push_back(line);
-      }
-      if (line.find(kSave_Starts) != std::string::npos) saving = true;
-    }
+    std::vector<Call> calls = calls_between_marks(log.string(), saving);
     EXPECT_TRUE(saving) << "the trace shows no save";
     return calls;
   }
@@ -700,10 +678,9 @@ TEST_P(AFlaggedFile, KeepsItsFlagsAcrossASaveThatReplacesIt) {
   std::vector<std::string> trace;
   if (c.refused != Refused::None) {
     if (!tool_output({"strace", "-V"})) GTEST_FAIL() << "strace is needed";
-    std::vector<std::string> lines;
-    const std::vector<Call> calls = calls_of_the_save(c.saver, Road::Unnamed, &lines);
+    const std::vector<Call> calls = calls_of_the_save(c.saver, Road::Unnamed);
     std::size_t at = 0;
-    while (at < calls.size() && lines[at].find("FS_IOC_SETFLAGS") == std::string::npos) ++at;
+    while (at < calls.size() && calls[at].line.find("FS_IOC_SETFLAGS") == std::string::npos) ++at;
     ASSERT_LT(at, calls.size()) << "the save sets no flags";
     set_up(Kind::Replacing);
     ASSERT_EQ(set_flags(c.flags), 0);
@@ -790,13 +767,12 @@ TEST_F(ProbeFolder, AnOpenLeavesARunningSavesNewFileBeforeItsLock) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as the user";
   if (!tool_output({"strace", "-V"})) GTEST_FAIL() << "strace is needed";
   set_up(Kind::Replacing);
-  std::vector<std::string> lines;
-  const std::vector<Call> calls = calls_of_the_save(Saver::User, Road::Named, &lines);
+  const std::vector<Call> calls = calls_of_the_save(Saver::User, Road::Named);
   // The lock of the file made under a temporary name.
   std::optional<Call> lock;
   for (std::size_t i = 1; i < calls.size() && !lock; ++i)
-    if (calls[i].name == "flock" && lines[i - 1].find("O_EXCL") != std::string::npos &&
-        lines[i - 1].find("/.qd") != std::string::npos)
+    if (calls[i].name == "flock" && calls[i - 1].line.find("O_EXCL") != std::string::npos &&
+        calls[i - 1].line.find("/.qd") != std::string::npos)
       lock = calls[i];
   ASSERT_TRUE(lock) << "no new file made under a name and locked";
   set_up(Kind::Replacing);

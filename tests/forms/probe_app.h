@@ -186,10 +186,7 @@ class ProbeApp : public SaveFolder {
     return args;
   }
   static void exec(std::vector<std::string>& args) {
-    // The leak check stops the program as a tracer would, which a traced
-    // program cannot be.
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    ::setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
+    without_leak_check();
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);

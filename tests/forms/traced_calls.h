@@ -2,6 +2,7 @@
 // The system calls a program made between the two looks that mark where its
 // save begins and ends (save_lines.h), read from a trace that strace wrote:
 // each call with the count strace gives it for a fault it injects.
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <string>
@@ -35,6 +36,14 @@ inline std::vector<Traced_Call> calls_between_marks(const std::string& log, bool
     if (line.find(kSave_Starts) != std::string::npos) marked = true;
   }
   return calls;
+}
+
+// For a program about to be traced, in the child before it starts: the leak
+// check of a sanitized build stops the program as a tracer would, which a
+// traced program cannot be.
+inline void without_leak_check() {
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  ::setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
 }
 
 }  // namespace save_test
