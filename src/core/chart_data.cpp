@@ -14,6 +14,16 @@ double Column_Total(const std::vector<std::string>& cells) {
     if (!cell.empty()) total += Chart_Cell_Value(cell);
   return total;
 }
+
+// A cell whose number is nonzero but too small for a double (a budget file
+// may hold "1E-400") would count as 0 and draw no bar: the plot stops instead.
+bool Below_The_Range(const std::vector<std::string>& cells) {
+  for (const std::string& cell : cells) {
+    const auto number = Without_Direct_Mark(cell);
+    if (!cell.empty() && Leading_Number_Beyond_Range(number) && !std::isinf(Leading_Number(number))) return true;
+  }
+  return false;
+}
 }  // namespace
 
 double Chart_Cell_Value(std::string_view cell) { return std::fabs(Leading_Number(Without_Direct_Mark(cell))); }
@@ -54,6 +64,7 @@ Chart_Bars Chart_Plot_Bars(const std::vector<std::string>& own, const std::vecto
     result.failure = description;
     return result;
   };
+  if (Below_The_Range(own) || (combined && Below_The_Range(other))) return fail("Value out of range.");
   const double divisor = Column_Total(own) + (combined ? Column_Total(other) : 0.0);
   result.shares.assign(static_cast<std::size_t>(count > 0 ? count : 0), std::nullopt);
   std::size_t n = 0;

@@ -39,7 +39,8 @@ struct Chart_Bars {
 /// line i + 1), each divided by the total of `own` (plus the total of `other`
 /// when combined), times 100, and labelled with its own line ("A3").
 /// More non-empty cells than `count` slots, a zero divisor or a value beyond
-/// the range of a double stop the plot with a failure and no bars.
+/// the range of a double (too large, or nonzero and too small to be held)
+/// stop the plot with a failure and no bars.
 Chart_Bars Chart_Plot_Bars(const std::vector<std::string>& own, const std::vector<std::string>& other,
                            bool combined, int count, char type);
 

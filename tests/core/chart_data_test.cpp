@@ -75,7 +75,14 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"more_cells_than_slots", {"1", "2", "3"}, {}, false, 2, 'A', {}, {}, "Subscript out of range"},
         Row{"zero_divisor", {"0", "-0", "x"}, {}, false, 3, 'A', {}, {}, "Division by zero"},
         Row{"sum_beyond_double", {"1e308", "1e308"}, {}, false, 2, 'A', {}, {}, "Overflow"},
-        Row{"value_beyond_double", {"1e999", "1"}, {}, false, 2, 'B', {}, {}, "Overflow"}),
+        Row{"value_beyond_double", {"1e999", "1"}, {}, false, 2, 'B', {}, {}, "Overflow"},
+        // A number too small for a double is no bar of 0: the plot stops, also
+        // for a value entered with "*" and one of the other type in a combined plot.
+        Row{"value_below_double", {"1E-400", "1"}, {}, false, 2, 'A', {}, {}, "Value out of range."},
+        Row{"direct_value_below_double", {"*1E-400", "1"}, {}, false, 2, 'A', {}, {}, "Value out of range."},
+        Row{"other_below_double_combined", {"1", "3"}, {"1E-400"}, true, 2, 'A', {}, {}, "Value out of range."},
+        Row{"other_below_double_not_combined", {"1", "3"}, {"1E-400"}, false, 2, 'A', {25.0, 75.0}, {"A1", "A2"}, ""},
+        Row{"zero_however_written", {"0e-999", "1"}, {}, false, 2, 'A', {0.0, 100.0}, {"A1", "A2"}, ""}),
     [](const testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
 struct Title_Row {
