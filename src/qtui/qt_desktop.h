@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "forms/desktop.h"
+#include "qtui/close_requests.h"
 #include "qtui/minimise_with_owners.h"
 #include "qtui/print_document.h"
 #include "qtui/wm_answers.h"
@@ -139,6 +140,7 @@ class QtDesktop : public forms::Desktop {
   WmAnswers wm_answers_;
   MinimiseWithOwners minimise_with_owners_{wm_answers_};  // a chain of windows goes to the task bar whole
   WorkspaceWithOwners workspace_with_owners_;  // and to another workspace
+  CloseRequests close_requests_;  // one close request of a window decided at a time
   QElapsedTimer clock_;
   std::map<const forms::Form*, FormWindow*> windows_;
   // Windows of unloaded forms, hidden and detached, waiting to be destroyed.

@@ -462,16 +462,23 @@ class XServer : public QObject, public QAbstractNativeEventFilter {
   /// The window manager's close box, Alt+F4 or a window list's Close, as the
   /// window manager sends it: WM_DELETE_WINDOW to the window. Then the events
   /// the server sent the program before it are handled.
-  [[nodiscard]] ::testing::AssertionResult ask_close(const QWidget& top) {
+  [[nodiscard]] ::testing::AssertionResult ask_close(const QWidget& top) { return ask_close_at_once({&top}); }
+  /// The close requests of several windows sent at once, in this order, as a
+  /// task list closing several windows or a logout sends them: the program
+  /// reads them from the server together. Then the events the server sent
+  /// the program before are handled.
+  [[nodiscard]] ::testing::AssertionResult ask_close_at_once(std::initializer_list<const QWidget*> windows) {
     if (!c_) return ::testing::AssertionFailure() << "no X server";
-    xcb_client_message_event_t request{};
-    request.response_type = XCB_CLIENT_MESSAGE;
-    request.format = 32;
-    request.window = static_cast<std::uint32_t>(top.winId());
-    request.type = atom("WM_PROTOCOLS");
-    request.data.data32[0] = atom("WM_DELETE_WINDOW");
-    request.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(c_, 0, request.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&request));
+    for (const QWidget* top : windows) {
+      xcb_client_message_event_t request{};
+      request.response_type = XCB_CLIENT_MESSAGE;
+      request.format = 32;
+      request.window = static_cast<std::uint32_t>(top->winId());
+      request.type = atom("WM_PROTOCOLS");
+      request.data.data32[0] = atom("WM_DELETE_WINDOW");
+      request.data.data32[1] = XCB_CURRENT_TIME;
+      xcb_send_event(c_, 0, request.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&request));
+    }
     xcb_flush(c_);
     return events_handled();
   }
