@@ -135,12 +135,7 @@ void hand_keyboard(QWidget& window) {
     return;
   }
   // Only a window the server shows may take the focus.
-  bool shown = false;
-  if (auto* attributes = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id_of(window)), nullptr)) {
-    shown = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-    std::free(attributes);
-  }
-  if (!shown) {
+  if (!shown(id_of(window))) {
     window.activateWindow();
     return;
   }
@@ -168,6 +163,32 @@ std::optional<std::uint32_t> ask_answer(const QWidget& window) {
       xcb_configure_window(c, id_of(window), XCB_CONFIG_WINDOW_BORDER_WIDTH, &no_border);
   xcb_flush(c);
   return request.sequence;
+}
+
+bool shown(std::uint32_t window) {
+  xcb_connection_t* c = x_connection();
+  if (!c) return false;
+  // A window that has gone is no error of the program's: the error comes back here, not to Qt.
+  xcb_generic_error_t* error = nullptr;
+  auto* attributes = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), &error);
+  const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+  std::free(attributes);
+  std::free(error);
+  return viewable;
+}
+
+std::optional<std::uint32_t> active_window() {
+  xcb_connection_t* c = x_connection();
+  if (!c) return std::nullopt;
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  auto* reply = xcb_get_property_reply(
+      c, xcb_get_property(c, 0, root, atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1), nullptr);
+  if (!reply) return std::nullopt;
+  std::optional<std::uint32_t> active;
+  if (reply->format == 32 && xcb_get_property_value_length(reply) == 4)
+    active = *static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+  std::free(reply);
+  return active;
 }
 
 std::optional<std::uint32_t> workspace_of(const QWidget& window) {

@@ -490,31 +490,38 @@ class XServer : public QObject, public QAbstractNativeEventFilter {
     auto other = std::make_unique<QProcess>();
     other->start(QStringLiteral("xmessage"),
                  {QStringLiteral("-title"), QString::fromLatin1(kTitle), QStringLiteral("another program")});
-    QProcess search;
-    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--sync"),
-                                             QStringLiteral("--name"), QString::fromLatin1(kTitle)});
-    if (!search.waitForFinished(kPatienceMs)) {
-      search.kill();
-      search.waitForFinished();
-    }
-    const QString id = QString::fromLatin1(search.readAllStandardOutput()).split('\n').value(0).trimmed();
-    if (id.isEmpty()) {
-      why = "xmessage did not show its window";
-      return nullptr;
-    }
-    if (auto asked = ask_wm({QStringLiteral("windowactivate"), id}); !asked) {
-      why = asked.message();
-      return nullptr;
-    }
-    const std::uint32_t window = id.toUInt();
-    if (auto active = eventually([&] { return root_window_property("_NET_ACTIVE_WINDOW") == window; },
-                                 "the window manager made another program's window its active window");
-        !active) {
+    std::uint32_t id = 0;
+    if (auto active = activate_window_named(kTitle, id); !active) {
       why = active.message();
       return nullptr;
     }
     return other;
   }
+  /// Another program's window, named `title`, once it shows, made the window
+  /// manager's active window as a pager or Alt+Tab makes it; `id` is its window.
+  [[nodiscard]] ::testing::AssertionResult activate_window_named(const char* title, std::uint32_t& id) {
+    if (auto found = find_window_named(title, id); !found) return found;
+    if (auto asked = ask_wm({QStringLiteral("windowactivate"), QString::number(id)}); !asked) return asked;
+    return eventually([&] { return root_window_property("_NET_ACTIVE_WINDOW") == id; },
+                      std::string("the window manager made ") + title + " its active window");
+  }
+  /// Another program's window, named `title`, once the window manager shows it; `id` is its window.
+  [[nodiscard]] ::testing::AssertionResult find_window_named(const char* title, std::uint32_t& id) {
+    QProcess search;
+    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--sync"),
+                                             QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                             QString::fromLatin1(title)});
+    if (!search.waitForFinished(kPatienceMs)) {
+      search.kill();
+      search.waitForFinished();
+    }
+    const QString found = QString::fromLatin1(search.readAllStandardOutput()).split('\n').value(0).trimmed();
+    if (found.isEmpty()) return ::testing::AssertionFailure() << "no window named " << title << " showed";
+    id = found.toUInt();
+    return ::testing::AssertionSuccess();
+  }
+  /// The window manager's active window now (_NET_ACTIVE_WINDOW), 0 when none.
+  std::uint32_t active_window() { return root_window_property("_NET_ACTIVE_WINDOW"); }
   /// Whether a window has the X input focus now.
   bool wm_focused_now(const QWidget& top) { return input_focus() == static_cast<std::uint32_t>(top.winId()); }
   /// The window manager has made a window its active window, and it has the
@@ -554,8 +561,8 @@ class XServer : public QObject, public QAbstractNativeEventFilter {
   }
 
   /// Where a window's own area stands on the screen, as the server has it.
-  QRect client_of(const QWidget& top) {
-    const auto id = static_cast<std::uint32_t>(top.winId());
+  QRect client_of(const QWidget& top) { return client_of(static_cast<std::uint32_t>(top.winId())); }
+  QRect client_of(std::uint32_t id) {
     QRect client;
     if (auto* geometry = xcb_get_geometry_reply(c_, xcb_get_geometry(c_, id), nullptr)) {
       if (auto* at = xcb_translate_coordinates_reply(c_, xcb_translate_coordinates(c_, id, root_, 0, 0), nullptr)) {
@@ -583,6 +590,17 @@ class XServer : public QObject, public QAbstractNativeEventFilter {
   int releases(int button) const {
     auto it = buttons_.find(button);
     return it == buttons_.end() ? 0 : it->second.releases;
+  }
+  /// The server's times of the key presses it has sent the program.
+  const std::vector<std::uint32_t>& key_press_times() const { return key_press_times_; }
+  /// The time of the user's last action in a window, as its _NET_WM_USER_TIME
+  /// says (on the window its _NET_WM_USER_TIME_WINDOW names, if any); 0 when none.
+  std::uint32_t user_time_of(const QWidget& top) {
+    std::uint32_t window = static_cast<std::uint32_t>(top.winId());
+    if (const std::vector<std::uint32_t> other = property(window, "_NET_WM_USER_TIME_WINDOW"); !other.empty())
+      window = other.front();
+    const std::vector<std::uint32_t> time = property(window, "_NET_WM_USER_TIME");
+    return time.empty() ? 0 : time.front();
   }
   /// The server's times of the presses of a button it has sent the program.
   std::vector<std::uint32_t> press_times(int button) const {
@@ -717,6 +735,9 @@ class XServer : public QObject, public QAbstractNativeEventFilter {
         if (event->response_type & 0x80)  // sent by the window manager
           wm_answers_[reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window] = event->full_sequence;
         break;
+      case XCB_KEY_PRESS:
+        key_press_times_.push_back(reinterpret_cast<const xcb_key_press_event_t*>(event)->time);
+        break;
       case XCB_BUTTON_PRESS:
       case XCB_BUTTON_RELEASE: {
         const auto* e = static_cast<const xcb_button_press_event_t*>(message);
@@ -763,6 +784,7 @@ class XServer : public QObject, public QAbstractNativeEventFilter {
   std::uint8_t xi_opcode_ = 0;
   std::map<std::string, xcb_atom_t> atoms_;
   std::map<int, Button> buttons_;
+  std::vector<std::uint32_t> key_press_times_;
   int marks_sent_ = 0;
   int marks_seen_ = 0;
   int markers_seen_ = 0;
