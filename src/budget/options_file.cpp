@@ -15,13 +15,13 @@ enum class Options_Outcome { Read, Missing, Unreadable, BeingSaved };
 // Reads the file into the boxes; an early end unticks the normalisation box.
 // `substituted` tells of a character that had no place in the code page.
 Options_Outcome read_options(New_MainForm& form, bool* substituted = nullptr) {
-  forms::LineFiles& files = form.app().files;
-  forms::FileError error = forms::FileError::None;
+  disk::LineFiles& files = form.app().files;
+  disk::FileError error = disk::FileError::None;
   const auto lines = files.read_lines(kOptionsFile, 0, core::Options_Count, &error, substituted);
   files.close_all();
   if (!lines) {
-    if (error == forms::FileError::BeingSaved) return Options_Outcome::BeingSaved;
-    return error == forms::FileError::FileNotFound ? Options_Outcome::Missing : Options_Outcome::Unreadable;
+    if (error == disk::FileError::BeingSaved) return Options_Outcome::BeingSaved;
+    return error == disk::FileError::FileNotFound ? Options_Outcome::Missing : Options_Outcome::Unreadable;
   }
   const core::Options_Read read = core::Read_Options_Lines(*lines);
   auto boxes = form.Option_Settings();
@@ -49,7 +49,7 @@ void New_MainForm::Get_Options_Defaults() {
       Report_File_Failure(a, "Quandor Options file: QD3_Options.txt, could not be read.");
       break;
     case Options_Outcome::BeingSaved:
-      Report_Being_Saved(a, forms::FileError::BeingSaved, kOptionsFile);
+      Report_Being_Saved(a, disk::FileError::BeingSaved, kOptionsFile);
       break;
   }
 }
@@ -62,7 +62,7 @@ void New_MainForm::Command_Options_Open_Click() {
   bool substituted = false;
   const Options_Outcome read = read_options(*this, &substituted);
   if (read == Options_Outcome::BeingSaved) {
-    Report_Being_Saved(a, forms::FileError::BeingSaved, kOptionsFile);
+    Report_Being_Saved(a, disk::FileError::BeingSaved, kOptionsFile);
     return;
   }
   if (read != Options_Outcome::Read) {
@@ -86,14 +86,14 @@ void New_MainForm::Command_Options_Save_Click() {
 
   // The file is saved in the application directory or not at all.
   bool saved = false;
-  const forms::OpenResult out = a.files.change_folder(a.state.App_Dir) == forms::FileError::None
-                                    ? a.files.open(kOptionsFile, forms::FileMode::Output)
-                                    : forms::OpenResult{0, forms::FileError::PathNotFound};
+  const disk::OpenResult out = a.files.change_folder(a.state.App_Dir) == disk::FileError::None
+                                    ? a.files.open(kOptionsFile, disk::FileMode::Output)
+                                    : disk::OpenResult{0, disk::FileError::PathNotFound};
   if (out.ok()) {
     saved = true;
     for (const std::string& line : core::Options_File_Lines(values))
-      if (a.files.write_line(out.file_number, line) != forms::FileError::None) saved = false;
-    if (saved && a.files.finish_save(out.file_number) != forms::FileError::None) saved = false;
+      if (a.files.write_line(out.file_number, line) != disk::FileError::None) saved = false;
+    if (saved && a.files.finish_save(out.file_number) != disk::FileError::None) saved = false;
   }
   a.files.close_all();
   a.do_events();

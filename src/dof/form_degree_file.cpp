@@ -84,7 +84,7 @@ void Form_Degree::Command_Save_Click() {
   const forms::FileDialogResult answer = a.desktop().file_dialog(request);
   if (answer.cancelled) return;
   // The extension goes onto the path only; the box shows the name as given.
-  forms::FilePath path = answer.file;
+  disk::FilePath path = answer.file;
   if (!ends_in_deg(path.shown)) {
     path.shown += ".deg";
     if (path.known()) path.disk += ".deg";
@@ -99,12 +99,12 @@ void Form_Degree::Command_Save_Click() {
   core::Eff_Degrees_Data data = File_Data();
   data.path = path.shown;
   a.files.close_all();
-  const forms::OpenResult file = a.files.open(path, forms::FileMode::Output);
+  const disk::OpenResult file = a.files.open(path, disk::FileMode::Output);
   bool written = file.ok();
   if (written)
     for (const std::string& line : core::Eff_Degrees_Lines(data))
-      if (a.files.write_line(file.file_number, line) != forms::FileError::None) written = false;
-  if (written && a.files.finish_save(file.file_number) != forms::FileError::None) written = false;
+      if (a.files.write_line(file.file_number, line) != disk::FileError::None) written = false;
+  if (written && a.files.finish_save(file.file_number) != disk::FileError::None) written = false;
   a.files.close_all();
   if (!written) Report_File_Failure(a, "Effective Degrees of Freedom File could not be saved: " + path.shown_name());
   a.set_focus(Text_Computed_EDF);
@@ -119,7 +119,7 @@ void Form_Degree::Command_Open_Click() {
   a.files.close_all();
   const std::string name = answer.file.shown_name();
   bool substituted = false;
-  forms::FileError error = forms::FileError::None;
+  disk::FileError error = disk::FileError::None;
   const auto lines = a.files.read_lines(answer.file, 0, core::kEff_Degrees_Lines, &error, &substituted);
   a.files.close_all();
   if (!lines) {

@@ -17,17 +17,17 @@ const char* const kFilter = "WorkSheet Files (*.txt)|*.txt|";
 // opened (the reason in `error`) or a line of it cannot be read (too long, or
 // the disk failed).
 // `substituted` tells of a kept line with a character that became "?".
-std::optional<core::Meas_Stats_List> read_list(forms::LineFiles& files, const forms::FilePath& name,
-                                               bool& substituted, forms::FileError& error) {
-  const forms::OpenResult opened = files.open(name, forms::FileMode::Input);
+std::optional<core::Meas_Stats_List> read_list(disk::LineFiles& files, const disk::FilePath& name,
+                                               bool& substituted, disk::FileError& error) {
+  const disk::OpenResult opened = files.open(name, disk::FileMode::Input);
   error = opened.error;
   if (!opened.ok()) return std::nullopt;
   core::Meas_Stats_List list;
-  forms::ReadResult line;
+  disk::ReadResult line;
   while ((line = files.read_line(opened.file_number)).ok())
     if (list.Take(std::move(line.line)) && line.substituted) substituted = true;
   files.close(opened.file_number);
-  if (line.error != forms::FileError::InputPastEnd) return std::nullopt;
+  if (line.error != disk::FileError::InputPastEnd) return std::nullopt;
   return list;
 }
 }  // namespace
@@ -72,12 +72,12 @@ void Form_Meas_Stats::Command_Save_Click() {
   const forms::FileDialogResult answer = a.desktop().file_dialog(Dialog_Request(true));
   if (answer.cancelled) return;
   a.files.close_all();
-  const forms::OpenResult file = a.files.open(answer.file, forms::FileMode::Output);
+  const disk::OpenResult file = a.files.open(answer.file, disk::FileMode::Output);
   bool written = file.ok();
   if (written)
     for (const std::string& line : core::Meas_Stats_Lines(Readings()))
-      if (a.files.write_line(file.file_number, line) != forms::FileError::None) written = false;
-  if (written && a.files.finish_save(file.file_number) != forms::FileError::None) written = false;
+      if (a.files.write_line(file.file_number, line) != disk::FileError::None) written = false;
+  if (written && a.files.finish_save(file.file_number) != disk::FileError::None) written = false;
   a.files.close_all();
   if (!written) Report_File_Failure(a, "Measurement Statistic File could not be saved: " + answer.file.shown_name());
 }
@@ -91,7 +91,7 @@ void Form_Meas_Stats::Command_Open_Click() {
   if (answer.cancelled) return;
   a.files.close_all();
   bool substituted = false;
-  forms::FileError error = forms::FileError::None;
+  disk::FileError error = disk::FileError::None;
   const std::optional<core::Meas_Stats_List> list = read_list(a.files, answer.file, substituted, error);
   a.files.close_all();
   if (!list) {

@@ -47,9 +47,9 @@ void Form_files::Command_Open_Click() {
     a.message("File not Found.");
     return;
   }
-  const std::optional<forms::FilePath> file = File_Named();
+  const std::optional<disk::FilePath> file = File_Named();
   if (!file) return;
-  forms::FileError error = forms::FileError::None;
+  disk::FileError error = disk::FileError::None;
   const std::optional<Budget_File_Lines> read = Read_Budget_File(a.files, *file, &error);
   if (!read) {
     if (Report_Being_Saved(a, error, name)) return;

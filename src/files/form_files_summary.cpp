@@ -21,8 +21,8 @@ struct Summary_Source {
   std::vector<std::string> lines;
   bool lost_characters = false;
 };
-std::optional<Summary_Source> Read_Summary_Source(forms::LineFiles& files, const forms::FilePath& name,
-                                                  forms::FileError& error) {
+std::optional<Summary_Source> Read_Summary_Source(disk::LineFiles& files, const disk::FilePath& name,
+                                                  disk::FileError& error) {
   std::optional<Budget_File_Lines> read = Read_Budget_Lines(
       files, name,
       [](const std::vector<std::string>& lines) {
@@ -41,43 +41,43 @@ std::optional<Summary_Source> Read_Summary_Source(forms::LineFiles& files, const
 
 Form_files::Summary_Written Form_files::Save_Summary_Directory(int file_number) {
   forms::Application& a = app();
-  forms::LineFiles& files = a.files;
-  if (const forms::FileError moved = Change_To_Listed_Folder(); moved != forms::FileError::None) return {moved, ""};
+  disk::LineFiles& files = a.files;
+  if (const disk::FileError moved = Change_To_Listed_Folder(); moved != disk::FileError::None) return {moved, ""};
   a.beep();
-  if (const forms::FileError e = files.write_line(file_number, core::Summary_Heading_Line());
-      e != forms::FileError::None)
+  if (const disk::FileError e = files.write_line(file_number, core::Summary_Heading_Line());
+      e != disk::FileError::None)
     return {e, ""};
   std::vector<std::string> lost_characters;
   for (int i = 0; i < File1.list_count(); ++i) {
     File1.set_list_index(i);
     const std::string budget_file = File1.file_name();
-    forms::FileError read_error = forms::FileError::None;
+    disk::FileError read_error = disk::FileError::None;
     const auto source = Read_Summary_Source(files, File1.chosen_file(), read_error);
     const std::optional<std::string> row = source ? core::Summary_Line(source->lines, budget_file) : std::nullopt;
     // A budget file that another program is saving is waited for as any
     // reader waits; then the table is not saved: the old one stays.
-    if (read_error == forms::FileError::BeingSaved) return {read_error, budget_file};
+    if (read_error == disk::FileError::BeingSaved) return {read_error, budget_file};
     // A budget file that cannot be read ends the table: what was written of
     // it is the table, said to be incomplete; one that could not be put in
     // place is not saved at all.
     if (!row) {
-      if (const forms::FileError e = files.finish_save(file_number); e != forms::FileError::None) return {e, ""};
-      return {forms::FileError::InputPastEnd, budget_file, lost_characters};
+      if (const disk::FileError e = files.finish_save(file_number); e != disk::FileError::None) return {e, ""};
+      return {disk::FileError::InputPastEnd, budget_file, lost_characters};
     }
-    if (const forms::FileError e = files.write_line(file_number, *row); e != forms::FileError::None) return {e, ""};
+    if (const disk::FileError e = files.write_line(file_number, *row); e != disk::FileError::None) return {e, ""};
     if (source->lost_characters) lost_characters.push_back(budget_file);
   }
   // Every row written: the table takes the old file's place.
-  const forms::FileError finished = files.finish_save(file_number);
+  const disk::FileError finished = files.finish_save(file_number);
   a.set_pointer(forms::Pointer::Arrow);
   return {finished, "", lost_characters};
 }
 
-void Form_files::Write_Summary_Table(const forms::FilePath& file, forms::FileError folder_changed) {
+void Form_files::Write_Summary_Table(const disk::FilePath& file, disk::FileError folder_changed) {
   forms::Application& a = app();
   Summary_Written written{folder_changed, ""};
-  if (written.error == forms::FileError::None) {
-    const forms::OpenResult opened = a.files.open(file, forms::FileMode::Output);
+  if (written.error == disk::FileError::None) {
+    const disk::OpenResult opened = a.files.open(file, disk::FileMode::Output);
     written = opened.ok() ? Save_Summary_Directory(opened.file_number) : Summary_Written{opened.error, ""};
   }
   a.beep();
@@ -96,7 +96,7 @@ void Form_files::Write_Summary_Table(const forms::FilePath& file, forms::FileErr
     tell_lost_characters();
     return;
   }
-  if (written.error != forms::FileError::None) {
+  if (written.error != disk::FileError::None) {
     Report_File_Failure(a, "Summary File could not be saved: " + file.shown_name());
     return;
   }

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/line_files.h"
+#include "disk/line_files.h"
 
 namespace forms {
 class Application;
@@ -36,31 +36,31 @@ struct Budget_File_Lines {
 /// when it cannot be opened, with the reason in `error` when one is given.
 /// Only this file is closed afterwards.
 std::optional<Budget_File_Lines> Read_Budget_Lines(
-    forms::LineFiles& files, const forms::FilePath& name,
-    const std::function<bool(const std::vector<std::string>& lines)>& wants_more, forms::FileError* error = nullptr);
+    disk::LineFiles& files, const disk::FilePath& name,
+    const std::function<bool(const std::vector<std::string>& lines)>& wants_more, disk::FileError* error = nullptr);
 
 /// The lines that the budget readers take (core::Uncert_File_Extent); all
 /// files are closed before and afterwards. `rest_unread` tells of remark
 /// lines past the readers' bound.
-std::optional<Budget_File_Lines> Read_Budget_File(forms::LineFiles& files, const forms::FilePath& name,
-                                                  forms::FileError* error = nullptr);
+std::optional<Budget_File_Lines> Read_Budget_File(disk::LineFiles& files, const disk::FilePath& name,
+                                                  disk::FileError* error = nullptr);
 
 /// Writes the lines to a file open for output, each ended by CR LF, puts the
 /// file in place once every line is written, then closes all files. The first
 /// failure (a line could not be written, or the file put in place: the old
 /// file then stays as it was), else None.
-forms::FileError Write_Lines(forms::LineFiles& files, int file_number, const std::vector<std::string>& lines);
+disk::FileError Write_Lines(disk::LineFiles& files, int file_number, const std::vector<std::string>& lines);
 
 /// Creates the file (or empties it when it exists) and writes the lines as
 /// Write_Lines does; a file that cannot be created is the first failure.
-forms::FileError Write_Line_File(forms::LineFiles& files, const forms::FilePath& name,
+disk::FileError Write_Line_File(disk::LineFiles& files, const disk::FilePath& name,
                                  const std::vector<std::string>& lines);
 
-/// The file a name typed in a folder means (forms::DiskNames::typed_in); when
+/// The file a name typed in a folder means (disk::DiskNames::typed_in); when
 /// more than one file of the folder shows as the name it means none of them:
 /// a beep, "More than one file in this folder shows as " + the name + ":
 /// rename one of them.", and nullopt.
-std::optional<forms::FilePath> Typed_File(forms::Application& app, const forms::FilePath& folder,
+std::optional<disk::FilePath> Typed_File(forms::Application& app, const disk::FilePath& folder,
                                           const std::string& name);
 
 /// A file that could not be read or written: a beep, as before every refusal
@@ -68,11 +68,11 @@ std::optional<forms::FilePath> Typed_File(forms::Application& app, const forms::
 void Report_File_Failure(forms::Application& app, const std::string& message);
 
 /// A file that another program was saving for as long as a reader waits
-/// (forms::FileError::BeingSaved): a beep and the name, as the reader's other
+/// (disk::FileError::BeingSaved): a beep and the name, as the reader's other
 /// messages show it, + " is being saved by another program: try again once
 /// that save has finished."; the reader then changes nothing. True when
 /// `error` says so.
-bool Report_Being_Saved(forms::Application& app, forms::FileError error, const std::string& name);
+bool Report_Being_Saved(forms::Application& app, disk::FileError error, const std::string& name);
 
 /// Where the "?" of a file read go on: into the file again when it is saved
 /// from what was read; nowhere, for a file the program never writes from what
@@ -94,14 +94,14 @@ struct Unfinished_Save {
   /// shows a path.
   std::string copy;
   /// Whether the file is torn cannot be told: another program may have saved
-  /// it since (forms::UnfinishedSave).
+  /// it since (disk::UnfinishedSave).
   bool may_be_saved_since = false;
 };
 
 /// The save of a file that did not finish and left a copy
-/// (forms::unfinished_save); nullopt when there is none. Looked up as the
+/// (disk::unfinished_save); nullopt when there is none. Looked up as the
 /// file is read, before the current folder may change.
-std::optional<Unfinished_Save> Unfinished_Save_Copy(forms::LineFiles& files, const forms::FilePath& file);
+std::optional<Unfinished_Save> Unfinished_Save_Copy(disk::LineFiles& files, const disk::FilePath& file);
 
 /// A file opened while the copy of an unfinished save of it is there, said
 /// once by the command that opened it, after its work (and after any other

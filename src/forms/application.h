@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/layout_record.h"
+#include "disk/line_files.h"
 #include "forms/app_state.h"
 #include "forms/desktop.h"
 #include "forms/form.h"
-#include "forms/line_files.h"
 
 namespace forms {
 
@@ -22,11 +22,11 @@ class Application {
 
   Desktop& desktop() { return desktop_; }
   AppState state;
-  LineFiles files;
+  disk::LineFiles files;
   core::Layout_Tables layout;
   /// The program's own folder (where the executable and its settings files
   /// are), shown in the code page and kept by its name on disk.
-  const FilePath& app_dir() const { return app_dir_; }
+  const disk::FilePath& app_dir() const { return app_dir_; }
 
   // ---- windows ----
   /// The loaded window of type T, loading it (Form_Load runs) when it is not.
@@ -108,7 +108,7 @@ class Application {
   void destroy_all();
 
   Desktop& desktop_;
-  FilePath app_dir_;
+  disk::FilePath app_dir_;
   std::vector<std::unique_ptr<Form>> forms_;
   std::vector<std::unique_ptr<Form>> unloaded_;
   std::vector<Form*> modal_stack_;

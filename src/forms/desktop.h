@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "disk/disk_names.h"
 #include "forms/control.h"
-#include "forms/disk_names.h"
 
 namespace forms {
 
@@ -21,7 +21,7 @@ struct FileDialogRequest {
   std::string title;
   std::string filter;        // "Text (*.txt)|*.txt|All Files (*.*)|*.*"
   int filter_index = 1;
-  FilePath initial_dir;
+  disk::FilePath initial_dir;
   std::string file_name;
   /// The default name as the file system holds it, when it is that of a file
   /// the window saved or opened: the dialog offers the file itself, not a
@@ -35,7 +35,7 @@ struct FileDialogResult {
   /// The file chosen, with its full path as the file system names it: the
   /// dialog's answer never passes through the code page, so it is the file
   /// the user picked even when another shows alike.
-  FilePath file;
+  disk::FilePath file;
   int filter_index = 1;
 };
 

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "forms/disk_names.h"
+#include "disk/disk_names.h"
 
 extern char** environ;
 
@@ -54,7 +54,7 @@ std::string start_failure_reason(int error, const std::string& program) {
   // can only be what runs it.
   if (error == ENOENT)
     if (const std::optional<std::string> interpreter = interpreter_of(program))
-      return "bad interpreter " + DiskNames::from_disk(*interpreter) + ": " + system_words(error);
+      return "bad interpreter " + disk::DiskNames::from_disk(*interpreter) + ": " + system_words(error);
   return system_words(error);
 }
 

@@ -4,12 +4,12 @@
 
 namespace quandor {
 
-std::optional<std::vector<core::Spreadsheet_Row>> Read_Excel_Text_Rows(forms::LineFiles& files,
-                                                                      const forms::FilePath& name, std::size_t skip,
+std::optional<std::vector<core::Spreadsheet_Row>> Read_Excel_Text_Rows(disk::LineFiles& files,
+                                                                      const disk::FilePath& name, std::size_t skip,
                                                                       std::size_t count) {
-  const forms::OpenResult opened = files.open(name, forms::FileMode::Input);
+  const disk::OpenResult opened = files.open(name, disk::FileMode::Input);
   if (!opened.ok()) return std::nullopt;
-  core::Spreadsheet_Row_Reader reader(forms::Max_Line_Length);
+  core::Spreadsheet_Row_Reader reader(disk::Max_Line_Length);
   std::vector<core::Spreadsheet_Row> rows;
   bool failed = false;
   // Takes the rows made so far; false once every row wanted is here.
@@ -26,11 +26,11 @@ std::optional<std::vector<core::Spreadsheet_Row>> Read_Excel_Text_Rows(forms::Li
     return false;
   };
   while (take()) {
-    forms::ReadResult line = files.read_line(opened.file_number);
+    disk::ReadResult line = files.read_line(opened.file_number);
     if (!line.ok()) {
       // A damaged line ends the text for the rows before it: a row is looked
       // ahead for, and rows wanted before the damage are read all the same.
-      failed = line.error != forms::FileError::InputPastEnd;
+      failed = line.error != disk::FileError::InputPastEnd;
       reader.finish();
       take();
       break;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/spreadsheet_rows.h"
-#include "forms/line_files.h"
+#include "disk/line_files.h"
 
 namespace quandor {
 
@@ -17,8 +17,8 @@ namespace quandor {
 /// (a row may look ahead: core::Spreadsheet_Row_Reader), and a damaged line
 /// after them ends the text there; only the file is closed afterwards. A row
 /// holding a character that became "?" is marked.
-std::optional<std::vector<core::Spreadsheet_Row>> Read_Excel_Text_Rows(forms::LineFiles& files,
-                                                                      const forms::FilePath& name, std::size_t skip,
+std::optional<std::vector<core::Spreadsheet_Row>> Read_Excel_Text_Rows(disk::LineFiles& files,
+                                                                      const disk::FilePath& name, std::size_t skip,
                                                                       std::size_t count);
 
 }  // namespace quandor

@@ -30,12 +30,12 @@ void Form_Excel::Command_Filter_Save_Click() {
   for (std::size_t i = 0; i < lists.size(); ++i) indexes[i] = lists[i]->list_index();
 
   a.files.close_all();
-  const forms::OpenResult file = a.files.open(answer.file, forms::FileMode::Output);
+  const disk::OpenResult file = a.files.open(answer.file, disk::FileMode::Output);
   bool written = file.ok();
   if (written)
     for (const std::string& line : core::Filter_File_Lines(indexes))
-      if (a.files.write_line(file.file_number, line) != forms::FileError::None) written = false;
-  if (written && a.files.finish_save(file.file_number) != forms::FileError::None) written = false;
+      if (a.files.write_line(file.file_number, line) != disk::FileError::None) written = false;
+  if (written && a.files.finish_save(file.file_number) != disk::FileError::None) written = false;
   a.files.close_all();
   if (!written) {
     a.beep();
@@ -52,7 +52,7 @@ void Form_Excel::Command_Filter_Open_Click() {
   a.files.close_all();
   const std::string name = answer.file.shown_name();
   bool substituted = false;
-  forms::FileError error = forms::FileError::None;
+  disk::FileError error = disk::FileError::None;
   const auto lines = a.files.read_lines(answer.file, 0, core::Filter_List_Count, &error, &substituted);
   a.files.close_all();
   if (!lines) {

@@ -93,7 +93,7 @@ void Form_Excel::Command_Excel_Click() {
   // that both types come from one and the same file; one that another
   // program is saving changes nothing.
   a.files.close_all();
-  const forms::OpenResult held = a.files.open(answer.file, forms::FileMode::Input);
+  const disk::OpenResult held = a.files.open(answer.file, disk::FileMode::Input);
   if (Report_Being_Saved(a, held.error, answer.file.shown_name())) return;
 
   // Only now that a file has been chosen does the budget give way to it.

@@ -30,19 +30,19 @@ core::Grid_Headings Headings_Of(const forms::Grid& grid) {
 // its remarks keep their line breaks.
 bool Write_App_Dir_File(forms::Application& a, const std::string& name, const std::vector<std::string>& lines,
                         bool document = false) {
-  forms::LineFiles& files = a.files;
+  disk::LineFiles& files = a.files;
   files.close_all();
   files.change_drive(a.state.App_Dir);
   // A report written anywhere else would not be the one the programs open.
-  if (files.change_folder(a.state.App_Dir) != forms::FileError::None) return false;
-  const forms::OpenResult out = files.open(name, forms::FileMode::Output);
+  if (files.change_folder(a.state.App_Dir) != disk::FileError::None) return false;
+  const disk::OpenResult out = files.open(name, disk::FileMode::Output);
   bool written = out.ok();
   if (written) {
     for (const std::string& line : lines)
       if ((document ? files.write_text(out.file_number, line) : files.write_line(out.file_number, line)) !=
-          forms::FileError::None)
+          disk::FileError::None)
         written = false;
-    if (written && files.finish_save(out.file_number) != forms::FileError::None) written = false;
+    if (written && files.finish_save(out.file_number) != disk::FileError::None) written = false;
   }
   files.close_all();
   return written;
@@ -54,7 +54,7 @@ void Report_Not_Written(forms::Application& a, const std::string& name) {
 }
 
 // Write or Word on "UNCERT.TXT", found by its bare name in the working folder.
-void Open_In_Word_Processor(forms::Application& a, const char* title, const forms::FilePath& folder) {
+void Open_In_Word_Processor(forms::Application& a, const char* title, const disk::FilePath& folder) {
   Launch_Settings writer;
   writer.window_title = title;
   writer.program_folder = folder;

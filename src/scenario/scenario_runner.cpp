@@ -282,7 +282,7 @@ forms::FileDialogResult Scenario_Runner::answer_file_dialog(const forms::FileDia
   r.cancelled = false;
   // The script names the file as the file system does (scripts are UTF-8),
   // as a dialog hands its answer over.
-  r.file = forms::FilePath::on_disk(path_in_app_dir(w[1].text));
+  r.file = disk::FilePath::on_disk(path_in_app_dir(w[1].text));
   return r;
 }
 

@@ -45,12 +45,12 @@ void Form_Worksheet::Command_Save_Click() {
   }
   const std::string title = answer.file.shown_name();
   a.files.close_all();
-  const forms::OpenResult file = a.files.open(answer.file, forms::FileMode::Output);
+  const disk::OpenResult file = a.files.open(answer.file, disk::FileMode::Output);
   bool written = file.ok();
   if (written)
     for (const std::string& line : core::Worksheet_Lines(Data()))
-      if (a.files.write_line(file.file_number, line) != forms::FileError::None) written = false;
-  if (written && a.files.finish_save(file.file_number) != forms::FileError::None) written = false;
+      if (a.files.write_line(file.file_number, line) != disk::FileError::None) written = false;
+  if (written && a.files.finish_save(file.file_number) != disk::FileError::None) written = false;
   a.files.close_all();
   if (!written) {
     Report_File_Failure(a, "WorkSheet File could not be saved: " + title);
@@ -73,7 +73,7 @@ void Form_Worksheet::Command_Open_Click() {
   a.files.close_all();
   const std::string title = answer.file.shown_name();
   bool substituted = false;
-  forms::FileError error = forms::FileError::None;
+  disk::FileError error = disk::FileError::None;
   const auto lines = a.files.read_lines(answer.file, 0, core::kWorksheet_File_Lines, &error, &substituted);
   a.files.close_all();
   if (!lines) {

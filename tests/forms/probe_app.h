@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/uncert_file.h"
-#include "save_test_support.h"
-#include "traced_calls.h"
+#include "../disk/save_test_support.h"
+#include "../disk/traced_calls.h"
 
 namespace probe_app {
 
@@ -249,7 +249,7 @@ class ProbeApp : public SaveFolder {
     // The next open of each file tells of no save that did not finish, and
     // clears what a save left: nothing of it stays beside the files.
     for (const Target& t : the_case().targets) {
-      EXPECT_EQ(forms::unfinished_save_copy(path_of(t).string()), std::nullopt) << t.path;
+      EXPECT_EQ(disk::unfinished_save_copy(path_of(t).string()), std::nullopt) << t.path;
     }
     for (const fs::path& folder : {app_dir, data(), state_folder(Saver::Root)})
       if (fs::exists(folder))

@@ -10,7 +10,7 @@
 #include <functional>
 #include <thread>
 
-#include "forms/plain_file.h"
+#include "disk/plain_file.h"
 #include "probe_app.h"
 
 namespace {
@@ -73,7 +73,7 @@ TEST_P(AnOpenWhileASaveInPlaceWrites, WaitsForItOrSaysSoAndNeverReadsAMix) {
   ASSERT_TRUE(open.ran);
 
   const Shown shown = shown_in(open);
-  if (GetParam().held_ms > forms::Longest_Save_Wait_Ms) {
+  if (GetParam().held_ms > disk::Longest_Save_Wait_Ms) {
     EXPECT_EQ(shown.said, std::vector<std::string>{
                               "t.unc is being saved by another program: try again once that save has finished."});
     EXPECT_EQ(shown.after, shown.before) << "the windows changed";
@@ -185,7 +185,7 @@ TEST_F(EveryReader, OfAFileASaveHoldsSaysItIsBeingSavedAndChangesNothing) {
     // As another program's save holds the file while it writes it.
     const int save = ::open((app_dir / reader.held).c_str(), O_RDWR | O_CLOEXEC);
     ASSERT_GE(save, 0) << reader.held;
-    ASSERT_EQ(forms::lock_for_save(save), forms::FileError::None);
+    ASSERT_EQ(disk::lock_for_save(save), disk::FileError::None);
     saves.push_back(save);
   }
   for (const Reader_Case& reader : kReaders) put((base / reader.tag).string() + ".go", "");

@@ -75,7 +75,7 @@ int main(int argc, char** argv) { return qtui_test::run_all_tests(argc, argv); }
 class FileDialogStart : public qtui_test::ProgramFixture {
  protected:
   // The folder the dialog shows when it opens; the dialog is cancelled.
-  QString Start_Folder(const forms::FilePath& initial_dir) {
+  QString Start_Folder(const disk::FilePath& initial_dir) {
     QString shown_folder;
     QTimer::singleShot(0, [&] {
       auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -102,7 +102,7 @@ TEST_F(FileDialogStart, AFolderKnownOnDiskIsNotTakenForOneShownAlike) {
   const std::string folder = dir_.path() + "/\xCE\xA8 data";
   std::filesystem::create_directories(dir_.path() + "/\xCE\xA9 data");
   std::filesystem::create_directories(folder);
-  EXPECT_EQ(Start_Folder(forms::FilePath::on_disk(folder)), QString::fromStdString(folder));
+  EXPECT_EQ(Start_Folder(disk::FilePath::on_disk(folder)), QString::fromStdString(folder));
 }
 
 // The file dialog keeps nothing between runs outside the program's own files:

@@ -42,17 +42,17 @@ void PrintTo(const File_Case& c, std::ostream* os) { *os << c.what << ": " << te
 
 class ExcelTextFile : public testing::Test {
  protected:
-  ExcelTextFile() : dir(files_test::Make_Temp_Dir()), files(std::make_unique<forms::LineFiles>(dir)) {}
+  ExcelTextFile() : dir(files_test::Make_Temp_Dir()), files(std::make_unique<disk::LineFiles>(dir)) {}
   ~ExcelTextFile() override {
     files.reset();
     std::error_code ec;
     fs::remove_all(dir, ec);
   }
-  forms::FilePath Write(const std::string& bytes) {
+  disk::FilePath Write(const std::string& bytes) {
     std::ofstream(dir + "/sheet.txt", std::ios::binary) << bytes;
-    return forms::FilePath::on_disk(dir + "/sheet.txt");
+    return disk::FilePath::on_disk(dir + "/sheet.txt");
   }
-  std::vector<std::string> Rows(const forms::FilePath& file, std::size_t skip, std::size_t count) {
+  std::vector<std::string> Rows(const disk::FilePath& file, std::size_t skip, std::size_t count) {
     const auto rows = quandor::Read_Excel_Text_Rows(*files, file, skip, count);
     EXPECT_TRUE(rows);
     std::vector<std::string> texts;
@@ -62,13 +62,13 @@ class ExcelTextFile : public testing::Test {
   }
 
   std::string dir;
-  std::unique_ptr<forms::LineFiles> files;
+  std::unique_ptr<disk::LineFiles> files;
 };
 
 class ExcelTextRows : public ExcelTextFile, public testing::WithParamInterface<File_Case> {};
 
 TEST_P(ExcelTextRows, KeepACellsBreakInItsRow) {
-  const forms::FilePath file = Write(GetParam().bytes);
+  const disk::FilePath file = Write(GetParam().bytes);
   EXPECT_EQ(Rows(file, 0, 3),
             (std::vector<std::string>{"Repeat\t0.6\tum", "Probe second line\t0.2\tum", "Third\t0.3\tum"}));
   // The rows are counted as the sheet has them: Type B's fourth row is its own.
@@ -89,26 +89,26 @@ INSTANTIATE_TEST_SUITE_P(
 // so the lone LF after it is a break inside its row.
 TEST_F(ExcelTextFile, ACrLfAcrossPiecesOfTheFileIsOneEnd) {
   const std::string first(65535, 'a');
-  const forms::FilePath file = Write(first + "\r\nb\nc\r\n");
+  const disk::FilePath file = Write(first + "\r\nb\nc\r\n");
   EXPECT_EQ(Rows(file, 0, 3), (std::vector<std::string>{first, "b c"}));
-  const forms::OpenResult opened = files->open(file, forms::FileMode::Input);
+  const disk::OpenResult opened = files->open(file, disk::FileMode::Input);
   ASSERT_TRUE(opened.ok());
   EXPECT_EQ(files->read_line(opened.file_number).end, core::Line_End::Cr_Lf);
   EXPECT_EQ(files->read_line(opened.file_number).end, core::Line_End::Lf);
   EXPECT_EQ(files->read_line(opened.file_number).end, core::Line_End::Cr_Lf);
   files->close_all();
-  const forms::FilePath last = Write("a\rb");
-  const forms::OpenResult again = files->open(last, forms::FileMode::Input);
+  const disk::FilePath last = Write("a\rb");
+  const disk::OpenResult again = files->open(last, disk::FileMode::Input);
   EXPECT_EQ(files->read_line(again.file_number).end, core::Line_End::Cr);
   EXPECT_EQ(files->read_line(again.file_number).end, core::Line_End::End_Of_Text);
   files->close_all();
 }
 
 TEST_F(ExcelTextFile, AFileThatCannotBeReadGivesNoRows) {
-  EXPECT_FALSE(quandor::Read_Excel_Text_Rows(*files, forms::FilePath::on_disk(dir + "/none.txt"), 0, 3));
+  EXPECT_FALSE(quandor::Read_Excel_Text_Rows(*files, disk::FilePath::on_disk(dir + "/none.txt"), 0, 3));
   // A line too long for any sheet spoils the rows it would be among; rows
   // before it that are all the reader wants are read.
-  const forms::FilePath file = Write("\"a\nb\"\r\nc\r\n" + std::string(forms::Max_Line_Length + 1, 'x') + "\r\n");
+  const disk::FilePath file = Write("\"a\nb\"\r\nc\r\n" + std::string(disk::Max_Line_Length + 1, 'x') + "\r\n");
   EXPECT_FALSE(quandor::Read_Excel_Text_Rows(*files, file, 0, 3));
   EXPECT_EQ(Rows(file, 0, 2), (std::vector<std::string>{"a b", "c"}));
   EXPECT_EQ(files->open_count(), 0);

@@ -15,10 +15,10 @@
 #include <iterator>
 #include <tuple>
 
+#include "disk/save_copy.h"
 #include "dof/form_degree.h"
 #include "dof/form_meas_stats.h"
 #include "files_test_fixture.h"
-#include "forms/save_copy.h"
 #include "reports/form_excel.h"
 #include "tools/form_worksheet.h"
 
@@ -28,7 +28,7 @@ namespace {
 // Answers every file dialog with one file.
 class Dialog_Driver : public Recording_Driver {
  public:
-  forms::FilePath answer;
+  disk::FilePath answer;
   forms::FileDialogResult on_file_dialog(const forms::FileDialogRequest&) override {
     forms::FileDialogResult result;
     result.cancelled = false;
@@ -77,29 +77,29 @@ class Unfinished_Save_Test : public Files_Window_Test, public testing::WithParam
         Save_As("budget.unc");
         return "budget.unc";
       case Window::Degrees:
-        dialogs.answer = forms::FilePath::on_disk(data + "/freedom.deg");
+        dialogs.answer = disk::FilePath::on_disk(data + "/freedom.deg");
         app->load<quandor::Form_Degree>().Command_Save_Click();
         return "freedom.deg";
       case Window::Worksheet:
-        dialogs.answer = forms::FilePath::on_disk(data + "/sheet.wss");
+        dialogs.answer = disk::FilePath::on_disk(data + "/sheet.wss");
         app->load<quandor::Form_Worksheet>().Command_Save_Click();
         return "sheet.wss";
       case Window::Readings: {
         auto& stats = app->load<quandor::Form_Meas_Stats>();
         for (int i = 0; i < 4; ++i) stats.Text_Meas[static_cast<std::size_t>(i)]->set_text(std::to_string(10 + i));
-        dialogs.answer = forms::FilePath::on_disk(data + "/readings.txt");
+        dialogs.answer = disk::FilePath::on_disk(data + "/readings.txt");
         stats.Command_Save_Click();
         return "readings.txt";
       }
       case Window::ExcelFilter:
-        dialogs.answer = forms::FilePath::on_disk(data + "/columns.flt");
+        dialogs.answer = disk::FilePath::on_disk(data + "/columns.flt");
         app->load<quandor::Form_Excel>().Command_Filter_Save_Click();
         return "columns.flt";
     }
     return "";
   }
   void Open(Window window, const std::string& name) {
-    dialogs.answer = forms::FilePath::on_disk(data + "/" + name);
+    dialogs.answer = disk::FilePath::on_disk(data + "/" + name);
     switch (window) {
       case Window::Budget: Files_Window_Test::Open(name); break;
       case Window::Degrees: app->find<quandor::Form_Degree>()->Command_Open_Click(); break;
@@ -116,10 +116,10 @@ class Unfinished_Save_Test : public Files_Window_Test, public testing::WithParam
     const std::string whole = Read_File(file);
     const std::string half = whole.substr(0, whole.size() / 2);
     const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
-    forms::FileError error = forms::FileError::None;
+    disk::FileError error = disk::FileError::None;
     const core::Byte_Count_And_Sum written{wrote_everything ? half.size() : half.size() + 1,
                                            core::Byte_Sum().add(half).value()};
-    ASSERT_TRUE(forms::SaveCopy::keep(fd, file, written, {}, error)) << static_cast<int>(error);
+    ASSERT_TRUE(disk::SaveCopy::keep(fd, file, written, {}, error)) << static_cast<int>(error);
     ::close(fd);
     fs::resize_file(file, half.size());
   }
@@ -188,7 +188,7 @@ TEST_F(Unfinished_Save_Without_Attributes, TheOpenTellsOfTheCopyWithItsDoubt) {
     std::string at;
     ~Unmount() { ::umount(at.c_str()); }
   } unmount{ram};
-  dialogs.answer = forms::FilePath::on_disk(ram + "/freedom.deg");
+  dialogs.answer = disk::FilePath::on_disk(ram + "/freedom.deg");
   app->load<quandor::Form_Degree>().Command_Save_Click();
   Tear(ram + "/freedom.deg", false);
   if (HasFatalFailure()) return;

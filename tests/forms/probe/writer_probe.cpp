@@ -32,7 +32,7 @@
 #include <string>
 #include <vector>
 
-#include "../save_lines.h"
+#include "../../disk/save_lines.h"
 #include "app/new_mainform.h"
 #include "core/uncert_file.h"
 #include "files/budget_transfer.h"
@@ -61,7 +61,7 @@ class Answering_Driver : public forms::HeadlessDriver {
   forms::FileDialogResult on_file_dialog(const forms::FileDialogRequest&) override {
     forms::FileDialogResult result;
     result.cancelled = false;
-    result.file = forms::FilePath::on_disk(file_);
+    result.file = disk::FilePath::on_disk(file_);
     return result;
   }
   void on_run_modal(forms::Form&) override {}

@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-namespace forms {
+namespace disk {
 
 /// A file or folder as the program shows it and, when the program got it from
 /// the file system, as the file system names it.
@@ -83,4 +83,4 @@ class DiskNames {
   static Walk walk(const std::string& disk_folder, const std::string& name);
 };
 
-}  // namespace forms
+}  // namespace disk

@@ -1,4 +1,4 @@
-#include "forms/file_save.h"
+#include "disk/file_save.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,12 +8,12 @@
 #include <cstdlib>
 
 #include "core/line_text.h"
-#include "forms/file_attributes.h"
-#include "forms/plain_file.h"
-#include "forms/save_copy.h"
-#include "forms/save_temporary.h"
+#include "disk/file_attributes.h"
+#include "disk/plain_file.h"
+#include "disk/save_copy.h"
+#include "disk/save_temporary.h"
 
-namespace forms {
+namespace disk {
 
 namespace {
 
@@ -209,4 +209,4 @@ FileError FileSave::write_in_place(std::string_view bytes) {
   return error;
 }
 
-}  // namespace forms
+}  // namespace disk

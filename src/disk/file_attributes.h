@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-namespace forms {
+namespace disk {
 
 /// Every extended attribute of an open file, name to value; empty where the
 /// file system keeps none. nullopt when they cannot be read.
@@ -35,4 +35,4 @@ bool give_what_it_is(int from, int to);
 /// else may do anything; false where the file system keeps no such list.
 bool only_owner_and_reader(int fd, uid_t reader);
 
-}  // namespace forms
+}  // namespace disk

@@ -49,18 +49,18 @@ class AnUnfinishedSave : public SaveFolder, public testing::WithParamInterface<s
     put(file(), kOld);
     if (road().road == Road::InPlace) fs::create_hard_link(file(), root / "other.unc");
   }
-  std::unique_ptr<forms::LineFiles> layer() const {
-    auto files = std::make_unique<forms::LineFiles>(root.string());
-    forms::SaveSeams seams;
+  std::unique_ptr<disk::LineFiles> layer() const {
+    auto files = std::make_unique<disk::LineFiles>(root.string());
+    disk::SaveSeams seams;
     seams.without_unnamed_files = !road().unnamed_files;
     files->set_save_seams(seams);
     return files;
   }
   // Opens the file for output and writes every line; its number.
-  static int written(forms::LineFiles& files) {
-    const forms::OpenResult out = files.open("sheet.unc", forms::FileMode::Output);
+  static int written(disk::LineFiles& files) {
+    const disk::OpenResult out = files.open("sheet.unc", disk::FileMode::Output);
     EXPECT_TRUE(out.ok()) << static_cast<int>(out.error);
-    for (const std::string& line : kNew) EXPECT_EQ(files.write_line(out.file_number, line), FileError::None);
+    for (const std::string& line : kNew) EXPECT_EQ(files.write_line(out.file_number, line), disk::FileError::None);
     return out.file_number;
   }
 };
@@ -72,11 +72,11 @@ TEST_P(AnUnfinishedSave, LeavesTheOldBytesAndNothingBesideThemOnEveryRoad) {
   const int number = written(*files);
   switch (std::get<1>(GetParam())) {
     case End::Close:
-      EXPECT_EQ(files->close(number), FileError::SaveAbandoned);
-      EXPECT_EQ(files->finish_save(number), FileError::BadFileNumber) << "a closed save finished after all";
+      EXPECT_EQ(files->close(number), disk::FileError::SaveAbandoned);
+      EXPECT_EQ(files->finish_save(number), disk::FileError::BadFileNumber) << "a closed save finished after all";
       break;
     case End::CloseAll:
-      EXPECT_EQ(files->close_all(), FileError::SaveAbandoned);
+      EXPECT_EQ(files->close_all(), disk::FileError::SaveAbandoned);
       break;
     case End::LayerEnds:
       files.reset();
@@ -92,7 +92,7 @@ TEST_P(AnUnfinishedSave, LeavesTheOldBytesAndNothingBesideThemOnEveryRoad) {
   // The next save that is finished puts its bytes in place.
   if (!files) files = layer();
   const int next = written(*files);
-  EXPECT_EQ(files->finish_save(next), FileError::None);
+  EXPECT_EQ(files->finish_save(next), disk::FileError::None);
   EXPECT_EQ(bytes_of(file()), joined(kNew));
   if (road().road == Road::InPlace) {
     EXPECT_EQ(bytes_of(root / "other.unc"), joined(kNew));
@@ -111,29 +111,29 @@ INSTANTIATE_TEST_SUITE_P(Roads, AnUnfinishedSave,
 TEST_F(SaveFolder, OnlyAWholeWrittenFileIsFinished) {
   const fs::path file = root / "sheet.unc";
   put(file, kOld);
-  forms::LineFiles files(root.string());
+  disk::LineFiles files(root.string());
   files.fail_writes_after(100);
-  const forms::OpenResult out = files.open("sheet.unc", forms::FileMode::Output);
+  const disk::OpenResult out = files.open("sheet.unc", disk::FileMode::Output);
   ASSERT_TRUE(out.ok());
-  FileError first = FileError::None;
+  disk::FileError first = disk::FileError::None;
   for (const std::string& line : kNew)
-    if (const FileError e = files.write_line(out.file_number, line); first == FileError::None) first = e;
-  EXPECT_EQ(first, FileError::WriteFailed);
-  EXPECT_EQ(files.finish_save(out.file_number), FileError::WriteFailed);
+    if (const disk::FileError e = files.write_line(out.file_number, line); first == disk::FileError::None) first = e;
+  EXPECT_EQ(first, disk::FileError::WriteFailed);
+  EXPECT_EQ(files.finish_save(out.file_number), disk::FileError::WriteFailed);
   EXPECT_EQ(bytes_of(file), kOld);
   files.fail_writes_after(std::nullopt);
 
-  const forms::OpenResult in = files.open("sheet.unc", forms::FileMode::Input);
+  const disk::OpenResult in = files.open("sheet.unc", disk::FileMode::Input);
   ASSERT_TRUE(in.ok());
-  EXPECT_EQ(files.finish_save(in.file_number), FileError::BadFileNumber);
-  EXPECT_EQ(files.close(in.file_number), FileError::None);
+  EXPECT_EQ(files.finish_save(in.file_number), disk::FileError::BadFileNumber);
+  EXPECT_EQ(files.close(in.file_number), disk::FileError::None);
 
-  const forms::OpenResult again = files.open("sheet.unc", forms::FileMode::Output);
+  const disk::OpenResult again = files.open("sheet.unc", disk::FileMode::Output);
   ASSERT_TRUE(again.ok());
-  EXPECT_EQ(files.write_line(again.file_number, "whole"), FileError::None);
-  EXPECT_EQ(files.finish_save(again.file_number), FileError::None);
-  EXPECT_EQ(files.finish_save(again.file_number), FileError::BadFileNumber);
-  EXPECT_EQ(files.write_line(again.file_number, "more"), FileError::BadFileNumber);
+  EXPECT_EQ(files.write_line(again.file_number, "whole"), disk::FileError::None);
+  EXPECT_EQ(files.finish_save(again.file_number), disk::FileError::None);
+  EXPECT_EQ(files.finish_save(again.file_number), disk::FileError::BadFileNumber);
+  EXPECT_EQ(files.write_line(again.file_number, "more"), disk::FileError::BadFileNumber);
   EXPECT_EQ(bytes_of(file), "whole\r\n");
   EXPECT_EQ(entries(root), std::vector<std::string>{"sheet.unc"});
 }

@@ -13,8 +13,8 @@
 #include <csignal>
 #include <tuple>
 
-#include "forms/file_attributes.h"
-#include "forms/save_copy.h"
+#include "disk/file_attributes.h"
+#include "disk/save_copy.h"
 #include "save_test_support.h"
 
 namespace {
@@ -52,14 +52,14 @@ TEST_P(ANewFile, IsWhatTheKernelMakesOfAnyProgramsNewFile) {
     const int fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return 101;
     ::close(fd);
-    forms::LineFiles files(folder.string());
-    forms::SaveSeams seams;
+    disk::LineFiles files(folder.string());
+    disk::SaveSeams seams;
     seams.without_unnamed_files = !unnamed;
     files.set_save_seams(seams);
     return static_cast<int>(save(files, "new.unc", {"new budget"}));
   });
   ASSERT_TRUE(WIFEXITED(status)) << status;
-  ASSERT_EQ(WEXITSTATUS(status), static_cast<int>(FileError::None));
+  ASSERT_EQ(WEXITSTATUS(status), static_cast<int>(disk::FileError::None));
   const What_It_Is expected = what_it_is(made);
   ASSERT_NE(expected.access_list, kToolFailed) << "getfacl (package acl) is needed";
   EXPECT_EQ(what_it_is(saved), expected);
@@ -89,8 +89,8 @@ const Road_Case kRoads[] = {{"Unnamed", true, true, true},
                             {"NamedTemporaryFile", false, true, true},
                             {"WithoutRenameFlagsOrLinks", false, false, false}};
 
-forms::SaveSeams seams_of(const Road_Case& road) {
-  forms::SaveSeams seams;
+disk::SaveSeams seams_of(const Road_Case& road) {
+  disk::SaveSeams seams;
   seams.without_unnamed_files = !road.unnamed;
   seams.without_rename_flags = !road.rename_flags;
   seams.without_hard_links = !road.links;
@@ -103,18 +103,18 @@ forms::SaveSeams seams_of(const Road_Case& road) {
 TEST_F(SaveFolder, ANewFileIsSavedOnEveryRoadButNeverOverANameTakenMeanwhile) {
   for (const Road_Case& road : kRoads) {
     SCOPED_TRACE(road.tag);
-    forms::LineFiles files(root.string());
+    disk::LineFiles files(root.string());
     files.set_save_seams(seams_of(road));
-    EXPECT_EQ(save(files, "new.unc", kNew), FileError::None);
+    EXPECT_EQ(save(files, "new.unc", kNew), disk::FileError::None);
     EXPECT_EQ(bytes_of(root / "new.unc"), "new\r\nbudget\r\n");
     EXPECT_EQ(entries(root), std::vector<std::string>{"new.unc"});
     fs::remove(root / "new.unc");
 
-    const forms::OpenResult out = files.open("new.unc", forms::FileMode::Output);
+    const disk::OpenResult out = files.open("new.unc", disk::FileMode::Output);
     ASSERT_TRUE(out.ok());
-    EXPECT_EQ(files.write_line(out.file_number, "mine"), FileError::None);
+    EXPECT_EQ(files.write_line(out.file_number, "mine"), disk::FileError::None);
     put(root / "new.unc", "theirs");
-    EXPECT_NE(files.finish_save(out.file_number), FileError::None);
+    EXPECT_NE(files.finish_save(out.file_number), disk::FileError::None);
     EXPECT_EQ(bytes_of(root / "new.unc"), "theirs");
     EXPECT_EQ(entries(root), std::vector<std::string>{"new.unc"});
     fs::remove(root / "new.unc");
@@ -135,10 +135,10 @@ TEST_F(SaveFolder, SavesOnAFuseFileSystem) {
     fs::path at;
     ~Unmount() { tool_output({"umount", at}); }
   } unmount{mounted};
-  forms::LineFiles files(mounted.string());
-  EXPECT_EQ(save(files, "BUDGET.UNC", {"first", "save"}), FileError::None);
+  disk::LineFiles files(mounted.string());
+  EXPECT_EQ(save(files, "BUDGET.UNC", {"first", "save"}), disk::FileError::None);
   EXPECT_EQ(bytes_of(mounted / "BUDGET.UNC"), "first\r\nsave\r\n");
-  EXPECT_EQ(save(files, "BUDGET.UNC", kNew), FileError::None);
+  EXPECT_EQ(save(files, "BUDGET.UNC", kNew), disk::FileError::None);
   EXPECT_EQ(bytes_of(mounted / "BUDGET.UNC"), "new\r\nbudget\r\n");
   EXPECT_EQ(entries(mounted), std::vector<std::string>{"BUDGET.UNC"});
   if (fs::exists(state_folder(Saver::Root))) {
@@ -156,19 +156,19 @@ TEST_F(SaveFolder, AnEditorsBackupIsNeitherTakenForACopyNorWrittenOver) {
   put(root / "budget.unc~", "the editor's backup");
   const std::string someone_else = (root / "other.unc").string();
   put(root / "budget2.unc~", "marked for another file");
-  ASSERT_EQ(::setxattr((root / "budget2.unc~").c_str(), forms::Unfinished_Save_Mark, someone_else.data(),
+  ASSERT_EQ(::setxattr((root / "budget2.unc~").c_str(), disk::Unfinished_Save_Mark, someone_else.data(),
                        someone_else.size(), 0),
             0);
-  EXPECT_EQ(forms::unfinished_save_copy((root / "budget.unc").string()), std::nullopt);
-  EXPECT_EQ(forms::unfinished_save_copy((root / "budget2.unc").string()), std::nullopt);
-  forms::LineFiles files(root.string());
+  EXPECT_EQ(disk::unfinished_save_copy((root / "budget.unc").string()), std::nullopt);
+  EXPECT_EQ(disk::unfinished_save_copy((root / "budget2.unc").string()), std::nullopt);
+  disk::LineFiles files(root.string());
   std::optional<std::vector<std::string>> in_state_folder;
-  forms::SaveSeams seams;
-  seams.at_step = [&](forms::SaveStep step) {
-    if (step == forms::SaveStep::OldBytesKept) in_state_folder = entries(state_folder(Saver::Root));
+  disk::SaveSeams seams;
+  seams.at_step = [&](disk::SaveStep step) {
+    if (step == disk::SaveStep::OldBytesKept) in_state_folder = entries(state_folder(Saver::Root));
   };
   files.set_save_seams(seams);
-  EXPECT_EQ(save(files, "budget.unc", {"new"}), FileError::None);
+  EXPECT_EQ(save(files, "budget.unc", {"new"}), disk::FileError::None);
   EXPECT_EQ(bytes_of(root / "budget2.unc"), "new\r\n");
   EXPECT_EQ(bytes_of(root / "budget.unc~"), "the editor's backup");
   ASSERT_TRUE(in_state_folder);
@@ -190,7 +190,7 @@ TEST_F(SaveFolder, AnOpenInAStickyFolderClearsOnlyTheUsersOwnLeftovers) {
   put(mine, "left by a killed save");
   put(theirs, "left by another user's killed save");
   ASSERT_EQ(::chown(theirs.c_str(), kUser, kUserGroup), 0);
-  EXPECT_EQ(forms::unfinished_save_copy((shared / "budget.unc").string()), std::nullopt);
+  EXPECT_EQ(disk::unfinished_save_copy((shared / "budget.unc").string()), std::nullopt);
   EXPECT_EQ(entries(shared), (std::vector<std::string>{".qd0123abcd.BBBBBB", "budget.unc"}));
 }
 
@@ -202,8 +202,8 @@ TEST_F(SaveFolder, AnOpenInAStickyFolderClearsOnlyTheUsersOwnLeftovers) {
 void tear(const fs::path& file, const std::string& writing = "the bytes the save was writing\r\n") {
   const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
   ASSERT_GE(fd, 0) << file;
-  FileError error = FileError::None;
-  ASSERT_TRUE(forms::SaveCopy::keep(fd, file.string(), {writing.size(), core::Byte_Sum().add(writing).value()}, {},
+  disk::FileError error = disk::FileError::None;
+  ASSERT_TRUE(disk::SaveCopy::keep(fd, file.string(), {writing.size(), core::Byte_Sum().add(writing).value()}, {},
                                     error))
       << static_cast<int>(error);
   ASSERT_EQ(::pwrite(fd, "torn", 4, 0), 4);
@@ -214,10 +214,10 @@ void tear(const fs::path& file, const std::string& writing = "the bytes the save
 // are written and before the file is cut to their length; the wait status.
 int killed_save(const fs::path& folder, const std::string& name, const std::vector<std::string>& lines) {
   return in_child([&] {
-    forms::LineFiles files(folder.string());
-    forms::SaveSeams seams;
-    seams.at_step = [](forms::SaveStep step) {
-      if (step == forms::SaveStep::NewBytesWritten) std::raise(SIGKILL);
+    disk::LineFiles files(folder.string());
+    disk::SaveSeams seams;
+    seams.at_step = [](disk::SaveStep step) {
+      if (step == disk::SaveStep::NewBytesWritten) std::raise(SIGKILL);
     };
     files.set_save_seams(seams);
     save(files, name, lines);
@@ -228,14 +228,14 @@ int killed_save(const fs::path& folder, const std::string& name, const std::vect
 // The file's word of its copy.
 std::optional<core::Copy_Pointer> pointer_of(const fs::path& file) {
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  const std::optional<std::string> text = forms::extended_attribute(fd, forms::Save_Copy_Pointer);
+  const std::optional<std::string> text = disk::extended_attribute(fd, disk::Save_Copy_Pointer);
   ::close(fd);
   return text ? core::Parse_Copy_Pointer(*text) : std::nullopt;
 }
 
 void set_pointer(const fs::path& file, const core::Copy_Pointer& pointer) {
   const std::string text = core::Copy_Pointer_Text(pointer);
-  ASSERT_EQ(::setxattr(file.c_str(), forms::Save_Copy_Pointer, text.data(), text.size(), 0), 0);
+  ASSERT_EQ(::setxattr(file.c_str(), disk::Save_Copy_Pointer, text.data(), text.size(), 0), 0);
 }
 
 bool has_attribute(const fs::path& file, const char* name) {
@@ -254,7 +254,7 @@ TEST_F(SaveFolder, ASecondKilledSaveKeepsTheFirstCopy) {
     ASSERT_TRUE(WIFSIGNALED(killed_save(root, "sheet.wss", numbered_lines(word, 100))))
         << word << " save was not killed";
   EXPECT_NE(bytes_of(root / "sheet.wss"), old);
-  EXPECT_EQ(forms::unfinished_save_copy((root / "other.wss").string()), (root / "sheet.wss~").string());
+  EXPECT_EQ(disk::unfinished_save_copy((root / "other.wss").string()), (root / "sheet.wss~").string());
   EXPECT_EQ(bytes_of(root / "sheet.wss~"), old);
   EXPECT_EQ(entries(root), (std::vector<std::string>{"other.wss", "sheet.wss", "sheet.wss~"}));
   EXPECT_FALSE(fs::exists(state_folder(Saver::Root)) && !fs::is_empty(state_folder(Saver::Root)));
@@ -273,19 +273,19 @@ TEST_P(AFinishedSave, EndsTheStoryOfATornFile) {
   put(file, old);
   if (in_place) fs::create_hard_link(file, root / "other.unc");
   tear(file);
-  ASSERT_EQ(forms::unfinished_save_copy(file.string()), copy.string());
+  ASSERT_EQ(disk::unfinished_save_copy(file.string()), copy.string());
 
-  forms::LineFiles files(root.string());
-  EXPECT_EQ(save(files, "budget.unc", numbered_lines("finished", 40)), FileError::None);
+  disk::LineFiles files(root.string());
+  EXPECT_EQ(save(files, "budget.unc", numbered_lines("finished", 40)), disk::FileError::None);
   EXPECT_EQ(bytes_of(file), finished);
-  EXPECT_EQ(forms::unfinished_save_copy(file.string()), std::nullopt);
+  EXPECT_EQ(disk::unfinished_save_copy(file.string()), std::nullopt);
   EXPECT_EQ(bytes_of(copy), old);
-  EXPECT_FALSE(has_attribute(copy, forms::Unfinished_Save_Mark)) << "the copy keeps the program's mark";
-  EXPECT_FALSE(has_attribute(file, forms::Save_Copy_Pointer)) << "the file still names a copy";
+  EXPECT_FALSE(has_attribute(copy, disk::Unfinished_Save_Mark)) << "the copy keeps the program's mark";
+  EXPECT_FALSE(has_attribute(file, disk::Save_Copy_Pointer)) << "the file still names a copy";
   if (!in_place) return;
 
   ASSERT_TRUE(WIFSIGNALED(killed_save(root, "budget.unc", numbered_lines("killed", 30)))) << "the save was not killed";
-  const std::optional<std::string> told = forms::unfinished_save_copy(file.string());
+  const std::optional<std::string> told = disk::unfinished_save_copy(file.string());
   ASSERT_TRUE(told);
   EXPECT_EQ(fs::path(*told).parent_path(), state_folder(Saver::Root)) << "the name beside the file is taken";
   EXPECT_EQ(bytes_of(*told), finished);
@@ -333,10 +333,10 @@ TEST_F(SaveFolder, ACopyIsBelievedOnlyWhereTheFileNamesIt) {
     if (p.named_by_file)
       set_pointer(file, *named);
     else
-      ::removexattr(file.c_str(), forms::Save_Copy_Pointer);
+      ::removexattr(file.c_str(), disk::Save_Copy_Pointer);
     EXPECT_EQ(told_as(kUser, kUserGroup, state_home(Saver::User), file), p.told ? copy.string() : "");
     EXPECT_EQ(bytes_of(copy), "the budget as it was");
-    EXPECT_EQ(has_attribute(copy, forms::Unfinished_Save_Mark), p.keeps_its_mark);
+    EXPECT_EQ(has_attribute(copy, disk::Unfinished_Save_Mark), p.keeps_its_mark);
   }
   fs::remove(copy);
 
@@ -354,9 +354,9 @@ TEST_F(SaveFolder, ACopyIsBelievedOnlyWhereTheFileNamesIt) {
   in_state_folder.copy = marked.string();
   set_pointer(file, in_state_folder);
   EXPECT_EQ(told_as(kUser, kUserGroup, state_home(Saver::User), file), marked.string());
-  ::removexattr(marked.c_str(), forms::Unfinished_Save_Mark);
+  ::removexattr(marked.c_str(), disk::Unfinished_Save_Mark);
   EXPECT_EQ(told_as(kUser, kUserGroup, state_home(Saver::User), file), "") << "a copy without its mark is believed";
-  EXPECT_FALSE(has_attribute(file, forms::Save_Copy_Pointer));
+  EXPECT_FALSE(has_attribute(file, disk::Save_Copy_Pointer));
   EXPECT_EQ(bytes_of(marked), "the budget as it was");
 }
 
@@ -420,14 +420,14 @@ TEST_F(SaveFolder, AWordOfTheFileNamingAnotherFileIsForgotten) {
                                    whole,
                                    file.string()};
         const std::string mark_text = core::Copy_Mark_Text(mark);
-        ASSERT_EQ(::setxattr(n.target.c_str(), forms::Unfinished_Save_Mark, mark_text.data(), mark_text.size(), 0), 0);
+        ASSERT_EQ(::setxattr(n.target.c_str(), disk::Unfinished_Save_Mark, mark_text.data(), mark_text.size(), 0), 0);
         set_pointer(file, {of_target, looks_torn ? of_target : whole, false, n.named_as.string()});
 
         const fs::path state = opener == 0 ? state_home(Saver::Root) : base / "state-of-owner";
         EXPECT_EQ(told_as(opener, kOther, state, file), "");
         EXPECT_EQ(bytes_of(n.target), bytes);
-        EXPECT_TRUE(has_attribute(n.target, forms::Unfinished_Save_Mark));
-        EXPECT_FALSE(has_attribute(file, forms::Save_Copy_Pointer)) << "the word is not forgotten";
+        EXPECT_TRUE(has_attribute(n.target, disk::Unfinished_Save_Mark));
+        EXPECT_FALSE(has_attribute(file, disk::Save_Copy_Pointer)) << "the word is not forgotten";
         EXPECT_EQ(bytes_of(file), budget);
       }
     }
@@ -451,19 +451,19 @@ TEST_F(SaveFolder, OnAFileSystemWithoutAttributesTheCopyIsFoundByItsName) {
   put(file, old);
   fs::create_hard_link(file, mounted / "other.wss");
   ASSERT_TRUE(WIFSIGNALED(killed_save(mounted, "sheet.wss", numbered_lines("first", 100))));
-  const std::optional<std::string> told = forms::unfinished_save_copy(file.string());
+  const std::optional<std::string> told = disk::unfinished_save_copy(file.string());
   ASSERT_TRUE(told) << "the torn file's copy is not found";
   EXPECT_EQ(fs::path(*told).parent_path(), state_folder(Saver::Root));
   EXPECT_EQ(bytes_of(*told), old);
 
-  forms::LineFiles files(mounted.string());
-  EXPECT_EQ(save(files, "sheet.wss", numbered_lines("finished", 150)), FileError::None);
-  EXPECT_EQ(forms::unfinished_save_copy(file.string()), std::nullopt);
+  disk::LineFiles files(mounted.string());
+  EXPECT_EQ(save(files, "sheet.wss", numbered_lines("finished", 150)), disk::FileError::None);
+  EXPECT_EQ(disk::unfinished_save_copy(file.string()), std::nullopt);
   EXPECT_EQ(bytes_of(*told), old);
-  EXPECT_FALSE(has_attribute(*told, forms::Unfinished_Save_Mark));
+  EXPECT_FALSE(has_attribute(*told, disk::Unfinished_Save_Mark));
 
   ASSERT_TRUE(WIFSIGNALED(killed_save(mounted, "sheet.wss", numbered_lines("second", 100))));
-  const std::optional<std::string> told_again = forms::unfinished_save_copy(file.string());
+  const std::optional<std::string> told_again = disk::unfinished_save_copy(file.string());
   ASSERT_TRUE(told_again);
   EXPECT_EQ(bytes_of(*told_again), joined(numbered_lines("finished", 150)));
   EXPECT_EQ(entries(mounted), (std::vector<std::string>{"other.wss", "sheet.wss"}));
@@ -500,7 +500,7 @@ TEST_P(ALink, IsFollowedOnlyAsTheKernelWouldFollowIt) {
   fs::create_symlink(target, link);
   ASSERT_EQ(::lchown(link.c_str(), c.link_owner, c.link_owner), 0);
 
-  EXPECT_EQ(save_in_child([&] { return become(c.saver); }, link, kNew), c.followed ? FileError::None : FileError::AccessDenied);
+  EXPECT_EQ(save_in_child([&] { return become(c.saver); }, link, kNew), c.followed ? disk::FileError::None : disk::FileError::AccessDenied);
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(fs::read_symlink(link), target);
   if (c.followed) {

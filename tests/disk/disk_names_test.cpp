@@ -1,7 +1,7 @@
 // Names between the program's code page and the file system: a typed name is
 // found on disk only when exactly one name shows as it, and a file the program
 // got from the file system keeps its own name.
-#include "forms/disk_names.h"
+#include "disk/disk_names.h"
 #include "../test_case_names.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "forms/line_files.h"
+#include "disk/line_files.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ class DiskNamesTest : public testing::Test {
   }
   void put(const std::string& name) { std::ofstream(dir + "/" + name) << "x"; }
   std::string dir;
-  forms::DiskNames names;
+  disk::DiskNames names;
 };
 
 struct Typed_Case {
@@ -55,7 +55,7 @@ class TypedNameTest : public DiskNamesTest, public testing::WithParamInterface<T
 };
 
 TEST_P(TypedNameTest, FindsTheOneNameShownAsTyped) {
-  const forms::DiskNames::Typed found = forms::DiskNames::find_typed(dir, GetParam().typed);
+  const disk::DiskNames::Typed found = disk::DiskNames::find_typed(dir, GetParam().typed);
   EXPECT_EQ(found.disk_name, GetParam().expected);
   EXPECT_EQ(found.matches, GetParam().matches);
 }
@@ -93,10 +93,10 @@ TEST_F(DiskNamesTest, ANameTypedInAKnownFolder) {
   put("\xD0\xA9/\xCE\xA9.unc");
   put("\xD0\xA9/\xCE\xA8.unc");
   put("\xD0\xA9/\xCE\xA8.sum");
-  const forms::FilePath folder = forms::FilePath::on_disk(dir + "/\xD0\xA9");
+  const disk::FilePath folder = disk::FilePath::on_disk(dir + "/\xD0\xA9");
   EXPECT_EQ(folder.shown, dir + "/?");
 
-  const std::optional<forms::FilePath> sum = names.typed_in(folder, "?.sum");
+  const std::optional<disk::FilePath> sum = names.typed_in(folder, "?.sum");
   ASSERT_TRUE(sum);
   EXPECT_EQ(sum->shown, dir + "/?/?.sum");
   EXPECT_EQ(sum->disk, dir + "/\xD0\xA9/\xCE\xA8.sum");
@@ -105,11 +105,11 @@ TEST_F(DiskNamesTest, ANameTypedInAKnownFolder) {
   // Two files show as "?.unc": the name is refused.
   EXPECT_EQ(names.typed_in(folder, "?.unc"), std::nullopt);
   // A new name goes into the folder as typed, in UTF-8.
-  const std::optional<forms::FilePath> fresh = names.typed_in(folder, "\xE9t\xE9.unc");
+  const std::optional<disk::FilePath> fresh = names.typed_in(folder, "\xE9t\xE9.unc");
   ASSERT_TRUE(fresh);
   EXPECT_EQ(fresh->disk, dir + "/\xD0\xA9/\xC3\xA9t\xC3\xA9.unc");
   // A folder known only by its shown path, "?" here, is looked up as typed.
-  EXPECT_EQ(names.typed_in(forms::FilePath(dir + "/?"), "x.unc")->disk, dir + "/?/x.unc");
+  EXPECT_EQ(names.typed_in(disk::FilePath(dir + "/?"), "x.unc")->disk, dir + "/?/x.unc");
   // A full path typed in the box is taken as a full path.
   EXPECT_EQ(names.typed_in(folder, "/tmp/x.unc")->disk, "/tmp/x.unc");
 }
@@ -121,35 +121,35 @@ TEST_F(DiskNamesTest, FoldersShownAlikeGoByTheirNamesOnDisk) {
   const std::string own = dir + "/\xE6\x97\xA5", data = dir + "/\xE6\x9C\xAC";
   fs::create_directories(own);
   fs::create_directories(data);
-  forms::LineFiles files(own);
-  ASSERT_EQ(files.change_folder(forms::FilePath::on_disk(data)), forms::FileError::None);
+  disk::LineFiles files(own);
+  ASSERT_EQ(files.change_folder(disk::FilePath::on_disk(data)), disk::FileError::None);
   EXPECT_EQ(files.current_folder().shown, dir + "/?");
   EXPECT_EQ(files.disk_path("x.unc"), data + "/x.unc");
   // The folder current a moment ago is not what its shown name means.
-  EXPECT_EQ(files.change_folder(dir + "/?"), forms::FileError::PathNotFound);
+  EXPECT_EQ(files.change_folder(dir + "/?"), disk::FileError::PathNotFound);
   EXPECT_EQ(files.names.ambiguous_part(dir + "/?/x.unc"), "?");
   EXPECT_EQ(names.typed_in(files.current_folder(), "../?/x.unc"), std::nullopt);
-  ASSERT_EQ(files.change_folder(forms::FilePath::on_disk(own)), forms::FileError::None);
+  ASSERT_EQ(files.change_folder(disk::FilePath::on_disk(own)), disk::FileError::None);
   EXPECT_EQ(files.disk_path("x.unc"), own + "/x.unc");
   // A name on disk that is relative lies in the current folder.
-  EXPECT_EQ(files.disk_path(forms::FilePath::on_disk("../\xE6\x9C\xAC/x.unc")), own + "/../\xE6\x9C\xAC/x.unc");
-  EXPECT_EQ(files.full_path(forms::FilePath::on_disk("../\xE6\x9C\xAC")).shown, dir + "/?/../?");
+  EXPECT_EQ(files.disk_path(disk::FilePath::on_disk("../\xE6\x9C\xAC/x.unc")), own + "/../\xE6\x9C\xAC/x.unc");
+  EXPECT_EQ(files.full_path(disk::FilePath::on_disk("../\xE6\x9C\xAC")).shown, dir + "/?/../?");
 }
 
 TEST(FilePathTest, ABoxKeepsItsFolderUntilItIsEdited) {
-  const forms::FilePath kept = forms::FilePath::on_disk("/d/\xE6\x97\xA5/");
-  EXPECT_EQ(forms::kept_unless_edited(kept, "/d/?/").disk, "/d/\xE6\x97\xA5/");
-  const forms::FilePath typed = forms::kept_unless_edited(kept, "/d/?/x/");
+  const disk::FilePath kept = disk::FilePath::on_disk("/d/\xE6\x97\xA5/");
+  EXPECT_EQ(disk::kept_unless_edited(kept, "/d/?/").disk, "/d/\xE6\x97\xA5/");
+  const disk::FilePath typed = disk::kept_unless_edited(kept, "/d/?/x/");
   EXPECT_EQ(typed.shown, "/d/?/x/");
   EXPECT_FALSE(typed.known());
 }
 
 TEST(FilePathTest, KnownOnlyWithItsNameOnDisk) {
-  const forms::FilePath typed = std::string("a.unc");
+  const disk::FilePath typed = std::string("a.unc");
   EXPECT_FALSE(typed.known());
   EXPECT_FALSE(typed.empty());
-  EXPECT_TRUE(forms::FilePath().empty());
-  const forms::FilePath listed = forms::FilePath::on_disk("/d/\xE6\x97\xA5.unc");
+  EXPECT_TRUE(disk::FilePath().empty());
+  const disk::FilePath listed = disk::FilePath::on_disk("/d/\xE6\x97\xA5.unc");
   EXPECT_TRUE(listed.known());
   EXPECT_EQ(listed.shown, "/d/?.unc");
   EXPECT_EQ(listed.disk_name(), "\xE6\x97\xA5.unc");

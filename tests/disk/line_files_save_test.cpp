@@ -89,7 +89,7 @@ TEST_P(ASaveKeepsTheFile, WhatItWasBesidesItsBytes) {
   const std::vector<std::string> listed = entries(folder);
 
   EXPECT_EQ(save_in_child([&] { return become(saver); }, file, kNew, room),
-            room ? FileError::WriteFailed : FileError::None);
+            room ? disk::FileError::WriteFailed : disk::FileError::None);
   EXPECT_EQ(what_it_is(file), before);
   const std::string expected = room ? kOld : kNewBytes;
   EXPECT_EQ(bytes_of(file), expected);
@@ -129,15 +129,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SaveFolder, AFullDiskWhileWritingInPlaceLeavesTheOldBytes) {
   put(root / "hard.unc", "old\r\n");
   fs::create_hard_link(root / "hard.unc", root / "hard2.unc");
-  forms::LineFiles files(root.string());
+  disk::LineFiles files(root.string());
   for (std::size_t room : {std::size_t{0}, std::size_t{3}, std::size_t{7}, std::size_t{11}}) {
     files.fail_writes_after(room);
-    EXPECT_EQ(save(files, "hard.unc", {"new line", "more"}), FileError::WriteFailed) << room;
+    EXPECT_EQ(save(files, "hard.unc", {"new line", "more"}), disk::FileError::WriteFailed) << room;
     EXPECT_EQ(bytes_of(root / "hard2.unc"), "old\r\n") << room;
     EXPECT_EQ(entries(root), (std::vector<std::string>{"hard.unc", "hard2.unc"})) << room;
   }
   files.fail_writes_after(std::nullopt);
-  EXPECT_EQ(save(files, "hard.unc", {"new line", "more"}), FileError::None);
+  EXPECT_EQ(save(files, "hard.unc", {"new line", "more"}), disk::FileError::None);
   EXPECT_EQ(bytes_of(root / "hard2.unc"), "new line\r\nmore\r\n");
   EXPECT_EQ(fs::hard_link_count(root / "hard.unc"), 2u);
 }
@@ -154,7 +154,7 @@ TEST_F(SaveFolder, BytesTheSystemRefusesFailTheSave) {
     return std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR && ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
   };
   for (const char* name : {"alone.unc", "linked.unc"}) {
-    EXPECT_EQ(save_in_child(with_a_file_size_limit, root / name, {std::string(5000, 'x')}), FileError::WriteFailed)
+    EXPECT_EQ(save_in_child(with_a_file_size_limit, root / name, {std::string(5000, 'x')}), disk::FileError::WriteFailed)
         << name;
     EXPECT_EQ(bytes_of(root / name), "old\r\n") << name;
   }
@@ -168,16 +168,16 @@ struct Not_A_File {
   fs::file_type type;
 };
 
-void PrintTo(const std::tuple<Not_A_File, forms::FileMode>& run, std::ostream* os) {
+void PrintTo(const std::tuple<Not_A_File, disk::FileMode>& run, std::ostream* os) {
   *os << std::get<0>(run).tag << " " << test_names::quoted(std::get<0>(run).name)
-      << (std::get<1>(run) == forms::FileMode::Input ? ", opened to read" : ", opened to write");
+      << (std::get<1>(run) == disk::FileMode::Input ? ", opened to read" : ", opened to write");
 }
 
 // A pipe (held open at both ends, so that an open that waited would show
 // as a wrong answer rather than hang the test), a link to it, a socket and
 // a device: each is refused at once, for reading and for writing, and
 // stays what it is.
-class NoPlainFile : public SaveFolder, public testing::WithParamInterface<std::tuple<Not_A_File, forms::FileMode>> {
+class NoPlainFile : public SaveFolder, public testing::WithParamInterface<std::tuple<Not_A_File, disk::FileMode>> {
  protected:
   void SetUp() override {
     ASSERT_EQ(::mkfifo((root / "pipe.unc").c_str(), 0666), 0);
@@ -204,9 +204,9 @@ TEST_P(NoPlainFile, IsRefusedAtOnce) {
   const auto& [node, mode] = GetParam();
   const fs::path path = fs::path(node.name).is_absolute() ? fs::path(node.name) : root / node.name;
   if (!fs::exists(fs::symlink_status(path))) GTEST_SKIP() << path << " is not on this system";
-  forms::LineFiles files(root.string());
+  disk::LineFiles files(root.string());
   const std::vector<std::string> listed = entries(root);
-  EXPECT_EQ(files.open(forms::FilePath::on_disk(path.string()), mode).error, FileError::AccessDenied);
+  EXPECT_EQ(files.open(disk::FilePath::on_disk(path.string()), mode).error, disk::FileError::AccessDenied);
   EXPECT_EQ(files.open_count(), 0);
   EXPECT_EQ(fs::status(path).type(), node.type);
   EXPECT_EQ(entries(root), listed);
@@ -218,10 +218,10 @@ INSTANTIATE_TEST_SUITE_P(
                                      Not_A_File{"LinkToAPipe", "link.unc", fs::file_type::fifo},
                                      Not_A_File{"Socket", "socket.unc", fs::file_type::socket},
                                      Not_A_File{"Device", "/dev/null", fs::file_type::character}),
-                     testing::Values(forms::FileMode::Input, forms::FileMode::Output)),
-    [](const testing::TestParamInfo<std::tuple<Not_A_File, forms::FileMode>>& info) {
+                     testing::Values(disk::FileMode::Input, disk::FileMode::Output)),
+    [](const testing::TestParamInfo<std::tuple<Not_A_File, disk::FileMode>>& info) {
       return std::string(std::get<0>(info.param).tag) +
-             (std::get<1>(info.param) == forms::FileMode::Input ? "_Read" : "_Written");
+             (std::get<1>(info.param) == disk::FileMode::Input ? "_Read" : "_Written");
     });
 
 }  // namespace

@@ -36,10 +36,10 @@
 #include <vector>
 
 #include "core/save_copy_mark.h"
-#include "forms/line_files.h"
-#include "forms/save_copy_places.h"
+#include "disk/line_files.h"
+#include "disk/save_copy_places.h"
 
-namespace forms {
+namespace disk {
 
 /// The extended attribute that marks a copy as the program's own: the text
 /// of its core::Copy_Mark.
@@ -138,4 +138,4 @@ std::optional<UnfinishedSave> unfinished_save(const std::string& disk_path);
 /// The copy that unfinished_save gives, alone.
 std::optional<std::string> unfinished_save_copy(const std::string& disk_path);
 
-}  // namespace forms
+}  // namespace disk

@@ -1,4 +1,4 @@
-#include "forms/plain_file.h"
+#include "disk/plain_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <ctime>
 
-namespace forms {
+namespace disk {
 
 FileError from_errno(int err) {
   switch (err) {
@@ -188,4 +188,4 @@ FileError sync_folder(const std::string& folder, int fd_in_it) {
   return synced ? FileError::None : FileError::WriteFailed;
 }
 
-}  // namespace forms
+}  // namespace disk

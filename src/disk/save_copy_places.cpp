@@ -1,4 +1,4 @@
-#include "forms/save_copy_places.h"
+#include "disk/save_copy_places.h"
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -11,10 +11,10 @@
 
 #include "core/line_text.h"
 #include "core/save_copy_mark.h"
-#include "forms/plain_file.h"
-#include "forms/save_copy.h"
+#include "disk/plain_file.h"
+#include "disk/save_copy.h"
 
-namespace forms {
+namespace disk {
 
 namespace {
 
@@ -163,4 +163,4 @@ bool CopyAtPlace::unmark() {
   return ::fsync(fd_) == 0;
 }
 
-}  // namespace forms
+}  // namespace disk

@@ -32,9 +32,9 @@
 #include <map>
 #include <thread>
 
-#include "forms/file_attributes.h"
-#include "forms/plain_file.h"
-#include "forms/save_copy.h"
+#include "disk/file_attributes.h"
+#include "disk/plain_file.h"
+#include "disk/save_copy.h"
 #include "save_test_support.h"
 #include "traced_calls.h"
 
@@ -124,7 +124,7 @@ void PrintTo(const Status& s, std::ostream* os) {
 
 std::map<std::string, std::string> attributes_of(const fs::path& file) {
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  std::map<std::string, std::string> attributes = forms::extended_attributes(fd).value_or(
+  std::map<std::string, std::string> attributes = disk::extended_attributes(fd).value_or(
       std::map<std::string, std::string>{{"<attributes cannot be read>", ""}});
   if (fd >= 0) ::close(fd);
   return attributes;
@@ -134,7 +134,7 @@ Status status_of(const fs::path& file) {
   struct stat st {};
   ::stat(file.c_str(), &st);
   std::map<std::string, std::string> attributes = attributes_of(file);
-  attributes.erase(forms::Save_Copy_Pointer);
+  attributes.erase(disk::Save_Copy_Pointer);
   return {st.st_uid, st.st_gid, st.st_mode & 07777, st.st_nlink, attributes};
 }
 
@@ -328,8 +328,8 @@ class AKilledSave : public ProbeFolder, public testing::WithParamInterface<Kill_
     const int torn = in_child([&] {
       if (!become(saver())) return 100;
       const int fd = ::open(file_path.c_str(), O_RDWR | O_CLOEXEC);
-      FileError error = FileError::None;
-      if (fd < 0 || !forms::SaveCopy::keep(fd, file_path.string(), {1, 1}, {}, error)) return 101;
+      disk::FileError error = disk::FileError::None;
+      if (fd < 0 || !disk::SaveCopy::keep(fd, file_path.string(), {1, 1}, {}, error)) return 101;
       const std::string half(kEarlier.size() / 2, 'x');
       return ::pwrite(fd, half.data(), half.size(), 0) == static_cast<ssize_t>(half.size()) ? 0 : 102;
     });
@@ -343,7 +343,7 @@ class AKilledSave : public ProbeFolder, public testing::WithParamInterface<Kill_
     const bool by_owner = the_case().earlier == Earlier::Torn_Then_Saved_By_Owner;
     ASSERT_EQ(save_in_child([this, by_owner] { return by_owner ? become_owner() : become(saver()); }, file(),
                             kOld_Lines),
-              FileError::None);
+              disk::FileError::None);
     ASSERT_EQ(bytes_of(file()), kOld);
   }
   // The torn file's copy (told of once: it is made alike each time).
@@ -424,7 +424,7 @@ class AKilledSave : public ProbeFolder, public testing::WithParamInterface<Kill_
 
     // The next save is whole, and ends the story: nothing is told, and the
     // copies of the torn file stay as plain files with the old bytes.
-    EXPECT_EQ(save_in_child([this] { return become(saver()); }, file(), kNext_Lines), FileError::None);
+    EXPECT_EQ(save_in_child([this] { return become(saver()); }, file(), kNext_Lines), disk::FileError::None);
     EXPECT_EQ(bytes_of(file()), joined(kNext_Lines));
     for (const fs::path& name : names) {
       EXPECT_EQ(told(saver(), name), "") << "told of a copy after a save finished, opened as " << name;
@@ -441,11 +441,11 @@ class AKilledSave : public ProbeFolder, public testing::WithParamInterface<Kill_
     }
     if (torn) {
       EXPECT_EQ(bytes_of(copy), kOld);
-      EXPECT_FALSE(attributes_of(copy).contains(forms::Unfinished_Save_Mark)) << "the copy keeps the program's mark";
+      EXPECT_FALSE(attributes_of(copy).contains(disk::Unfinished_Save_Mark)) << "the copy keeps the program's mark";
     }
     if (!earlier_copy.empty()) {
       EXPECT_EQ(bytes_of(earlier_copy), kEarlier);
-      EXPECT_EQ(attributes_of(earlier_copy).count(forms::Unfinished_Save_Mark), 0u);
+      EXPECT_EQ(attributes_of(earlier_copy).count(disk::Unfinished_Save_Mark), 0u);
     }
   }
 
@@ -610,7 +610,7 @@ TEST_F(ProbeFolder, ACopyOutOfReachForAWhileIsToldOfAllAlong) {
     for (const uid_t opener : {uid_t{0}, kOther, kUser}) {
       SCOPED_TRACE(std::string(back ? "the home back" : "the home not there") + ", opened by " + std::to_string(opener));
       EXPECT_EQ(told(opener, opener == kUser ? kUserGroup : kForeignGroup, file()), copy);
-      EXPECT_TRUE(attributes_of(file()).contains(forms::Save_Copy_Pointer)) << "the file's word is forgotten";
+      EXPECT_TRUE(attributes_of(file()).contains(disk::Save_Copy_Pointer)) << "the file's word is forgotten";
     }
     if (!back) fs::rename(away, home);
   }
@@ -621,8 +621,8 @@ TEST_F(ProbeFolder, ACopyOutOfReachForAWhileIsToldOfAllAlong) {
                          "inject=fgetxattr:error=EIO:when=3+", QUANDOR_SAVE_PROBE, "0", "0", folder(),
                          file().filename(), "open"}),
             copy);
-  EXPECT_TRUE(attributes_of(file()).contains(forms::Save_Copy_Pointer)) << "the file's word is forgotten";
-  EXPECT_TRUE(attributes_of(copy).contains(forms::Unfinished_Save_Mark)) << "the copy lost its mark";
+  EXPECT_TRUE(attributes_of(file()).contains(disk::Save_Copy_Pointer)) << "the file's word is forgotten";
+  EXPECT_TRUE(attributes_of(copy).contains(disk::Unfinished_Save_Mark)) << "the copy lost its mark";
   EXPECT_EQ(bytes_of(copy), kOld);
 }
 
@@ -736,10 +736,10 @@ TEST_F(ProbeFolder, AnOpenLeavesTheCopyOfASaveBegunWhileItLooks) {
     // The save as far as its copy, holding the file until the test has looked.
     ::close(kept[0]);
     ::close(go[1]);
-    FileError error = FileError::None;
+    disk::FileError error = disk::FileError::None;
     const int fd = become(Saver::User) ? ::open(file_path.c_str(), O_RDWR | O_CLOEXEC) : -1;
-    if (fd < 0 || forms::lock_for_save(fd) != FileError::None ||
-        !forms::SaveCopy::keep(fd, file_path, {1, 1}, {}, error) || ::write(kept[1], "k", 1) != 1)
+    if (fd < 0 || disk::lock_for_save(fd) != disk::FileError::None ||
+        !disk::SaveCopy::keep(fd, file_path, {1, 1}, {}, error) || ::write(kept[1], "k", 1) != 1)
       _exit(1);
     char done = 0;
     _exit(::read(go[0], &done, 1) == 1 ? 0 : 2);

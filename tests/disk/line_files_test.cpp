@@ -1,7 +1,7 @@
 // The line-file layer over real files: line ends, encodings, long lines and
 // files read a piece at a time, writes that replace a file only when whole,
 // and names outside ASCII.
-#include "forms/line_files.h"
+#include "disk/line_files.h"
 #include "../test_case_names.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ class LineFilesOnDisk : public testing::Test {
   LineFilesOnDisk() {
     dir = fs::temp_directory_path() / ("line-files-disk-" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    files = std::make_unique<forms::LineFiles>(dir.string());
+    files = std::make_unique<disk::LineFiles>(dir.string());
   }
   ~LineFilesOnDisk() override {
     files.reset();
@@ -46,19 +46,19 @@ class LineFilesOnDisk : public testing::Test {
     std::sort(names.begin(), names.end());
     return names;
   }
-  forms::FileError save(const std::string& name, const std::vector<std::string>& lines) {
-    const forms::OpenResult out = files->open(name, forms::FileMode::Output);
+  disk::FileError save(const std::string& name, const std::vector<std::string>& lines) {
+    const disk::OpenResult out = files->open(name, disk::FileMode::Output);
     if (!out.ok()) return out.error;
-    forms::FileError first = forms::FileError::None;
+    disk::FileError first = disk::FileError::None;
     for (const std::string& line : lines) {
-      const forms::FileError e = files->write_line(out.file_number, line);
-      if (first == forms::FileError::None) first = e;
+      const disk::FileError e = files->write_line(out.file_number, line);
+      if (first == disk::FileError::None) first = e;
     }
-    const forms::FileError closed = files->finish_save(out.file_number);
-    return first != forms::FileError::None ? first : closed;
+    const disk::FileError closed = files->finish_save(out.file_number);
+    return first != disk::FileError::None ? first : closed;
   }
   fs::path dir;
-  std::unique_ptr<forms::LineFiles> files;
+  std::unique_ptr<disk::LineFiles> files;
 };
 
 struct Read_Case {
@@ -74,7 +74,7 @@ void PrintTo(const Read_Case& c, std::ostream* os) {
 }
 
 const std::string kPiece(65536, 'x');  // the size the layer reads at a time
-const std::string kAhead(forms::Encoding_Look_Ahead, 'x');
+const std::string kAhead(disk::Encoding_Look_Ahead, 'x');
 
 class ReadsAsLines : public LineFilesOnDisk, public testing::WithParamInterface<Read_Case> {};
 
@@ -201,13 +201,13 @@ INSTANTIATE_TEST_SUITE_P(
 // A line of a UTF-16 file is as long as its converted bytes: CJK takes three
 // bytes of UTF-8 for two of UTF-16.
 TEST_F(LineFilesOnDisk, AUtf16LineIsMeasuredAsConverted) {
-  const std::size_t fits = forms::Max_Line_Length / 3;
+  const std::size_t fits = disk::Max_Line_Length / 3;
   put("fits.txt", Utf16_File(std::u16string(fits, u'\u6E2C') + u"\r\nb"));
   EXPECT_EQ(lines_of("fits.txt"), (std::vector<std::string>{std::string(fits, '?'), "b"}));
   put("over.txt", Utf16_File(u"a\r\n" + std::u16string(fits + 1, u'\u6E2C') + u"\r\nb"));
-  forms::FileError error = forms::FileError::None;
+  disk::FileError error = disk::FileError::None;
   EXPECT_EQ(files->read_lines("over.txt", 0, 9, &error), std::nullopt);
-  EXPECT_EQ(error, forms::FileError::LineTooLong);
+  EXPECT_EQ(error, disk::FileError::LineTooLong);
   EXPECT_EQ(files->read_lines("over.txt", 0, 1), std::vector<std::string>{"a"});
 }
 
@@ -219,7 +219,7 @@ TEST_F(LineFilesOnDisk, ALostCharacterIsToldForTheLinesKept) {
   EXPECT_FALSE(substituted);
   EXPECT_EQ(files->read_lines("f.txt", 1, 2, nullptr, &substituted), (std::vector<std::string>{"plain", "?"}));
   EXPECT_TRUE(substituted);
-  const forms::OpenResult in = files->open("f.txt", forms::FileMode::Input);
+  const disk::OpenResult in = files->open("f.txt", disk::FileMode::Input);
   ASSERT_TRUE(in.ok());
   EXPECT_TRUE(files->read_line(in.file_number).substituted);
   EXPECT_FALSE(files->read_line(in.file_number).substituted);
@@ -231,39 +231,39 @@ TEST_F(LineFilesOnDisk, ReadLinesSkipsAndStops) {
   EXPECT_EQ(files->read_lines("f.txt", 1, 2), (std::vector<std::string>{"2", "3"}));
   EXPECT_EQ(files->read_lines("f.txt", 4, 9), (std::vector<std::string>{"5"}));
   EXPECT_EQ(files->read_lines("f.txt", 9, 9), std::vector<std::string>{});
-  forms::FileError error = forms::FileError::None;
+  disk::FileError error = disk::FileError::None;
   EXPECT_EQ(files->read_lines("none.txt", 0, 9, &error), std::nullopt);
-  EXPECT_EQ(error, forms::FileError::FileNotFound);
+  EXPECT_EQ(error, disk::FileError::FileNotFound);
   fs::create_directory(dir / "sub");
   EXPECT_EQ(files->read_lines("sub", 0, 9, &error), std::nullopt);
-  EXPECT_EQ(error, forms::FileError::IsFolder);
+  EXPECT_EQ(error, disk::FileError::IsFolder);
   EXPECT_EQ(files->open_count(), 0);
 }
 
 // A line longer than any file of the program holds is damage: the reader
 // stops there, whatever follows, and never reads on to the line's end.
 TEST_F(LineFilesOnDisk, ALineTooLongIsDamage) {
-  const std::string longest(forms::Max_Line_Length, 'x');
+  const std::string longest(disk::Max_Line_Length, 'x');
   put("longest.txt", "a\n" + longest + "\nb\n");
   EXPECT_EQ(lines_of("longest.txt"), (std::vector<std::string>{"a", longest, "b"}));
 
   put("over.txt", "a\r\n" + longest + "x\r\nb\r\n");
-  const forms::OpenResult in = files->open("over.txt", forms::FileMode::Input);
+  const disk::OpenResult in = files->open("over.txt", disk::FileMode::Input);
   ASSERT_TRUE(in.ok());
   EXPECT_EQ(files->read_line(in.file_number).line, "a");
-  EXPECT_EQ(files->read_line(in.file_number).error, forms::FileError::LineTooLong);
-  EXPECT_EQ(files->read_line(in.file_number).error, forms::FileError::LineTooLong);
+  EXPECT_EQ(files->read_line(in.file_number).error, disk::FileError::LineTooLong);
+  EXPECT_EQ(files->read_line(in.file_number).error, disk::FileError::LineTooLong);
   EXPECT_TRUE(files->eof(in.file_number));
   files->close(in.file_number);
 
-  forms::FileError error = forms::FileError::None;
+  disk::FileError error = disk::FileError::None;
   EXPECT_EQ(files->read_lines("over.txt", 0, 9, &error), std::nullopt);
-  EXPECT_EQ(error, forms::FileError::LineTooLong);
-  EXPECT_EQ(forms::file_error_text(error), "Line too long");
+  EXPECT_EQ(error, disk::FileError::LineTooLong);
+  EXPECT_EQ(disk::file_error_text(error), "Line too long");
   // Among the lines skipped too; past the lines wanted it is never met.
-  error = forms::FileError::None;
+  error = disk::FileError::None;
   EXPECT_EQ(files->read_lines("over.txt", 2, 1, &error), std::nullopt);
-  EXPECT_EQ(error, forms::FileError::LineTooLong);
+  EXPECT_EQ(error, disk::FileError::LineTooLong);
   EXPECT_EQ(files->read_lines("over.txt", 0, 1), std::vector<std::string>{"a"});
   EXPECT_EQ(files->open_count(), 0);
 }
@@ -273,9 +273,9 @@ TEST_F(LineFilesOnDisk, ALineTooLongIsDamage) {
 TEST_F(LineFilesOnDisk, AHugeSparseFileIsDamageAfterItsFirstLine) {
   put("huge.unc", "QD_3.0\r\n");
   fs::resize_file(dir / "huge.unc", std::uintmax_t{5} << 30);
-  forms::FileError error = forms::FileError::None;
+  disk::FileError error = disk::FileError::None;
   EXPECT_EQ(files->read_lines("huge.unc", 0, 86, &error), std::nullopt);
-  EXPECT_EQ(error, forms::FileError::LineTooLong);
+  EXPECT_EQ(error, disk::FileError::LineTooLong);
   EXPECT_EQ(files->read_lines("huge.unc", 0, 1), std::vector<std::string>{"QD_3.0"});
 }
 
@@ -283,18 +283,18 @@ TEST_F(LineFilesOnDisk, AHugeSparseFileIsDamageAfterItsFirstLine) {
 // and the old file stays.
 TEST_F(LineFilesOnDisk, ALineTooLongIsNeverWritten) {
   put("keep.unc", "old\r\n");
-  EXPECT_EQ(save("keep.unc", {"a", std::string(forms::Max_Line_Length + 1, 'x'), "b"}), forms::FileError::LineTooLong);
+  EXPECT_EQ(save("keep.unc", {"a", std::string(disk::Max_Line_Length + 1, 'x'), "b"}), disk::FileError::LineTooLong);
   EXPECT_EQ(bytes_of("keep.unc"), "old\r\n");
   EXPECT_EQ(entries(), std::vector<std::string>{"keep.unc"});
-  EXPECT_EQ(save("keep.unc", {std::string(forms::Max_Line_Length, 'x')}), forms::FileError::None);
-  EXPECT_EQ(bytes_of("keep.unc").size(), forms::Max_Line_Length + 2);
+  EXPECT_EQ(save("keep.unc", {std::string(disk::Max_Line_Length, 'x')}), disk::FileError::None);
+  EXPECT_EQ(bytes_of("keep.unc").size(), disk::Max_Line_Length + 2);
 }
 
 TEST_F(LineFilesOnDisk, WrittenLinesEndWithCrLfAndNeverHoldALineEnd) {
-  ASSERT_EQ(save("out.txt", {"a\r\nb", "c\rd\ne", "\xB5m"}), forms::FileError::None);
+  ASSERT_EQ(save("out.txt", {"a\r\nb", "c\rd\ne", "\xB5m"}), disk::FileError::None);
   EXPECT_EQ(bytes_of("out.txt"), "a  b\r\nc d e\r\n\xB5m\r\n");
   // A document keeps the line breaks of its text.
-  const forms::OpenResult out = files->open("doc.txt", forms::FileMode::Output);
+  const disk::OpenResult out = files->open("doc.txt", disk::FileMode::Output);
   files->write_text(out.file_number, "one\n\ntwo");
   files->finish_save(out.file_number);
   EXPECT_EQ(bytes_of("doc.txt"), "one\n\ntwo\r\n");
@@ -306,12 +306,12 @@ TEST_F(LineFilesOnDisk, AFailedSaveLeavesTheOldFileAndNothingElse) {
   put("keep.unc", "old\r\n");
   for (std::size_t room : {std::size_t{0}, std::size_t{3}, std::size_t{7}, std::size_t{11}}) {
     files->fail_writes_after(room);
-    EXPECT_EQ(save("keep.unc", {"new line", "more"}), forms::FileError::WriteFailed) << room;
+    EXPECT_EQ(save("keep.unc", {"new line", "more"}), disk::FileError::WriteFailed) << room;
     EXPECT_EQ(bytes_of("keep.unc"), "old\r\n") << room;
     EXPECT_EQ(entries(), std::vector<std::string>{"keep.unc"}) << room;
   }
   files->fail_writes_after(std::nullopt);
-  EXPECT_EQ(save("keep.unc", {"new line", "more"}), forms::FileError::None);
+  EXPECT_EQ(save("keep.unc", {"new line", "more"}), disk::FileError::None);
   EXPECT_EQ(bytes_of("keep.unc"), "new line\r\nmore\r\n");
   EXPECT_EQ(entries(), std::vector<std::string>{"keep.unc"});
 }
@@ -319,21 +319,21 @@ TEST_F(LineFilesOnDisk, AFailedSaveLeavesTheOldFileAndNothingElse) {
 TEST_F(LineFilesOnDisk, ASaveKeepsPermissionsAndLinks) {
   put("shared.unc", "old\r\n");
   fs::permissions(dir / "shared.unc", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  ASSERT_EQ(save("shared.unc", {"new"}), forms::FileError::None);
+  ASSERT_EQ(save("shared.unc", {"new"}), disk::FileError::None);
   EXPECT_EQ(fs::status(dir / "shared.unc").permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
   fs::create_directory(dir / "real");
   put("real/target.unc", "old\r\n");
   fs::create_symlink("real/target.unc", dir / "link.unc");
-  ASSERT_EQ(save("link.unc", {"through the link"}), forms::FileError::None);
+  ASSERT_EQ(save("link.unc", {"through the link"}), disk::FileError::None);
   EXPECT_TRUE(fs::is_symlink(dir / "link.unc"));
   EXPECT_EQ(bytes_of("real/target.unc"), "through the link\r\n");
   EXPECT_EQ(entries(), (std::vector<std::string>{"link.unc", "real", "shared.unc"}));
 
   // A new file gets what the umask leaves.
   const mode_t mask = ::umask(022);
-  ASSERT_EQ(save("fresh.unc", {"x"}), forms::FileError::None);
+  ASSERT_EQ(save("fresh.unc", {"x"}), disk::FileError::None);
   ::umask(mask);
   EXPECT_EQ(fs::status(dir / "fresh.unc").permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
@@ -348,8 +348,8 @@ TEST_F(LineFilesOnDisk, ASaveFollowsLinksToAFileNotThereYet) {
   fs::create_symlink("links/mid.unc", dir / "chain.unc");
   fs::create_symlink("../real/end.unc", dir / "links" / "mid.unc");
   fs::create_symlink(dir / "real" / "abs.unc", dir / "abs.unc");
-  ASSERT_EQ(save("chain.unc", {"through two links"}), forms::FileError::None);
-  ASSERT_EQ(save("abs.unc", {"to a full name"}), forms::FileError::None);
+  ASSERT_EQ(save("chain.unc", {"through two links"}), disk::FileError::None);
+  ASSERT_EQ(save("abs.unc", {"to a full name"}), disk::FileError::None);
   EXPECT_TRUE(fs::is_symlink(dir / "chain.unc"));
   EXPECT_TRUE(fs::is_symlink(dir / "links" / "mid.unc"));
   EXPECT_TRUE(fs::is_symlink(dir / "abs.unc"));
@@ -365,8 +365,8 @@ TEST_F(LineFilesOnDisk, ASaveThroughALinkThatLeadsNowhereFails) {
   fs::create_symlink("nowhere/x.unc", dir / "lost.unc");
   fs::create_symlink("loop2.unc", dir / "loop1.unc");
   fs::create_symlink("loop1.unc", dir / "loop2.unc");
-  EXPECT_EQ(save("lost.unc", {"a"}), forms::FileError::PathNotFound);
-  EXPECT_NE(save("loop1.unc", {"a"}), forms::FileError::None);
+  EXPECT_EQ(save("lost.unc", {"a"}), disk::FileError::PathNotFound);
+  EXPECT_NE(save("loop1.unc", {"a"}), disk::FileError::None);
   EXPECT_EQ(fs::read_symlink(dir / "lost.unc"), "nowhere/x.unc");
   EXPECT_EQ(fs::read_symlink(dir / "loop1.unc"), "loop2.unc");
   EXPECT_EQ(fs::read_symlink(dir / "loop2.unc"), "loop1.unc");
@@ -390,26 +390,26 @@ TEST_F(LineFilesOnDisk, ASaveKeepsTheOwnerAndGroup) {
   if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
   put("theirs.unc", "old\r\n");
   ASSERT_EQ(::chown((dir / "theirs.unc").c_str(), 4321, 5432), 0);
-  ASSERT_EQ(save("theirs.unc", {"new"}), forms::FileError::None);
+  ASSERT_EQ(save("theirs.unc", {"new"}), disk::FileError::None);
   EXPECT_EQ(owner_of(dir / "theirs.unc"), (Owner{4321, 5432}));
   EXPECT_EQ(bytes_of("theirs.unc"), "new\r\n");
 }
 
 TEST_F(LineFilesOnDisk, AFolderInTheWayIsSaidToBeAFolder) {
   fs::create_directory(dir / "x.unc");
-  EXPECT_EQ(save("x.unc", {"a"}), forms::FileError::IsFolder);
-  EXPECT_EQ(files->open("x.unc", forms::FileMode::Input).error, forms::FileError::IsFolder);
-  EXPECT_EQ(forms::file_error_text(forms::FileError::IsFolder), "Is a folder");
+  EXPECT_EQ(save("x.unc", {"a"}), disk::FileError::IsFolder);
+  EXPECT_EQ(files->open("x.unc", disk::FileMode::Input).error, disk::FileError::IsFolder);
+  EXPECT_EQ(disk::file_error_text(disk::FileError::IsFolder), "Is a folder");
   EXPECT_TRUE(fs::is_directory(dir / "x.unc"));
   // A device never ends: it is refused rather than read for ever.
   if (fs::exists("/dev/zero")) {
-    EXPECT_EQ(files->open("/dev/zero", forms::FileMode::Input).error, forms::FileError::AccessDenied);
+    EXPECT_EQ(files->open("/dev/zero", disk::FileMode::Input).error, disk::FileError::AccessDenied);
   }
 }
 
 TEST_F(LineFilesOnDisk, NamesCrossToTheDiskInUtf8) {
   // The program's "é" (one byte) is "é" in UTF-8 on disk.
-  ASSERT_EQ(save("caf\xE9.unc", {"a"}), forms::FileError::None);
+  ASSERT_EQ(save("caf\xE9.unc", {"a"}), disk::FileError::None);
   EXPECT_EQ(entries(), std::vector<std::string>{"caf\xC3\xA9.unc"});
   EXPECT_TRUE(files->exists("caf\xE9.unc"));
   EXPECT_EQ(lines_of("caf\xE9.unc"), std::vector<std::string>{"a"});
@@ -418,11 +418,11 @@ TEST_F(LineFilesOnDisk, NamesCrossToTheDiskInUtf8) {
   EXPECT_EQ(lines_of("old\xE9.unc"), std::vector<std::string>{"b"});
   // A folder of such a name becomes the current folder under its own name.
   fs::create_directory(dir / "M\xC3\xBCller");
-  ASSERT_EQ(files->change_folder("M\xFCller"), forms::FileError::None);
+  ASSERT_EQ(files->change_folder("M\xFCller"), disk::FileError::None);
   EXPECT_EQ(files->current_folder().shown, dir.string() + "/M\xFCller");
-  ASSERT_EQ(save("in.unc", {"c"}), forms::FileError::None);
+  ASSERT_EQ(save("in.unc", {"c"}), disk::FileError::None);
   EXPECT_TRUE(fs::exists(dir / "M\xC3\xBCller" / "in.unc"));
-  EXPECT_EQ(files->remove("in.unc"), forms::FileError::None);
+  EXPECT_EQ(files->remove("in.unc"), disk::FileError::None);
   EXPECT_FALSE(fs::exists(dir / "M\xC3\xBCller" / "in.unc"));
 }
 
@@ -434,16 +434,16 @@ TEST_F(LineFilesOnDisk, ATypedNameOpensTheOneFileShownAsIt) {
   put("\xCE\xA8.unc", "psi\r\n");
   EXPECT_EQ(lines_of("?.unc"), std::vector<std::string>{"<not read>"});
   EXPECT_EQ(files->names.ambiguous_part(files->resolve("?.unc")), "?.unc");
-  ASSERT_EQ(save("?.unc", {"new"}), forms::FileError::None);
+  ASSERT_EQ(save("?.unc", {"new"}), disk::FileError::None);
   EXPECT_EQ(bytes_of("\xCE\xA9.unc"), "omega\r\n");
   EXPECT_EQ(bytes_of("\xCE\xA8.unc"), "psi\r\n");
   EXPECT_EQ(bytes_of("?.unc"), "new\r\n");
   // ... while a file known by its name on disk is that file.
-  const forms::FilePath psi = forms::FilePath::on_disk((dir / "\xCE\xA8.unc").string());
+  const disk::FilePath psi = disk::FilePath::on_disk((dir / "\xCE\xA8.unc").string());
   EXPECT_EQ(psi.shown, dir.string() + "/?.unc");
   EXPECT_EQ(files->read_lines(psi, 0, 10), std::vector<std::string>{"psi"});
   EXPECT_TRUE(files->exists(psi));
-  EXPECT_EQ(files->remove(psi), forms::FileError::None);
+  EXPECT_EQ(files->remove(psi), disk::FileError::None);
   EXPECT_TRUE(fs::exists(dir / "\xCE\xA9.unc"));
   EXPECT_FALSE(fs::exists(dir / "\xCE\xA8.unc"));
 }

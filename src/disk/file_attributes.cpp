@@ -1,4 +1,4 @@
-#include "forms/file_attributes.h"
+#include "disk/file_attributes.h"
 
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-namespace forms {
+namespace disk {
 
 namespace {
 
@@ -143,4 +143,4 @@ bool give_what_it_is(int from, int to) {
          (is.st_mode & 07777) == (was.st_mode & 07777) && extended_attributes(to) == wanted;
 }
 
-}  // namespace forms
+}  // namespace disk

@@ -13,9 +13,9 @@
 #include <string_view>
 
 #include "core/save_copy_mark.h"
-#include "forms/line_files.h"
+#include "disk/line_files.h"
 
-namespace forms {
+namespace disk {
 
 /// Whether two statuses are of one file.
 inline bool same_file(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
@@ -96,4 +96,4 @@ FileError hold_for_reading(int fd);
 /// cannot be opened or synced.
 FileError sync_folder(const std::string& folder, int fd_in_it);
 
-}  // namespace forms
+}  // namespace disk

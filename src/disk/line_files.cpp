@@ -1,4 +1,4 @@
-#include "forms/line_files.h"
+#include "disk/line_files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,12 +17,12 @@
 #include "core/codepage.h"
 #include "core/field_buffer.h"
 #include "core/line_text.h"
-#include "forms/file_save.h"
-#include "forms/plain_file.h"
+#include "disk/file_save.h"
+#include "disk/plain_file.h"
 
 namespace fs = std::filesystem;
 
-namespace forms {
+namespace disk {
 
 namespace {
 
@@ -553,4 +553,4 @@ std::optional<std::vector<std::string>> LineFiles::read_lines(const FilePath& na
   return lines;
 }
 
-}  // namespace forms
+}  // namespace disk

@@ -1,4 +1,4 @@
-#include "forms/save_temporary.h"
+#include "disk/save_temporary.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -13,9 +13,9 @@
 
 #include "core/line_text.h"
 #include "core/save_copy_mark.h"
-#include "forms/plain_file.h"
+#include "disk/plain_file.h"
 
-namespace forms {
+namespace disk {
 
 namespace {
 
@@ -243,4 +243,4 @@ void clear_temporaries(const std::string& folder) {
   ::close(at);
 }
 
-}  // namespace forms
+}  // namespace disk

@@ -18,8 +18,8 @@
 
 #include "../save_lines.h"
 #include "core/line_text.h"
-#include "forms/line_files.h"
-#include "forms/save_copy.h"
+#include "disk/line_files.h"
+#include "disk/save_copy.h"
 
 int main(int argc, char** argv) {
   if (argc != 8 && argc != 6) return 100;
@@ -31,19 +31,19 @@ int main(int argc, char** argv) {
   }
   if (argc == 6) {
     if (std::string(argv[5]) != "open") return 100;
-    std::printf("%s", forms::unfinished_save_copy(core::join_path(argv[3], argv[4])).value_or("").c_str());
+    std::printf("%s", disk::unfinished_save_copy(core::join_path(argv[3], argv[4])).value_or("").c_str());
     return 0;
   }
   const std::string road = argv[7];
-  forms::SaveSeams seams;
+  disk::SaveSeams seams;
   seams.without_unnamed_files = road != "unnamed";
   seams.without_rename_flags = seams.without_hard_links = road == "plain";
-  forms::LineFiles files(argv[3]);
+  disk::LineFiles files(argv[3]);
   files.set_save_seams(seams);
   const std::vector<std::string> lines = save_test::numbered_lines(argv[5], std::atoi(argv[6]));
   ::access(save_test::kSave_Starts, F_OK);
-  const forms::OpenResult out = files.open(argv[4], forms::FileMode::Output);
-  forms::FileError error = out.error;
+  const disk::OpenResult out = files.open(argv[4], disk::FileMode::Output);
+  disk::FileError error = out.error;
   if (out.ok()) {
     for (const std::string& line : lines) files.write_line(out.file_number, line);
     error = files.finish_save(out.file_number);

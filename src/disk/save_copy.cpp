@@ -1,4 +1,4 @@
-#include "forms/save_copy.h"
+#include "disk/save_copy.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "core/line_text.h"
-#include "forms/file_attributes.h"
-#include "forms/plain_file.h"
-#include "forms/save_temporary.h"
+#include "disk/file_attributes.h"
+#include "disk/plain_file.h"
+#include "disk/save_temporary.h"
 
-namespace forms {
+namespace disk {
 
 namespace {
 
@@ -419,4 +419,4 @@ std::optional<std::string> unfinished_save_copy(const std::string& disk_path) {
   return unfinished->copy;
 }
 
-}  // namespace forms
+}  // namespace disk

@@ -1,4 +1,4 @@
-#include "forms/disk_names.h"
+#include "disk/disk_names.h"
 
 #include <sys/stat.h>
 
@@ -9,7 +9,7 @@
 #include "core/codepage.h"
 #include "core/line_text.h"
 
-namespace forms {
+namespace disk {
 
 namespace {
 
@@ -116,4 +116,4 @@ std::optional<FilePath> DiskNames::typed_in(const FilePath& folder, const std::s
   return file;
 }
 
-}  // namespace forms
+}  // namespace disk

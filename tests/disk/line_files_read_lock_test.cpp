@@ -10,7 +10,7 @@
 #include <chrono>
 #include <thread>
 
-#include "forms/plain_file.h"
+#include "disk/plain_file.h"
 #include "save_test_support.h"
 
 namespace {
@@ -25,11 +25,11 @@ class AReadDuringASave : public SaveFolder {
   int held_as_by_a_save() const {
     const int fd = ::open(file().c_str(), O_RDWR | O_CLOEXEC);
     EXPECT_GE(fd, 0);
-    EXPECT_EQ(forms::lock_for_save(fd), FileError::None);
+    EXPECT_EQ(disk::lock_for_save(fd), disk::FileError::None);
     return fd;
   }
   // The lines of the file as the layer reads them.
-  static std::vector<std::string> lines_read(forms::LineFiles& files, FileError* error = nullptr) {
+  static std::vector<std::string> lines_read(disk::LineFiles& files, disk::FileError* error = nullptr) {
     return files.read_lines("sheet.unc", 0, 100, error).value_or(std::vector<std::string>{"<not read>"});
   }
 };
@@ -40,11 +40,11 @@ TEST_F(AReadDuringASave, WaitsForTheSaveAndReadsWhatItWrote) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     // In place: the new bytes written, the file cut, the lock let go.
     const std::string bytes = "new\r\n";
-    EXPECT_TRUE(forms::write_at(save, bytes, 0));
+    EXPECT_TRUE(disk::write_at(save, bytes, 0));
     EXPECT_EQ(::ftruncate(save, static_cast<off_t>(bytes.size())), 0);
     ::close(save);
   });
-  forms::LineFiles files(root.string());
+  disk::LineFiles files(root.string());
   EXPECT_EQ(lines_read(files), std::vector<std::string>{"new"});
   saving.join();
 }
@@ -57,17 +57,17 @@ TEST_F(AReadDuringASave, ThatReplacesTheFileLeavesTheNewFileToBeRead) {
     EXPECT_EQ(::rename((root / "new.tmp").c_str(), file().c_str()), 0);
     ::close(save);
   });
-  forms::LineFiles files(root.string());
+  disk::LineFiles files(root.string());
   EXPECT_EQ(lines_read(files), std::vector<std::string>{"replaced"});
   saving.join();
 }
 
 TEST_F(AReadDuringASave, ThatHoldsTheFileLongerThanAReaderWaitsIsSaidToBeSaving) {
   const int save = held_as_by_a_save();
-  forms::LineFiles files(root.string());
-  FileError error = FileError::None;
+  disk::LineFiles files(root.string());
+  disk::FileError error = disk::FileError::None;
   EXPECT_EQ(files.read_lines("sheet.unc", 0, 100, &error), std::nullopt);
-  EXPECT_EQ(error, FileError::BeingSaved);
+  EXPECT_EQ(error, disk::FileError::BeingSaved);
   EXPECT_EQ(files.open_count(), 0);
   ::close(save);
   EXPECT_EQ(lines_read(files), (std::vector<std::string>{"old", "bytes"}));
@@ -76,8 +76,8 @@ TEST_F(AReadDuringASave, ThatHoldsTheFileLongerThanAReaderWaitsIsSaidToBeSaving)
 // A save of another program waits for a reader to close the file, and then
 // finishes.
 TEST_F(AReadDuringASave, ThatBeginsWhileTheFileIsReadWaitsForTheRead) {
-  forms::LineFiles reader(root.string());
-  const forms::OpenResult in = reader.open("sheet.unc", forms::FileMode::Input);
+  disk::LineFiles reader(root.string());
+  const disk::OpenResult in = reader.open("sheet.unc", disk::FileMode::Input);
   ASSERT_TRUE(in.ok());
   std::thread reading([&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -85,8 +85,8 @@ TEST_F(AReadDuringASave, ThatBeginsWhileTheFileIsReadWaitsForTheRead) {
     EXPECT_EQ(reader.read_line(in.file_number).line, "bytes");
     reader.close(in.file_number);
   });
-  forms::LineFiles saver(root.string());
-  EXPECT_EQ(save(saver, "sheet.unc", {"new"}), FileError::None);
+  disk::LineFiles saver(root.string());
+  EXPECT_EQ(save(saver, "sheet.unc", {"new"}), disk::FileError::None);
   reading.join();
   EXPECT_EQ(bytes_of(file()), "new\r\n");
 }
@@ -98,12 +98,12 @@ TEST_F(AReadDuringASave, OfTheProgramItselfLeavesTheOldBytesToBeRead) {
     SCOPED_TRACE(in_place ? "in place" : "replacing");
     put(file(), "old\r\nbytes\r\n");
     if (in_place) fs::create_hard_link(file(), root / "other.unc");
-    forms::LineFiles files(root.string());
-    const forms::OpenResult out = files.open("sheet.unc", forms::FileMode::Output);
+    disk::LineFiles files(root.string());
+    const disk::OpenResult out = files.open("sheet.unc", disk::FileMode::Output);
     ASSERT_TRUE(out.ok());
-    EXPECT_EQ(files.write_line(out.file_number, "new"), FileError::None);
+    EXPECT_EQ(files.write_line(out.file_number, "new"), disk::FileError::None);
     EXPECT_EQ(lines_read(files), (std::vector<std::string>{"old", "bytes"}));
-    EXPECT_EQ(files.finish_save(out.file_number), FileError::None);
+    EXPECT_EQ(files.finish_save(out.file_number), disk::FileError::None);
     EXPECT_EQ(bytes_of(file()), "new\r\n");
     fs::remove(root / "other.unc");
   }

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-namespace forms {
+namespace disk {
 
 /// The user's folder for the program's copies: $XDG_STATE_HOME/quandor, or
 /// ~/.local/state/quandor; nullopt when the user has no home folder.
@@ -67,4 +67,4 @@ class CopyAtPlace {
   Reach reach_ = Reach::Not_A_Copy;
 };
 
-}  // namespace forms
+}  // namespace disk

@@ -63,9 +63,9 @@
 #include <vector>
 
 #include "core/line_text.h"
-#include "forms/disk_names.h"
+#include "disk/disk_names.h"
 
-namespace forms {
+namespace disk {
 
 enum class FileError {
   None,
@@ -245,4 +245,4 @@ class LineFiles {
   int open_held_for_reading(const std::string& path, FileError& error, struct stat& st) const;
 };
 
-}  // namespace forms
+}  // namespace disk

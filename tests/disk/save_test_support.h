@@ -20,14 +20,14 @@
 #include <string>
 #include <vector>
 
-#include "forms/line_files.h"
-#include "forms/save_copy.h"
+#include "disk/line_files.h"
+#include "disk/save_copy.h"
 #include "save_lines.h"
 
 namespace save_test {
 
 namespace fs = std::filesystem;
-using forms::FileError;
+using disk::FileError;
 
 // The ordinary user who saves: of his own group and of the shared one
 // (kSharedGroup).
@@ -121,7 +121,7 @@ inline std::string told_as(uid_t user, gid_t group, const fs::path& state_home, 
     if (user != ::geteuid() &&
         (::setgroups(user == kUser ? 1 : 0, shared) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0))
       return std::string("<could not become ") + std::to_string(user) + ">";
-    const std::optional<forms::UnfinishedSave> unfinished = forms::unfinished_save(name.string());
+    const std::optional<disk::UnfinishedSave> unfinished = disk::unfinished_save(name.string());
     if (!unfinished) return std::string();
     return unfinished->copy + (unfinished->may_be_saved_since ? kDoubt : "");
   });
@@ -143,16 +143,16 @@ inline std::vector<std::string> entries(const fs::path& folder) {
   return names;
 }
 
-inline FileError save(forms::LineFiles& files, const forms::FilePath& name, const std::vector<std::string>& lines) {
-  const forms::OpenResult out = files.open(name, forms::FileMode::Output);
+inline disk::FileError save(disk::LineFiles& files, const disk::FilePath& name, const std::vector<std::string>& lines) {
+  const disk::OpenResult out = files.open(name, disk::FileMode::Output);
   if (!out.ok()) return out.error;
-  FileError first = FileError::None;
+  disk::FileError first = disk::FileError::None;
   for (const std::string& line : lines) {
-    const FileError e = files.write_line(out.file_number, line);
-    if (first == FileError::None) first = e;
+    const disk::FileError e = files.write_line(out.file_number, line);
+    if (first == disk::FileError::None) first = e;
   }
-  const FileError closed = files.finish_save(out.file_number);
-  return first != FileError::None ? first : closed;
+  const disk::FileError closed = files.finish_save(out.file_number);
+  return first != disk::FileError::None ? first : closed;
 }
 
 // Runs `body` in a child process, so that the test keeps its own user,
@@ -167,19 +167,19 @@ inline int in_child(const std::function<int()>& body) {
 
 // Saves in a child process, which `become` first makes another user or a
 // process of other limits; with room for that many bytes on the disk.
-inline FileError save_in_child(const std::function<bool()>& become, const fs::path& file,
+inline disk::FileError save_in_child(const std::function<bool()>& become, const fs::path& file,
                                const std::vector<std::string>& lines, std::optional<std::size_t> room = std::nullopt) {
   const int status = in_child([&] {
     if (!become()) return 100;
-    forms::LineFiles files(file.parent_path().string());
+    disk::LineFiles files(file.parent_path().string());
     files.fail_writes_after(room);
-    return static_cast<int>(save(files, forms::FilePath::on_disk(file.string()), lines));
+    return static_cast<int>(save(files, disk::FilePath::on_disk(file.string()), lines));
   });
   if (!WIFEXITED(status) || WEXITSTATUS(status) >= 100) {
     ADD_FAILURE() << "the save did not run to its end in the child";
-    return FileError::Other;
+    return disk::FileError::Other;
   }
-  return static_cast<FileError>(WEXITSTATUS(status));
+  return static_cast<disk::FileError>(WEXITSTATUS(status));
 }
 
 enum class Saver { Root, User };

@@ -14,9 +14,9 @@
 
 #include <string>
 
-#include "forms/line_files.h"
+#include "disk/line_files.h"
 
-namespace forms {
+namespace disk {
 
 /// A new file in `folder` for a save of `real_path`, open for reading and
 /// writing, made with `mode` as any new file is (the umask and the folder's
@@ -47,4 +47,4 @@ void remove_temporary(std::string& name);
 /// where only a file's owner may remove it (sticky), only the user's own.
 void clear_temporaries(const std::string& folder);
 
-}  // namespace forms
+}  // namespace disk

@@ -39,10 +39,10 @@
 #include <string>
 #include <string_view>
 
-#include "forms/line_files.h"
-#include "forms/save_copy.h"
+#include "disk/line_files.h"
+#include "disk/save_copy.h"
 
-namespace forms {
+namespace disk {
 
 class FileSave {
  public:
@@ -93,4 +93,4 @@ class FileSave {
   std::size_t gathered_size_ = 0;
 };
 
-}  // namespace forms
+}  // namespace disk
