@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/layout_record.h"
+#include "core/message_text.h"
 #include "disk/line_files.h"
 #include "forms/app_state.h"
 #include "forms/desktop.h"
@@ -79,8 +80,10 @@ class Application {
   void do_events() { desktop_.do_events(); }
 
   // ---- shorthands for the desktop services ----
+  /// A message box; a control character in the text (a typed or chosen
+  /// name may hold one) is shown as "?".
   Answer message(const std::string& text, MessageKind kind = MessageKind::Ok) {
-    return desktop_.message_box(text, kind);
+    return desktop_.message_box(core::Printable_Message(text), kind);
   }
   bool ask(const std::string& text) { return message(text, MessageKind::YesNoQuestion) == Answer::Yes; }
   void beep() { desktop_.beep(); }
