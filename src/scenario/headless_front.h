@@ -3,6 +3,7 @@
 // forms runtime's UserInput, and what the program shows is read from its
 // controls. Message boxes, file dialogs and modal windows reach the runner
 // through the headless desktop's driver.
+#include "core/printout_columns.h"
 #include "forms/headless/headless_desktop.h"
 #include "scenario/scenario_front.h"
 
@@ -22,6 +23,7 @@ class Headless_Front : public Scenario_Front, public forms::HeadlessDriver {
   void put_on_clipboard(const std::string& text) override;
   std::string clipboard_text() override { return desktop_.clipboard; }
   bool clipboard_has_picture() override;
+  std::vector<std::string> printed_page() override { return core::Printout_Columns(desktop_.printed); }
 
   void click(forms::Control& control) override;
   void dbl_click(forms::Control& control) override;

@@ -51,6 +51,9 @@ class Scenario_Front {
   virtual void put_on_clipboard(const std::string& text) = 0;
   virtual std::string clipboard_text() = 0;
   virtual bool clipboard_has_picture() = 0;
+  /// The printed lines as they stand on the page: TABs set as columns, and
+  /// through Qt also the lines a page's width continues.
+  virtual std::vector<std::string> printed_page() = 0;
 
   // ---- what the user does ----
   virtual void click(forms::Control& control) = 0;

@@ -763,6 +763,9 @@ void Scenario_Runner::expect_log(const Script_Line& line) {
   } else if (what == "printed") {
     need(3);
     same(lines_of(log.printed), with_app_dir(arg_text(line, 2), App_Dir_As::Shown), "the printout");
+  } else if (what == "page") {
+    need(3);
+    same(lines_of(front_.printed_page()), with_app_dir(arg_text(line, 2), App_Dir_As::Shown), "the printed page");
   } else if (what == "documents") {
     need(3);
     same(std::to_string(log.documents), w[2].text, "the number of printed documents");
