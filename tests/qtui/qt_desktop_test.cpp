@@ -121,6 +121,48 @@ TEST(QtDesktopTest, ScreenClockDateAndPointer) {
 
 }  // namespace
 
+// The Write launcher finds nothing to open the report with: it ends with its
+// reason, which the program shows in its own message box over the window that
+// started it, with the launcher's beeps.
+class LauncherThatCannotOpen : public qtui_test::MainWindowFixture {
+ protected:
+  void TearDown() override {
+    ::setenv("PATH", path_.c_str(), 1);
+    MainWindowFixture::TearDown();
+  }
+  // Nothing is installed: the launcher looks for its programs on an empty PATH.
+  void Install_Nothing() {
+    path_ = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", dir_.path().c_str(), 1);
+  }
+
+  std::string path_;
+};
+
+TEST_F(LauncherThatCannotOpen, TellsItsReasonInTheProgramsMessageBoxOverItsWindow) {
+  // The launchers of the source tree, beside its tests.
+  const std::string launchers =
+      (std::filesystem::path(QUANDOR_TEST_DATA).parent_path().parent_path() / "launchers").string();
+  app().state.System.Write_Path = forms::FilePath(launchers + "/");
+  Install_Nothing();
+  desktop().test_hooks.message_box = nullptr;
+  QString text;
+  QWidget* owner = nullptr;
+  desktop().test_hooks.message_box_shown = [&](QMessageBox& box) {
+    text = box.text();
+    owner = box.parentWidget();
+    QTimer::singleShot(0, &box, [&box] { box.button(QMessageBox::Ok)->click(); });
+  };
+  const int beeps = desktop().beeps;
+  click(widget(main->Image_Report));
+  EXPECT_EQ(Wait_For_End(desktop()).exit_status, 127);
+  EXPECT_EQ(text.toStdString(), launchers + "/WRITE could not be started: No word processor is installed to open: " +
+                                    dir_.path() +
+                                    "/UNCERT.TXT. Install one, for example: apt-get install libreoffice-writer xdg-utils");
+  EXPECT_EQ(owner, window(*main));
+  EXPECT_EQ(desktop().beeps - beeps, 2);
+}
+
 int main(int argc, char** argv) { return qtui_test::run_all_tests(argc, argv); }
 
 // A file dialog starts in the folder the program names, also when the code
