@@ -10,7 +10,8 @@ packages=(libgtest-dev libgmock-dev libbenchmark-dev
           icewm metacity    # and two that minimise a dialog without its owner, and
                             # refuse to minimise a window without a minimise action
           poppler-utils     # the printout test reads back the PDF it prints
-          xdotool           # the desktop tests act as the X server's own mouse and keyboard
+          x11-utils         # the desktop tests read the window manager's word (xprop) and show windows of another program (xmessage),
+          xdotool           # act as the X server's own mouse and keyboard
           x11-xkb-utils     # and type on another keyboard layout (setxkbmap)
           acl attr          # the save tests set and read a file's access-control list and attributes,
           strace            # kill a save at each system call it makes,

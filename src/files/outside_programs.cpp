@@ -9,6 +9,11 @@ namespace quandor {
 namespace {
 constexpr const char* kCheckSystemFile = "Check System File: Path \\ Application = ";
 
+// A program file that is there but will not run is named, with the reason.
+std::string Could_Not_Start(const std::string& program, const std::string& reason) {
+  return program + " could not be started: " + reason;
+}
+
 // A program named behind its folder ("" for a name in the working folder):
 // the folder by its name on disk where the program has it, the name looked
 // up in it as typed.
@@ -81,14 +86,24 @@ Launch_Outcome Launch_Program(forms::Application& app, const Launch_Settings& se
   Launch_Outcome outcome = Launch_Outcome::Brought_To_Front;
   if (!app.desktop().activate_window(settings.window_title)) {
     std::string program;
-    const forms::LaunchRequest request = Request_For(files, settings, program);
+    forms::LaunchRequest request = Request_For(files, settings, program);
+    // A program that starts but ends at once because it cannot run (its
+    // interpreter is missing, a launcher finds nothing to open its file
+    // with) is told when it ends, on the event loop, as a start that fails
+    // is: the launch itself has finished by then, and its files are left as
+    // whatever runs now has them.
+    request.on_cannot_run = [&app, program, beep = settings.beep_on_failure](const std::string& reason) {
+      if (app.ended()) return;
+      forms::Application::Dispatch guard(app);
+      if (beep) app.beep();
+      app.message(Could_Not_Start(program, reason));
+    };
     forms::LaunchResult started = forms::LaunchStatus::ProgramNotFound;
     if (!request.program.empty()) started = app.desktop().launch(request);
     if (started.status == forms::LaunchStatus::ProgramNotFound || started.status == forms::LaunchStatus::FolderNotFound)
       return not_found(settings.message_shows_command_line ? command_line : std::string());
-    // A program file that is there but will not run is named, with the system's reason.
     if (started.status == forms::LaunchStatus::Failed)
-      return failed(program + " could not be started: " + started.reason, Launch_Outcome::Start_Failed);
+      return failed(Could_Not_Start(program, started.reason), Launch_Outcome::Start_Failed);
     outcome = Launch_Outcome::Started;
   }
   if (settings.busy_pointer) app.set_pointer(forms::Pointer::Arrow);

@@ -49,7 +49,8 @@ struct Launch_Settings {
 
 enum class Launch_Outcome {
   Brought_To_Front,  // a running copy was found: nothing started
-  Started,
+  Started,          // should the program end at once because it cannot run, that is told
+                     // later, on the event loop, as on Start_Failed (without closing files)
   Not_Found,         // working folder or program missing: the caller's message was shown
   Start_Failed,      // the program file is there but would not start: "PATH could not be
                      // started: " + the system's reason was shown, the launch ended as on Not_Found

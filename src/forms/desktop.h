@@ -2,6 +2,7 @@
 // The desktop services a window may use: message boxes, beep, pointer, clock,
 // clipboard, printer, file dialogs, outside programs, and the modal loop.
 // The headless backend logs and scripts them; the Qt backend makes them real.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,6 +46,17 @@ struct LaunchRequest {
   std::string program;              // full path of the program
   std::vector<std::string> args;
   std::string working_dir;
+  /// Called on the event loop when the started program has ended because it
+  /// could not run (core::Could_Not_Run_Reason), with the reason it wrote.
+  /// A program that runs on is never waited for.
+  std::function<void(const std::string& reason)> on_cannot_run = nullptr;
+};
+
+/// How a started program ended: its exit status (-1: ended by a signal, or
+/// not known) and the end of what it wrote on its standard error.
+struct ProgramEnd {
+  int exit_status = -1;
+  std::string written;
 };
 
 enum class LaunchStatus { Started, ProgramNotFound, FolderNotFound, Failed };

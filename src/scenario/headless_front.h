@@ -18,6 +18,8 @@ class Headless_Front : public Scenario_Front, public forms::HeadlessDriver {
   forms::DesktopLog& log() override { return desktop_; }
   void attach(Scenario_Runner& runner) override { runner_ = &runner; }
   void started(forms::Application& app) override { app_ = &app; }
+  void finish() override { desktop_.take_ended(); }
+  void let_events_run() override { desktop_.do_events(); }
 
   void set_screen(int width_px, int height_px) override;
   void put_on_clipboard(const std::string& text) override;

@@ -43,6 +43,10 @@ class Scenario_Front {
   virtual void started(forms::Application& app) = 0;
   /// The run ends: let go of the program before it goes.
   virtual void finish() {}
+  /// A line of the script has run: what waits for the program's event loop
+  /// (the end of a program it started) has its turn, as between two actions
+  /// of a person. The Qt front's loop has it after every action by itself.
+  virtual void let_events_run() {}
 
   // ---- the world outside the program ----
   /// The screen's size in pixels, given before the program starts.

@@ -364,6 +364,7 @@ std::string Scenario_Runner::text_of(const Script_Line& line, const std::string&
 void Scenario_Runner::execute(const Script_Line& line) {
   try {
     act(line);
+    front_.let_events_run();
   } catch (const Front_Error& e) {
     fail(line, e.what());
   }
@@ -489,6 +490,12 @@ void Scenario_Runner::act(const Script_Line& line) {
     // will not start it, for the reason given (no run permission, say).
     need(3);
     log.unstartable[disk_path_arg(line, 1)] = arg_text(line, 2);
+  } else if (cmd == "exits") {
+    // exits "NAME" STATUS "TEXT": every start of the program file NAME from now
+    // on runs, and then ends at once with this exit status, having written
+    // TEXT (its bytes as they stand) on its standard error.
+    need(4);
+    log.ending[disk_path_arg(line, 1)] = {arg_number(line, 2), arg_file_bytes(line, 3)};
   } else if (cmd == "clipboard") {
     // clipboard "TEXT": another program puts text on the clipboard.
     need(2);

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "forms/program_start.h"
+
 namespace forms {
 
 HeadlessDesktop::HeadlessDesktop() = default;
@@ -22,6 +24,11 @@ FileDialogResult HeadlessDesktop::show_file_dialog(const FileDialogRequest& requ
 void HeadlessDesktop::run_modal(Form& form) {
   if (!driver_) throw std::logic_error("modal window without a driver");
   driver_->on_run_modal(form);
+}
+
+// One told of may lead to another start, which waits for the next turn.
+void HeadlessDesktop::do_events() {
+  for (const auto& [request, end] : take_ended()) tell_program_end(request, end);
 }
 
 }  // namespace forms

@@ -54,7 +54,8 @@ class HeadlessDesktop : public Desktop, public DesktopLog {
   void send_keys(const std::string& keys, bool) override { sent_keys.push_back(keys); }
 
   void run_modal(Form& form) override;
-  void do_events() override {}
+  /// Tells the program of the starts that have ended meanwhile.
+  void do_events() override;
 
   // ---- the rest of the log, read by tests ----
   double clock = 0;

@@ -68,6 +68,7 @@ void QtScenarioFront::started(forms::Application& app) { app_ = &app; }
 // The windows let go of the controls before the forms are destroyed.
 void QtScenarioFront::finish() {
   desktop_.test_hooks = {};
+  desktop_.log.take_ended();
   desktop_.release_windows();
 }
 
