@@ -41,7 +41,10 @@ std::string Refusal_Message(const core::Filter_Verdict& v) {
 struct Taken_Rows {
   core::Imported_Rows imported;
   std::vector<int> unclosed_quotes;  // grid rows, from 1
-  bool substituted = false;  // a row holding a character that became "?"
+  // A character that became "?" reached a cell: a "?" stands in a cell of a
+  // row that had such a character (one in a field no column takes reaches
+  // nothing).
+  bool substituted = false;
 };
 
 Taken_Rows Take_Rows(const std::vector<core::Spreadsheet_Row>& rows,
@@ -53,7 +56,10 @@ Taken_Rows Take_Rows(const std::vector<core::Spreadsheet_Row>& rows,
     if (row.unclosed_quote) taken.unclosed_quotes.push_back(static_cast<int>(lines.size()));
   }
   taken.imported = core::Import_Rows(lines, columns);
-  for (const core::Spreadsheet_Row& row : rows) taken.substituted = taken.substituted || row.marked;
+  for (std::size_t r = 0; r < rows.size() && r < taken.imported.rows.size(); ++r)
+    if (rows[r].marked)
+      for (const std::string& cell : taken.imported.rows[r])
+        taken.substituted = taken.substituted || cell.find('?') != std::string::npos;
   return taken;
 }
 
