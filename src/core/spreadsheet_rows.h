@@ -37,6 +37,14 @@ inline constexpr std::size_t Spreadsheet_Row_Most_Breaks = 1000;
 /// lone LF is a break inside a cell; in any other every line end ends a row.
 enum class Spreadsheet_Row_Ends { Every_Line_End, Cr_Lf };
 
+/// A line of a text as it was read: its text, how it ended, and whether it
+/// was marked (characters lost to "?").
+struct Spreadsheet_Line {
+  std::string text;
+  Line_End end = Line_End::End_Of_Text;
+  bool marked = false;
+};
+
 struct Spreadsheet_Row {
   /// The row as one line: its fields between TABs, each break or TAB inside
   /// a cell a blank.
@@ -66,11 +74,6 @@ class Spreadsheet_Row_Reader {
   std::optional<Spreadsheet_Row> next();
 
  private:
-  struct Line {
-    std::string text;
-    Line_End end;
-    bool marked;
-  };
   struct Closing_Quote {
     std::size_t line = 0;
     std::size_t at = 0;
@@ -85,7 +88,7 @@ class Spreadsheet_Row_Reader {
 
   std::size_t most_row_bytes_;
   Spreadsheet_Row_Ends ends_;
-  std::deque<Line> lines_;
+  std::deque<Spreadsheet_Line> lines_;
   std::size_t bytes_ = 0;  // of the lines held
   bool ended_ = false;
   // In a run of lone LFs that reached no CR LF within a row's bounds: each of

@@ -40,7 +40,7 @@ void Spreadsheet_Text_Rows::judge() {
       lone_lf += row->end == Line_End::Lf ? 1 : 0;
     }
   };
-  for (const Line& line : judged_lines_) {
+  for (const Spreadsheet_Line& line : judged_lines_) {
     every_end.add(line.text, line.end);
     count();
   }
@@ -49,7 +49,7 @@ void Spreadsheet_Text_Rows::judge() {
   const Spreadsheet_Row_Ends ends =
       cr_lf > 0 && cr_lf >= lone_lf ? Spreadsheet_Row_Ends::Cr_Lf : Spreadsheet_Row_Ends::Every_Line_End;
   reader_.emplace(most_row_bytes_, ends);
-  for (Line& line : judged_lines_) reader_->add(std::move(line.text), line.end, line.marked);
+  for (Spreadsheet_Line& line : judged_lines_) reader_->add(std::move(line.text), line.end, line.marked);
   judged_lines_ = {};
 }
 

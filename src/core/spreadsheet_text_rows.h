@@ -40,16 +40,11 @@ class Spreadsheet_Text_Rows {
   std::optional<Spreadsheet_Row> next();
 
  private:
-  struct Line {
-    std::string text;
-    Line_End end;
-    bool marked;
-  };
   void judge();
 
   std::size_t most_row_bytes_;
   // The lines held until the text is judged, and their bytes.
-  std::vector<Line> judged_lines_;
+  std::vector<Spreadsheet_Line> judged_lines_;
   std::size_t judged_bytes_ = 0;
   bool ended_ = false;
   // Made once the text is judged.

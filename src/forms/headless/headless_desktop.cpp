@@ -1,6 +1,7 @@
 #include "forms/headless/headless_desktop.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace forms {
 
@@ -22,6 +23,13 @@ FileDialogResult HeadlessDesktop::show_file_dialog(const FileDialogRequest& requ
 void HeadlessDesktop::run_modal(Form& form) {
   if (!driver_) throw std::logic_error("modal window without a driver");
   driver_->on_run_modal(form);
+}
+
+void HeadlessDesktop::do_events() {
+  if (!at_do_events) return;
+  const std::function<void()> run = std::move(at_do_events);
+  at_do_events = nullptr;
+  run();
 }
 
 }  // namespace forms
