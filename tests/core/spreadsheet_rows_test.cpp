@@ -122,11 +122,11 @@ TEST(SpreadsheetRows, AQuoteIsClosedWithinTheRowsBoundsOrNotAtAll) {
 TEST(SpreadsheetRows, LoneLfsJoinOnlyWithinTheRowsBounds) {
   const std::size_t most = core::Spreadsheet_Row_Most_Breaks;
   // CR LF rows after them keep the text one of CR LF rows.
-  const auto rows_of = [most](std::size_t lone_lfs) {
+  const auto rows_of = [](std::size_t lone_lfs) {
     std::string text = "a\r\n";
     for (std::size_t i = 0; i < lone_lfs; ++i) text += "b\n";
     text += "c\r\n";
-    for (std::size_t i = 0; i < most + 2; ++i) text += "d\r\n";
+    for (std::size_t i = 0; i < core::Spreadsheet_Row_Most_Breaks + 2; ++i) text += "d\r\n";
     return core::Spreadsheet_Rows_Of(text, kMost_Bytes);
   };
   EXPECT_EQ(rows_of(most).size(), 2 + most + 2);
