@@ -1,5 +1,6 @@
 #include "core/uncert_file.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -240,6 +241,25 @@ Budget_Data Read_Old_Uncert_File(const std::vector<std::string>& lines) {
     Append_Remark_Line(budget.remarks, line(number));
   }
   return budget;
+}
+
+Budget_Data Read_Uncert_File_Lines(const std::vector<std::string>& lines) {
+  if (!lines.empty() && Is_Tagged(lines.front())) return Read_Tagged_Uncert_File(lines).data;
+  return Read_Old_Uncert_File(lines);
+}
+
+bool Question_Mark_Reaches_Budget(const std::vector<std::string>& lines, const std::vector<int>& line_numbers) {
+  // The same lines with those "?" made another character that no reader
+  // treats apart: the budget differs exactly where one of them reached it.
+  std::vector<std::string> changed = lines;
+  bool any = false;
+  for (const int number : line_numbers) {
+    if (number < 1 || static_cast<std::size_t>(number) > lines.size()) continue;
+    std::string& line = changed[static_cast<std::size_t>(number - 1)];
+    any = any || line.find('?') != std::string::npos;
+    std::replace(line.begin(), line.end(), '?', '\x7f');
+  }
+  return any && Read_Uncert_File_Lines(changed) != Read_Uncert_File_Lines(lines);
 }
 
 }  // namespace core

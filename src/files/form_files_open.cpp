@@ -85,7 +85,9 @@ void Form_files::Command_Open_Click() {
     a.message("Data File is incomplete or damaged: " + name);
   }
   if (read->rest_unread) Report_Remarks_Unread(a, name);
-  if (read->substituted) Report_Characters_Lost(a, name);
+  // Only a "?" that reached the budget is told, for only such a "?" is
+  // saved: one in a field the readers drop changes nothing.
+  if (core::Question_Mark_Reaches_Budget(read->lines, read->substituted_lines)) Report_Characters_Lost(a, name);
   Report_Unfinished_Save(a, name, unfinished);
   a.files.close_all();
   a.unload(*this);

@@ -1,6 +1,7 @@
 #include "forms/headless/headless_desktop.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "forms/program_start.h"
 
@@ -26,8 +27,14 @@ void HeadlessDesktop::run_modal(Form& form) {
   driver_->on_run_modal(form);
 }
 
-// One told of may lead to another start, which waits for the next turn.
+// What another program does meanwhile comes first; one start told of may
+// lead to another start, which waits for the next turn.
 void HeadlessDesktop::do_events() {
+  if (at_do_events) {
+    const std::function<void()> run = std::move(at_do_events);
+    at_do_events = nullptr;
+    run();
+  }
   for (const auto& [request, end] : take_ended()) tell_program_end(request, end);
 }
 
