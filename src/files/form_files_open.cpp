@@ -57,7 +57,6 @@ void Form_files::Command_Open_Click() {
     a.message("File not Found.");
     return;
   }
-  const std::optional<Unfinished_Save> unfinished = Unfinished_Save_Copy(a.files, *file);
   // Whatever of the budget on screen would be lost is asked about: values,
   // descriptions, results, remarks, the model equation or the header.
   if (!core::Budget_Is_Blank(Budget_On_Screen(main_window())) &&
@@ -86,7 +85,7 @@ void Form_files::Command_Open_Click() {
   }
   if (read->rest_unread) Report_Remarks_Unread(a, name);
   if (read->substituted) Report_Characters_Lost(a, name);
-  Report_Unfinished_Save(a, name, unfinished);
+  Report_Unfinished_Save(a, name, read->unfinished);
   a.files.close_all();
   a.unload(*this);
 }

@@ -20,6 +20,7 @@ namespace {
 struct Summary_Source {
   std::vector<std::string> lines;
   bool lost_characters = false;
+  std::optional<disk::UnfinishedSave> unfinished;
 };
 std::optional<Summary_Source> Read_Summary_Source(disk::LineFiles& files, const disk::FilePath& name,
                                                   disk::FileError& error) {
@@ -35,6 +36,7 @@ std::optional<Summary_Source> Read_Summary_Source(disk::LineFiles& files, const 
     for (const int used : core::Summary_Source_Lines(read->lines.front()))
       source.lost_characters = source.lost_characters || std::ranges::count(read->substituted_lines, used) > 0;
   source.lines = std::move(read->lines);
+  source.unfinished = std::move(read->unfinished);
   return source;
 }
 }  // namespace
@@ -48,6 +50,7 @@ Form_files::Summary_Written Form_files::Save_Summary_Directory(int file_number) 
       e != disk::FileError::None)
     return {e, ""};
   std::vector<std::string> lost_characters;
+  std::vector<std::pair<std::string, disk::UnfinishedSave>> torn;
   for (int i = 0; i < File1.list_count(); ++i) {
     File1.set_list_index(i);
     const std::string budget_file = File1.file_name();
@@ -61,23 +64,27 @@ Form_files::Summary_Written Form_files::Save_Summary_Directory(int file_number) 
     // it is the table, said to be incomplete; one that could not be put in
     // place is not saved at all.
     if (!row) {
-      if (const disk::FileError e = files.finish_save(file_number); e != disk::FileError::None) return {e, ""};
-      return {disk::FileError::InputPastEnd, budget_file, lost_characters};
+      const disk::FileError finished = files.finish_save(file_number);
+      if (!disk::saved(finished)) return {finished, ""};
+      return {finished, budget_file, lost_characters, torn};
     }
     if (const disk::FileError e = files.write_line(file_number, *row); e != disk::FileError::None) return {e, ""};
     if (source->lost_characters) lost_characters.push_back(budget_file);
+    if (source->unfinished) torn.emplace_back(budget_file, *source->unfinished);
   }
   // Every row written: the table takes the old file's place.
   const disk::FileError finished = files.finish_save(file_number);
   a.set_pointer(forms::Pointer::Arrow);
-  return {finished, "", lost_characters};
+  return {finished, "", lost_characters, torn};
 }
 
 void Form_files::Write_Summary_Table(const disk::FilePath& file, disk::FileError folder_changed) {
   forms::Application& a = app();
   Summary_Written written{folder_changed, ""};
   if (written.error == disk::FileError::None) {
-    const disk::OpenResult opened = a.files.open(file, disk::FileMode::Output);
+    // A table is made anew from the budget files each time, and the program
+    // never reads it: the copy of a torn one goes once it is whole again.
+    const disk::OpenResult opened = a.files.open(file, disk::FileMode::Output, disk::EarlierCopy::Removed);
     written = opened.ok() ? Save_Summary_Directory(opened.file_number) : Summary_Written{opened.error, ""};
   }
   a.beep();
@@ -85,22 +92,25 @@ void Form_files::Write_Summary_Table(const disk::FilePath& file, disk::FileError
   a.set_pointer(forms::Pointer::Arrow);
   if (Report_Being_Saved(a, written.error, written.unreadable_file)) return;
   // A table that stopped part way must not pass for a whole one; the lines
-  // it has are told of as a whole table's are.
-  const auto tell_lost_characters = [&] {
+  // it has are told of as a whole table's are: a "?" in them, a budget file
+  // read torn.
+  const auto tell_of_rows = [&] {
     std::string names;
     for (const std::string& name : written.lost_characters) names += (names.empty() ? "" : ", ") + name;
     if (!names.empty()) Report_Characters_Lost(a, names, Lost_Characters::In_Summary_Table);
+    for (const auto& [name, unfinished] : written.torn) Report_Unfinished_Save(a, name, unfinished);
   };
   if (!written.unreadable_file.empty()) {
     Report_File_Failure(a, "Summary File is incomplete, Data File could not be read: " + written.unreadable_file);
-    tell_lost_characters();
+    Save_Done(a, written.error, file.shown_name());
+    tell_of_rows();
     return;
   }
-  if (written.error != disk::FileError::None) {
+  if (!Save_Done(a, written.error, file.shown_name())) {
     Report_File_Failure(a, "Summary File could not be saved: " + file.shown_name());
     return;
   }
-  tell_lost_characters();
+  tell_of_rows();
   a.unload(*this);
 }
 
