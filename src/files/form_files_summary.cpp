@@ -15,28 +15,29 @@ namespace {
 // The lines of a budget file in the current folder that the table needs, and
 // no more, and whether a line whose text reaches the table had a character
 // that became "?"; nullopt when it cannot be opened (the reason in `error`)
-// or is damaged. Only this file is closed, so the table being written stays
-// open.
+// or is damaged. `unfinished`: what the open told of a save of the file that
+// did not finish, damaged or not. Only this file is closed, so the table
+// being written stays open.
 struct Summary_Source {
   std::vector<std::string> lines;
   bool lost_characters = false;
-  std::optional<disk::UnfinishedSave> unfinished;
 };
 std::optional<Summary_Source> Read_Summary_Source(disk::LineFiles& files, const disk::FilePath& name,
-                                                  disk::FileError& error) {
+                                                  disk::FileError& error,
+                                                  std::optional<disk::UnfinishedSave>& unfinished) {
   std::optional<Budget_File_Lines> read = Read_Budget_Lines(
       files, name,
       [](const std::vector<std::string>& lines) {
         return static_cast<int>(lines.size()) < core::Summary_Lines_Needed(lines.front());
       },
       &error);
+  if (read) unfinished = read->unfinished;
   if (!read || read->damaged) return std::nullopt;
   Summary_Source source;
   if (!read->lines.empty())
     for (const int used : core::Summary_Source_Lines(read->lines.front()))
       source.lost_characters = source.lost_characters || std::ranges::count(read->substituted_lines, used) > 0;
   source.lines = std::move(read->lines);
-  source.unfinished = std::move(read->unfinished);
   return source;
 }
 }  // namespace
@@ -55,7 +56,9 @@ Form_files::Summary_Written Form_files::Save_Summary_Directory(int file_number) 
     File1.set_list_index(i);
     const std::string budget_file = File1.file_name();
     disk::FileError read_error = disk::FileError::None;
-    const auto source = Read_Summary_Source(files, File1.chosen_file(), read_error);
+    std::optional<disk::UnfinishedSave> unfinished;
+    const auto source = Read_Summary_Source(files, File1.chosen_file(), read_error, unfinished);
+    if (unfinished) torn.emplace_back(budget_file, *unfinished);
     const std::optional<std::string> row = source ? core::Summary_Line(source->lines, budget_file) : std::nullopt;
     // A budget file that another program is saving is waited for as any
     // reader waits; then the table is not saved: the old one stays.
@@ -70,7 +73,6 @@ Form_files::Summary_Written Form_files::Save_Summary_Directory(int file_number) 
     }
     if (const disk::FileError e = files.write_line(file_number, *row); e != disk::FileError::None) return {e, ""};
     if (source->lost_characters) lost_characters.push_back(budget_file);
-    if (source->unfinished) torn.emplace_back(budget_file, *source->unfinished);
   }
   // Every row written: the table takes the old file's place.
   const disk::FileError finished = files.finish_save(file_number);

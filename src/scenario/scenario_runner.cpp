@@ -434,6 +434,16 @@ void Scenario_Runner::act(const Script_Line& line) {
     const int ends = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
     if (ends < 0) fail(line, "cannot open the pipe " + path);
     pipe_ends_.push_back(ends);
+  } else if (cmd == "linkloop") {
+    // linkloop "NAME": a symbolic link of that name that leads to itself, so
+    // that the system cannot tell whether a file of the name is there.
+    need(2);
+    const std::string path = disk_path_arg(line, 1);
+    std::error_code ec;
+    fs::create_directories(fs::path(path).parent_path(), ec);
+    fs::remove(path, ec);
+    fs::create_symlink(fs::path(path).filename(), path, ec);
+    if (ec) fail(line, "cannot make the link " + path);
   } else if (cmd == "relined") {
     // relined "FROM" "TO" LF|CR: a copy of a file whose CR LF line ends are
     // LF or CR alone, as other programs write them.

@@ -16,7 +16,10 @@
 // and a finished save of the file's owner after a torn one is kept whole by
 // the next save, wherever that is stopped. Two saves in place of one file
 // at once never mix, and no open removes a running save's new file or copy.
-// A copy whose place is out of reach for a while is told of all along.
+// A copy whose place is out of reach for a while is told of all along. In a
+// folder where only a file's owner may remove a file (sticky, as /tmp), a
+// copy that was no longer needed, which the file's owner opening the file
+// first may not remove, is removed by the saver's next open.
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -49,6 +52,11 @@ enum class Kind {
   // another user's file in a folder that takes no new file from the user:
   // in place, the copy in the user's state folder, out of the owner's reach
   OthersFileInFolderNotWritable,
+  // another user's file in a folder that anybody may write, where only a
+  // file's owner may remove it (sticky, as /tmp): in place, the copy beside
+  // it, which the file's owner may read but not remove; the owner opens the
+  // file before the saver does
+  OthersFileInStickyFolder,
   Replacing,  // a new file renamed over the old
   New,        // a new file given the name
 };
@@ -188,7 +196,8 @@ class ProbeFolder : public SaveFolder {
     for (const fs::directory_entry& entry : fs::directory_iterator(folder())) fs::remove_all(entry.path(), ec);
     for (const Saver saver : {Saver::Root, Saver::User}) fs::remove_all(state_folder(saver), ec);
     put(neighbour(), "a neighbour\r\n");
-    const bool others = kind == Kind::OthersFile || kind == Kind::OthersFileInFolderNotWritable;
+    const bool others = kind == Kind::OthersFile || kind == Kind::OthersFileInFolderNotWritable ||
+                        kind == Kind::OthersFileInStickyFolder;
     const bool lists = !mounted;
     if (kind != Kind::New) {
       put(file(), bytes);
@@ -203,7 +212,8 @@ class ProbeFolder : public SaveFolder {
     if (kind == Kind::OtherName) fs::create_hard_link(file(), other_name());
     const bool not_writable = kind == Kind::FolderNotWritable || kind == Kind::OthersFileInFolderNotWritable;
     // FAT keeps no modes: everybody may write everything.
-    const int moded = ::chmod(folder().c_str(), not_writable ? 0555 : 0777);
+    const int moded =
+        ::chmod(folder().c_str(), not_writable ? 0555 : kind == Kind::OthersFileInStickyFolder ? 01777 : 0777);
     ASSERT_TRUE(moded == 0 || kind == Kind::New) << "the folder keeps no mode";
   }
 
@@ -302,7 +312,8 @@ class AKilledSave : public ProbeFolder, public testing::WithParamInterface<Kill_
     return kind != Kind::Replacing && kind != Kind::New;
   }
   bool others_file() const {
-    return the_case().kind == Kind::OthersFile || the_case().kind == Kind::OthersFileInFolderNotWritable;
+    return the_case().kind == Kind::OthersFile || the_case().kind == Kind::OthersFileInFolderNotWritable ||
+           the_case().kind == Kind::OthersFileInStickyFolder;
   }
   bool without_attributes() const { return the_case().mount == Mount::Without_Attributes; }
   bool copy_in_state_folder() const {
@@ -380,6 +391,10 @@ class AKilledSave : public ProbeFolder, public testing::WithParamInterface<Kill_
     const bool earlier_told = doubt && the_case().earlier == Earlier::Torn_Then_Saved_By_Owner;
     std::vector<fs::path> names = {file()};
     if (kind == Kind::OtherName) names.push_back(other_name());
+    // The owner, who may not remove the saver's copy beside the file, opens
+    // it first: a copy no longer needed is still removed by the saver's open.
+    const bool sticky = kind == Kind::OthersFileInStickyFolder;
+    if (sticky) told(kOther, kForeignGroup, file());
     std::string copy;
     for (const fs::path& name : names) {
       bool doubted = false;
@@ -399,6 +414,9 @@ class AKilledSave : public ProbeFolder, public testing::WithParamInterface<Kill_
       EXPECT_EQ(bytes_of(copy_told), kOld) << "the copy told of is not the old file";
       if (copy.empty()) copy = copy_told;
       EXPECT_EQ(copy_told, copy) << "two names, two copies";
+    }
+    if (sticky && !torn) {
+      EXPECT_FALSE(fs::exists(folder() / "sheet.wss~")) << "the saver's open left a copy no longer needed";
     }
     if (torn) {
       EXPECT_EQ(fs::path(copy).parent_path(), copy_in_state_folder() ? state_folder(saver()) : folder());
@@ -505,6 +523,7 @@ INSTANTIATE_TEST_SUITE_P(
         Kill_Case{"OthersFile_ByUser", Kind::OthersFile, Saver::User},
         Kill_Case{"FolderNotWritable_ByUser", Kind::FolderNotWritable, Saver::User},
         Kill_Case{"OthersFileInFolderNotWritable_ByUser", Kind::OthersFileInFolderNotWritable, Saver::User},
+        Kill_Case{"OthersFileInStickyFolder_ByUser", Kind::OthersFileInStickyFolder, Saver::User},
         Kill_Case{"Replacing_ByRoot", Kind::Replacing, Saver::Root},
         Kill_Case{"Replacing_ByUser", Kind::Replacing, Saver::User},
         Kill_Case{"New_ByUser", Kind::New, Saver::User},
