@@ -33,7 +33,10 @@
 //   all the old one is, or the old file written into with its old bytes kept
 //   in a whole named copy, save_copy.h, one save of a file at a time; the
 //   temporary files of a killed save are cleared by the next open or save in
-//   their folder, save_temporary.h); a symbolic link is followed to the file it
+//   their folder, save_temporary.h); a save whose new bytes have the name is
+//   done, also where the disk then fails to sync the name (SavedDiskError);
+//   every open for reading tells of a save of the file that did not finish
+//   (OpenResult::unfinished); a symbolic link is followed to the file it
 //   names, there or not yet, so it stays a link, but only where the system
 //   itself would follow it (not another user's link in a shared sticky
 //   folder);

@@ -17,8 +17,12 @@
 // - A save of a torn file makes no copy of it: the copy stands as its last
 //   whole bytes, and the file names it for this save. Once any save of the
 //   file finishes, the file names no copy; a copy that was told of stays
-//   where it is as a plain file of the user's (its mark taken off), and one
-//   that never was (its save wrote everything) is removed.
+//   where it is as a plain file of the user's (its mark taken off), or, for
+//   a file the program only writes (EarlierCopy::Removed), is removed; one
+//   that never was (its save wrote everything) is removed. The file's word
+//   of a copy is forgotten only once the copy is settled: where the user
+//   who opens the file may not remove or unmark it (another user's copy in
+//   a sticky folder), the word stays for the copy's maker to settle.
 // - A file on a file system that keeps no attributes cannot name its copy:
 //   only the saver's own opens and saves find it, by its place and its
 //   mark, and they cannot tell a file its save tore from one that another

@@ -283,9 +283,10 @@ INSTANTIATE_TEST_SUITE_P(Settings, A_Torn_Settings_File,
                            return std::string(kSettings_Read_Names[static_cast<int>(info.param)]);
                          });
 
-// The files the program writes anew each time and never reads: torn by a
-// save in place, the next save makes each whole and its copy goes; the
-// summary viewer tells of a torn table before it hands it over.
+// The files the program writes anew each time: torn by a save in place, the
+// next save makes each whole and its copy goes; the summary viewer tells of
+// a torn table before it hands it over, and the import of a torn
+// spreadsheet text.
 enum class Written_File { Text_Report, Spreadsheet_Text, Summary_Table };
 const char* const kWritten_File_Names[] = {"TextReport", "SpreadsheetText", "SummaryTable"};
 void PrintTo(Written_File w, std::ostream* os) { *os << kWritten_File_Names[static_cast<int>(w)]; }
@@ -334,7 +335,14 @@ TEST_P(A_Torn_Written_File, IsMadeWholeByItsNextSaveAndItsCopyGoes) {
     EXPECT_EQ(Times_Shown(Told("table.sum", file)), 1) << "the viewer does not tell of the torn table";
     if (app->find<quandor::Form_Summary>()) app->unload(viewer);
   }
+  if (GetParam() == Written_File::Spreadsheet_Text) {
+    dialogs.shown.clear();
+    dialogs.answer = disk::FilePath::on_disk(file);
+    app->load<quandor::Form_Excel>().Command_Excel_Click();
+    EXPECT_EQ(Times_Shown(Told("QD.Txt", file)), 1) << "the import does not tell of the torn text";
+  }
   ASSERT_TRUE(fs::exists(file + "~"));
+  Fill_Distinct_Budget(2);  // as the import cleared it
   Save();
   EXPECT_EQ(Read_File(file), whole);
   EXPECT_FALSE(fs::exists(file + "~")) << "the copy of the torn file stays";
