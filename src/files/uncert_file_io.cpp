@@ -69,7 +69,8 @@ bool Save_Done(forms::Application& app, disk::FileError error, const std::string
   // The old bytes are gone once the new ones have the name: the save is
   // done, and the user hears that the disk may not have kept it safe.
   if (error == disk::FileError::SavedDiskError)
-    Report_File_Failure(app, name + " was saved, but the disk reported an error: " + disk::file_error_text(error) + ".");
+    Report_File_Failure(app,
+                        name + " was saved, but the disk reported an error: " + disk::file_error_text(error) + ".");
   return disk::saved(error);
 }
 

@@ -275,6 +275,13 @@ class ProbeApp : public SaveFolder {
         }
   }
 
+  // How often each outcome was left, for a test's summary.
+  std::string what_was_left() const {
+    std::string said;
+    for (const auto& [how, times] : left) said += " " + how + " " + std::to_string(times);
+    return said;
+  }
+
   Writer_Case case_;
   std::string old_budget = budget_bytes("Old length", "0.7");
   fs::path app_dir;

@@ -47,6 +47,8 @@ const Writer_Case kWriters[] = {
      {kReport, {"QD.Txt", "Quandor Report file: QD.Txt, could not be saved in Quandor application directory."}}},
 };
 
+std::string tag_of(const testing::TestParamInfo<Writer_Case>& info) { return info.param.tag; }
+
 bool writes(const std::string& call) {
   static const std::set<std::string> kWriting = {"write",  "pwrite64", "writev",          "pwritev", "pwritev2",
                                                  "fsync",  "fdatasync", "ftruncate",      "fallocate",
@@ -80,14 +82,11 @@ TEST_P(AWriter, LeavesEachFileOldOrNewWholeAndSaysWhichAtAFailureOfAnyCall) {
   }
   const auto seconds =
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count() / 1000.0;
-  std::string summary = std::to_string(calls.size()) + " calls, " + std::to_string(failures) + " failures in " +
-                        std::to_string(seconds) + " s; the files left";
-  for (const auto& [how, times] : left) summary += " " + how + " " + std::to_string(times);
-  std::cout << summary << "\n";
+  std::cout << calls.size() << " calls, " << failures << " failures in " << seconds << " s; the files left"
+            << what_was_left() << "\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCall, AWriter, testing::ValuesIn(kWriters),
-                         [](const testing::TestParamInfo<Writer_Case>& info) { return std::string(info.param.tag); });
+INSTANTIATE_TEST_SUITE_P(EveryCall, AWriter, testing::ValuesIn(kWriters), tag_of);
 
 // The data-files screen checks its folder once more after it opened the file
 // to write: a folder that cannot be looked at then ends the save, which
@@ -119,7 +118,7 @@ TEST_P(AFolderCheckAfterTheOpen, ThatFailsKeepsTheOldBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OfTheDataFilesScreen, AFolderCheckAfterTheOpen, testing::Values(kWriters[0], kWriters[4]),
-                         [](const testing::TestParamInfo<Writer_Case>& info) { return std::string(info.param.tag); });
+                         tag_of);
 
 // Each sync of a folder the command makes fails, and with it every sync of
 // the whole file system, which stands in for a folder's sync that fails. Once
@@ -165,13 +164,11 @@ TEST_P(AFolderSyncAndTheFileSystemSync, ThatFailTogetherAreToldAsWhatTheyAre) {
   } else {
     EXPECT_GT(told_saved, 0) << "no failing sync after the new name";
   }
-  std::cout << folder_syncs.size() << " folder syncs failed with the file system's:";
-  for (const auto& [how, times] : left) std::cout << " " << how << " " << times;
-  std::cout << "\n";
+  std::cout << folder_syncs.size() << " folder syncs failed with the file system's; the files left" << what_was_left()
+            << "\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRoad, AFolderSyncAndTheFileSystemSync, testing::ValuesIn(kWriters),
-                         [](const testing::TestParamInfo<Writer_Case>& info) { return std::string(info.param.tag); });
+INSTANTIATE_TEST_SUITE_P(EveryRoad, AFolderSyncAndTheFileSystemSync, testing::ValuesIn(kWriters), tag_of);
 
 // The look that tells whether the file is there (a stat of its name) fails:
 // the file is not replaced unless the user was asked and said yes.
@@ -207,7 +204,7 @@ TEST_P(ALookAtTheName, ThatFailsNeverLetsTheFileBeReplacedUnasked) {
   EXPECT_GT(asked_after_a_failed_look, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(OfTheDataFilesScreen, ALookAtTheName, testing::Values(kWriters[0], kWriters[1], kWriters[4]),
-                         [](const testing::TestParamInfo<Writer_Case>& info) { return std::string(info.param.tag); });
+INSTANTIATE_TEST_SUITE_P(OfTheDataFilesScreen, ALookAtTheName,
+                         testing::Values(kWriters[0], kWriters[1], kWriters[4]), tag_of);
 
 }  // namespace
