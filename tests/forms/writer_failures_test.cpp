@@ -202,6 +202,8 @@ TEST_P(ALookAtTheName, ThatFailsNeverLetsTheFileBeReplacedUnasked) {
     asked_after_a_failed_look += asked;
   }
   EXPECT_GT(asked_after_a_failed_look, 0);
+  std::cout << looks.size() << " looks at the name failed, " << asked_after_a_failed_look
+            << " asked the question; the files left" << what_was_left() << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(OfTheDataFilesScreen, ALookAtTheName,
