@@ -61,7 +61,7 @@ void New_MainForm::Command_Save_File_Click() {
   }
   const disk::FileError written = Write_Line_File(a.files, *file, core::Uncert_File_Lines(Budget_From_Main(*this)));
   a.set_pointer(forms::Pointer::Arrow);
-  if (written != disk::FileError::None) Report_Not_Saved(a, name);
+  if (!Save_Done(a, written, name)) Report_Not_Saved(a, name);
   a.set_focus(Text_Description);
 }
 

@@ -45,11 +45,16 @@ std::optional<std::string> read_all(int fd) {
 
 }  // namespace
 
-FileSave::FileSave(std::string path, const SaveSeams& seams)
-    : path_(std::move(path)), real_path_(real_path_of(path_)), folder_(folder_of_file(path_)), seams_(seams) {}
+FileSave::FileSave(std::string path, const SaveSeams& seams, EarlierCopy earlier_copy)
+    : path_(std::move(path)),
+      real_path_(real_path_of(path_)),
+      folder_(folder_of_file(path_)),
+      seams_(seams),
+      earlier_copy_(earlier_copy) {}
 
-std::unique_ptr<FileSave> FileSave::begin(const std::string& disk_path, const SaveSeams& seams, FileError& error) {
-  std::unique_ptr<FileSave> save(new FileSave(disk_path, seams));
+std::unique_ptr<FileSave> FileSave::begin(const std::string& disk_path, const SaveSeams& seams, EarlierCopy earlier,
+                                          FileError& error) {
+  std::unique_ptr<FileSave> save(new FileSave(disk_path, seams, earlier));
   struct stat st;
   error = save->open_old_file(st);
   if (error != FileError::None && error != FileError::FileNotFound) return nullptr;
@@ -60,7 +65,7 @@ std::unique_ptr<FileSave> FileSave::begin(const std::string& disk_path, const Sa
   // What killed saves left goes first.
   clear_save_leftovers(save->real_path_);
   // A file whose earlier saves cannot be judged is not saved blind.
-  if (replacing) save->earlier_ = settle_earlier_saves(save->old_, save->real_path_, error);
+  if (replacing) save->earlier_ = settle_earlier_saves(save->old_, save->real_path_, error, earlier);
   if (error != FileError::None) return nullptr;
   // A file of other names (hard links) too is written into, so that every
   // name shows the new bytes.
@@ -138,9 +143,13 @@ FileError FileSave::finish_new_file(FileError error) {
   if (error == FileError::None && ::fsync(fd) != 0) error = FileError::WriteFailed;
   if (error == FileError::None) reached(SaveStep::NewBytesSynced);
   if (error == FileError::None) error = put_in_place(fd);
-  if (error == FileError::None) error = sync_folder(folder_, fd);
-  // The file is whole: a copy of it torn before is a plain file from now on.
-  if (error == FileError::None && earlier_) end_earlier_save(old_, *earlier_);
+  // From here the new bytes, synced, have the file's name, and the old ones
+  // none: a failing sync of the name is told as what it is, a save done on
+  // a disk that reported an error, never as a save that did not happen.
+  if (error == FileError::None && sync_folder(folder_, fd) != FileError::None) error = FileError::SavedDiskError;
+  // The file is whole: a copy of it torn before is a plain file from now on,
+  // or gone.
+  if (saved(error) && earlier_) end_earlier_save(old_, *earlier_, earlier_copy_);
   remove_temporary(temp_);
   // Written and synced, or thrown away: closing loses nothing either way.
   std::fclose(stream_);
@@ -196,7 +205,7 @@ FileError FileSave::write_in_place(std::string_view bytes) {
   if (error == FileError::None) {
     reached(SaveStep::NewBytesSynced);
     if (kept) kept->remove(old_);
-    if (earlier_) end_earlier_save(old_, *earlier_);
+    if (earlier_) end_earlier_save(old_, *earlier_, earlier_copy_);
     return FileError::None;
   }
   // The old bytes go back over whatever the new ones left; the failure is

@@ -30,8 +30,12 @@
 // program is waited for, never mixed with. Where the file system has no
 // unnamed files, a named temporary file beside the file stands in for one
 // (save_temporary.h). Either way the folder is synced before the save is
-// said to be done. What killed saves left in the folder is cleared as the
-// next save begins, and the file's earlier saves are settled.
+// said to be done; where that sync fails once the new bytes have the name
+// (new or replacing), the save is said to be done on a disk that reported
+// an error (SavedDiskError), for the old bytes are gone by then; in place,
+// the old bytes are put back and the save fails. What killed saves left in
+// the folder is cleared as the next save begins, and the file's earlier
+// saves are settled.
 #include <sys/types.h>
 
 #include <cstdio>
@@ -49,7 +53,8 @@ class FileSave {
   /// Starts the save of the plain file `disk_path` (its links followed
   /// already), there or not yet; nullptr with the reason when it cannot be
   /// written.
-  static std::unique_ptr<FileSave> begin(const std::string& disk_path, const SaveSeams& seams, FileError& error);
+  static std::unique_ptr<FileSave> begin(const std::string& disk_path, const SaveSeams& seams, EarlierCopy earlier,
+                                         FileError& error);
   /// A save never finished leaves the old file as it was.
   ~FileSave();
   FileSave(const FileSave&) = delete;
@@ -63,7 +68,7 @@ class FileSave {
   FileError finish(FileError failed);
 
  private:
-  FileSave(std::string path, const SaveSeams& seams);
+  FileSave(std::string path, const SaveSeams& seams, EarlierCopy earlier_copy);
   FileError open_old_file(struct stat& st);
   FileError start_new_file(mode_t mode);
   FileError start_in_place();
@@ -82,8 +87,9 @@ class FileSave {
   // The old file, -1 when there was none; its save lock held while it is open.
   int old_ = -1;
   // The copy of the old file's last whole bytes, when a save that did not
-  // finish tore it.
+  // finish tore it, and what becomes of it once this save finishes.
   std::optional<EarlierSave> earlier_;
+  EarlierCopy earlier_copy_;
   // A new file: its name while it has one (a named temporary file).
   std::string temp_;
   std::FILE* stream_ = nullptr;

@@ -19,6 +19,7 @@
 #include "core/line_text.h"
 #include "disk/file_save.h"
 #include "disk/plain_file.h"
+#include "disk/save_copy.h"
 
 namespace fs = std::filesystem;
 
@@ -282,6 +283,7 @@ std::string file_error_text(FileError e) {
     case FileError::LineTooLong: return "Line too long";
     case FileError::BeingSaved: return "File is being saved by another program";
     case FileError::SaveAbandoned: return "File not saved";
+    case FileError::SavedDiskError: return "Device I/O error";
     case FileError::Other: return "File access error";
   }
   return "File access error";
@@ -318,25 +320,35 @@ FilePath LineFiles::full_path(const FilePath& name) const {
   return full;
 }
 
-bool LineFiles::exists(const FilePath& name) const {
+LineFiles::Existence LineFiles::existence(const FilePath& name) const {
+  if (name.empty()) return Existence::No_File;
   struct stat st;
-  return !name.empty() && ::stat(disk_path(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  if (::stat(disk_path(name).c_str(), &st) == 0) return S_ISREG(st.st_mode) ? Existence::File : Existence::No_File;
+  // Only a name missing from its folder, or a folder on the way that is
+  // none, shows that no file is there.
+  return errno == ENOENT || errno == ENOTDIR ? Existence::No_File : Existence::Unknown;
 }
 
-OpenResult LineFiles::open(const FilePath& name, FileMode mode) {
+OpenResult LineFiles::open(const FilePath& name, FileMode mode, EarlierCopy earlier) {
   if (name.empty()) return {0, FileError::BadFileNumber};
   const std::string path = disk_path(name);
   if (!folder_of_path_exists(path)) return {0, FileError::PathNotFound};
   auto file = std::make_unique<OpenFile>();
   file->mode = mode;
+  std::optional<UnfinishedSave> unfinished;
   struct stat st;
   const bool there = ::stat(path.c_str(), &st) == 0;
   if (there && S_ISDIR(st.st_mode)) return {0, FileError::IsFolder};
   if (mode == FileMode::Input) {
     if (!there) return {0, FileError::FileNotFound};
     FileError error = FileError::None;
-    const int fd = open_held_for_reading(path, error, st);
+    bool held = false;
+    const int fd = open_held_for_reading(path, error, st, held);
     if (fd < 0) return {0, error};
+    // Held, the file is what the last save that finished or was stopped
+    // made of it: a torn one is told of with its copy, and what earlier
+    // saves left is settled. The program's own save of it has done that.
+    if (held) unfinished = unfinished_save_of_held(fd, path);
     file->file = ::fdopen(fd, "rb");
     if (!file->file) {
       ::close(fd);
@@ -357,14 +369,14 @@ OpenResult LineFiles::open(const FilePath& name, FileMode mode) {
     if (const FileError e = follow_links(path, target); e != FileError::None) return {0, e};
     if (!folder_of_path_exists(target)) return {0, FileError::PathNotFound};
     FileError error = FileError::None;
-    file->save = FileSave::begin(target, save_seams_, error);
+    file->save = FileSave::begin(target, save_seams_, earlier, error);
     if (!file->save) return {0, error};
     file->file = file->save->stream();
     if (there) file->replaced = st;
   }
   const int number = next_number_++;
   files_[number] = std::move(file);
-  return {number, FileError::None};
+  return {number, FileError::None, std::move(unfinished)};
 }
 
 ReadResult LineFiles::read_line(int file_number, LineBytes bytes) {
@@ -453,7 +465,7 @@ FileError LineFiles::write_bytes(int file_number, const std::string& bytes) {
   return FileError::None;
 }
 
-int LineFiles::open_held_for_reading(const std::string& path, FileError& error, struct stat& st) const {
+int LineFiles::open_held_for_reading(const std::string& path, FileError& error, struct stat& st, bool& held) const {
   // A save of another program that replaced the file while this waited left
   // a new file under the name: that one is read, held in its turn.
   for (int tries = 0;; ++tries) {
@@ -475,7 +487,10 @@ int LineFiles::open_held_for_reading(const std::string& path, FileError& error, 
       ::close(fd);
       return -1;
     }
-    if (own_save || tries == 2 || ::stat(path.c_str(), &now) != 0 || same_file(now, st)) return fd;
+    if (own_save || tries == 2 || ::stat(path.c_str(), &now) != 0 || same_file(now, st)) {
+      held = !own_save;
+      return fd;
+    }
     ::close(fd);
   }
 }
@@ -525,10 +540,12 @@ FileError LineFiles::remove(const FilePath& name) {
 
 std::optional<std::vector<std::string>> LineFiles::read_lines(const FilePath& name, std::size_t skip,
                                                                std::size_t max_lines, FileError* error,
-                                                               bool* substituted) {
+                                                               bool* substituted,
+                                                               std::optional<UnfinishedSave>* unfinished) {
   const OpenResult opened = open(name, FileMode::Input);
   if (error) *error = opened.error;
   if (!opened.ok()) return std::nullopt;
+  if (unfinished) *unfinished = opened.unfinished;
   // The end of the file ends the lines; any other failure spoils them all.
   FileError failed = FileError::None;
   auto next = [&]() {

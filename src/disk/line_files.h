@@ -33,7 +33,10 @@
 //   all the old one is, or the old file written into with its old bytes kept
 //   in a whole named copy, save_copy.h, one save of a file at a time; the
 //   temporary files of a killed save are cleared by the next open or save in
-//   their folder, save_temporary.h); a symbolic link is followed to the file it
+//   their folder, save_temporary.h); a save whose new bytes have the name is
+//   done, also where the disk then fails to sync the name (SavedDiskError);
+//   every open for reading tells of a save of the file that did not finish
+//   (OpenResult::unfinished); a symbolic link is followed to the file it
 //   names, there or not yet, so it stays a link, but only where the system
 //   itself would follow it (not another user's link in a shared sticky
 //   folder);
@@ -83,11 +86,21 @@ enum class FileError {
   /// A save closed before its writer said every byte was written: the old
   /// file stays as it was.
   SaveAbandoned,
+  /// The file is saved: its new bytes, written and synced, have its name;
+  /// but the disk failed the sync that makes that name outlive a crash of
+  /// the system (the folder's and then the whole file system's). Nothing
+  /// can bring the old bytes back by then.
+  SavedDiskError,
   Other
 };
 
-/// The desktop's wording of an error, for messages that show it.
+/// The desktop's wording of an error, for messages that show it; of
+/// SavedDiskError, the error the disk reported.
 std::string file_error_text(FileError e);
+
+/// Whether a save that ended with `e` put its new bytes in place: None, or
+/// SavedDiskError.
+inline bool saved(FileError e) { return e == FileError::None || e == FileError::SavedDiskError; }
 
 /// The steps of a save at which a test may stop the program (a kill leaves
 /// what a crash would).
@@ -114,9 +127,30 @@ struct SaveSeams {
 
 enum class FileMode { Input, Output };
 
+/// What becomes of the copy that keeps a torn file's last whole bytes once a
+/// later save of the file finishes: it stays, as a plain file of the user's,
+/// for the file's opens told of it (Kept); or, for a file the program only
+/// writes, anew each time, and never reads (a report), it is removed
+/// (Removed).
+enum class EarlierCopy { Kept, Removed };
+
+/// What an open of a file tells of a save of it that did not finish
+/// (save_copy.h).
+struct UnfinishedSave {
+  /// The copy of the file as it was before that save.
+  std::string copy;
+  /// The file keeps no word of its copy: it may be torn, or another program
+  /// may have saved it since; there is no telling which.
+  bool may_be_saved_since = false;
+  bool operator==(const UnfinishedSave&) const = default;
+};
+
 struct OpenResult {
   int file_number = 0;
   FileError error = FileError::None;
+  /// For reading: the save of the file that did not finish, when its copy
+  /// holds the file's last whole bytes, for the reader to tell of.
+  std::optional<UnfinishedSave> unfinished = std::nullopt;
   bool ok() const { return error == FileError::None; }
 };
 
@@ -180,9 +214,11 @@ class LineFiles {
 
   /// Opens a file. For input, the file is held against saves (another
   /// program's running save is waited for, at most Longest_Save_Wait_Ms, then
-  /// BeingSaved) until it is closed. For output, a save begins: the old file
-  /// stays as it was until finish_save.
-  OpenResult open(const FilePath& name, FileMode mode);
+  /// BeingSaved) until it is closed, and a save of it that did not finish is
+  /// told of (OpenResult::unfinished). For output, a save begins: the old
+  /// file stays as it was until finish_save, and `earlier` says what becomes
+  /// of the copy of a torn file once the save finishes.
+  OpenResult open(const FilePath& name, FileMode mode, EarlierCopy earlier = EarlierCopy::Kept);
   /// The next line; InputPastEnd at the end, LineTooLong (from then on) at a
   /// line longer than Max_Line_Length, Other when the disk fails.
   /// The bytes of a line as the file holds them (AsStored, each NUL but
@@ -201,7 +237,9 @@ class LineFiles {
   /// The writer's word that every line of the file open for output is
   /// written: the new bytes are put in place, and the file is closed. A
   /// write that failed, or a failure putting the bytes in place, is
-  /// reported here, and then the old file stays as it was.
+  /// reported here, and then the old file stays as it was (or, for a file
+  /// that was not there, none is made). SavedDiskError: the new bytes have
+  /// the name, but the disk failed a sync after that.
   FileError finish_save(int file_number);
   /// Closes one file. A file open for output is never put in place here: its
   /// save is abandoned, the old file stays as it was (a new one is not made),
@@ -210,7 +248,14 @@ class LineFiles {
   /// Closes every open file as close does; the first error.
   FileError close_all();
   FileError remove(const FilePath& name);
-  bool exists(const FilePath& name) const;
+  /// What stands under a name, as far as the system can tell: a plain file;
+  /// no file (nothing, or what is no plain file, such as a folder); or
+  /// Unknown, where the system could not say (a failing disk, a folder on
+  /// the way that may not be searched, a loop of links).
+  enum class Existence { File, No_File, Unknown };
+  Existence existence(const FilePath& name) const;
+  /// Whether a plain file of the name is there, for sure.
+  bool exists(const FilePath& name) const { return existence(name) == Existence::File; }
   bool folder_exists(const FilePath& folder) const;
   int open_count() const { return static_cast<int>(files_.size()); }
 
@@ -218,10 +263,12 @@ class LineFiles {
   /// past, not kept), or nullopt with the reason (a line too long among them
   /// included); other open files stay open. The rest of the file is never
   /// read. `substituted` is set to true when a line kept has a character
-  /// that became "?".
+  /// that became "?"; `unfinished` to what the open told of a save of the
+  /// file that did not finish (OpenResult).
   std::optional<std::vector<std::string>> read_lines(const FilePath& name, std::size_t skip,
                                                      std::size_t max_lines, FileError* error = nullptr,
-                                                     bool* substituted = nullptr);
+                                                     bool* substituted = nullptr,
+                                                     std::optional<UnfinishedSave>* unfinished = nullptr);
 
   /// A test seam: after this many more bytes every write fails, as on a
   /// full disk; nullopt writes normally again.
@@ -240,9 +287,10 @@ class LineFiles {
   std::optional<std::size_t> write_budget_;
   SaveSeams save_seams_;
   FileError write_bytes(int file_number, const std::string& bytes);
-  // The plain file `path` opened for reading and held against saves, and
-  // its status; -1 with the reason.
-  int open_held_for_reading(const std::string& path, FileError& error, struct stat& st) const;
+  // The plain file `path` opened for reading and its status, held against
+  // saves but where a save of the program's own holds it (`held` says which);
+  // -1 with the reason.
+  int open_held_for_reading(const std::string& path, FileError& error, struct stat& st, bool& held) const;
 };
 
 }  // namespace disk

@@ -162,7 +162,7 @@ std::optional<core::Copy_Mark> mark_of_copy(const CopyAtPlace& copy, Judged_File
 // Judges the copy the file names; the file's last whole bytes when it is
 // torn.
 std::optional<EarlierSave> judge_named_copy(const core::Copy_Pointer& pointer, const std::string& text,
-                                            Judged_File& file) {
+                                            Judged_File& file, EarlierCopy earlier) {
   const std::optional<bool> whole = file.holds_one_of(pointer.old_bytes, pointer.new_bytes);
   if (!whole) return std::nullopt;
   CopyAtPlace copy(pointer.copy);
@@ -194,12 +194,11 @@ std::optional<EarlierSave> judge_named_copy(const core::Copy_Pointer& pointer, c
   }
   if (!*whole) return EarlierSave{pointer.copy, pointer, {}};
   // A copy told of outlives the story; one whose own save wrote everything
-  // (or nothing) was never needed.
-  if (pointer.earlier)
-    copy.unmark();
-  else
-    copy.remove();
-  forget_pointer(file.fd, text);
+  // (or nothing) was never needed. The file's word of a copy that this user
+  // may not settle (another user's, in a folder where only a file's owner
+  // may remove it) stays, so that its maker's next open or save settles it.
+  const bool settled = pointer.earlier && earlier == EarlierCopy::Kept ? copy.unmark() : copy.remove();
+  if (settled) forget_pointer(file.fd, text);
   return std::nullopt;
 }
 
@@ -308,7 +307,8 @@ void SaveCopy::remove(int file) {
   fd_ = -1;
 }
 
-std::optional<EarlierSave> settle_earlier_saves(int fd, const std::string& real_path, FileError& error) {
+std::optional<EarlierSave> settle_earlier_saves(int fd, const std::string& real_path, FileError& error,
+                                                EarlierCopy earlier) {
   error = FileError::None;
   const std::optional<core::File_Identity> identity = identity_of(fd);
   Judged_File file{fd, {}, identity.value_or(core::File_Identity{}), real_path};
@@ -326,7 +326,7 @@ std::optional<EarlierSave> settle_earlier_saves(int fd, const std::string& real_
     const std::optional<core::Copy_Pointer> pointer = core::Parse_Copy_Pointer(*text);
     if (pointer && is_copy_place(pointer->copy, file.status)) {
       named = pointer->copy;
-      torn = judge_named_copy(*pointer, *text, file);
+      torn = judge_named_copy(*pointer, *text, file, earlier);
     } else {
       forget_pointer(fd, *text);
     }
@@ -348,7 +348,7 @@ std::optional<EarlierSave> settle_earlier_saves(int fd, const std::string& real_
     if (!whole) continue;
     if (keeps_pointers) {
       // A copy of what the file holds loses nothing when it goes.
-      if (*file.holds_one_of(mark->old_bytes, mark->old_bytes))
+      if (earlier == EarlierCopy::Removed || *file.holds_one_of(mark->old_bytes, mark->old_bytes))
         copy.remove();
       else
         copy.unmark();
@@ -384,9 +384,13 @@ FileError keep_earlier_copy(int file, EarlierSave& earlier, const core::Byte_Cou
   return error;
 }
 
-void end_earlier_save(int file, const EarlierSave& earlier) {
-  CopyAtPlace(earlier.copy).unmark();
-  for (const std::string& older : earlier.older) CopyAtPlace(older).unmark();
+void end_earlier_save(int file, const EarlierSave& earlier, EarlierCopy copies) {
+  const auto settle = [copies](const std::string& path) {
+    CopyAtPlace copy(path);
+    if (copies == EarlierCopy::Kept || !copy.remove()) copy.unmark();
+  };
+  settle(earlier.copy);
+  for (const std::string& older : earlier.older) settle(older);
   if (earlier.pointer) forget_pointer(file, core::Copy_Pointer_Text(*earlier.pointer));
 }
 
@@ -396,19 +400,25 @@ void clear_save_leftovers(const std::string& real_path) {
 }
 
 std::optional<UnfinishedSave> unfinished_save(const std::string& disk_path) {
-  const std::optional<std::string> real_path = real_path_of(disk_path);
-  if (!real_path) return std::nullopt;
   FileError error = FileError::None;
   struct stat status {};
-  const int fd = open_plain_file(*real_path, O_RDONLY, error, status);
+  const int fd = open_plain_file(disk_path, O_RDONLY, error, status);
   if (fd < 0) return std::nullopt;
-  clear_save_leftovers(*real_path);
   // A save that begins meanwhile waits, so that no copy is judged while its
-  // save makes it; a save that runs now is left alone. What cannot be read
-  // is told of by nobody.
-  std::optional<EarlierSave> earlier;
-  if (hold_against_saves(fd)) earlier = settle_earlier_saves(fd, *real_path, error);
+  // save makes it; a save that runs now is left alone.
+  std::optional<UnfinishedSave> unfinished;
+  if (hold_against_saves(fd)) unfinished = unfinished_save_of_held(fd, disk_path);
   ::close(fd);
+  return unfinished;
+}
+
+std::optional<UnfinishedSave> unfinished_save_of_held(int fd, const std::string& disk_path) {
+  const std::optional<std::string> real_path = real_path_of(disk_path);
+  if (!real_path) return std::nullopt;
+  clear_save_leftovers(*real_path);
+  // What cannot be read is told of by nobody.
+  FileError error = FileError::None;
+  const std::optional<EarlierSave> earlier = settle_earlier_saves(fd, *real_path, error);
   if (!earlier) return std::nullopt;
   return UnfinishedSave{earlier->copy, !earlier->pointer};
 }

@@ -17,8 +17,12 @@
 // - A save of a torn file makes no copy of it: the copy stands as its last
 //   whole bytes, and the file names it for this save. Once any save of the
 //   file finishes, the file names no copy; a copy that was told of stays
-//   where it is as a plain file of the user's (its mark taken off), and one
-//   that never was (its save wrote everything) is removed.
+//   where it is as a plain file of the user's (its mark taken off), or, for
+//   a file the program only writes (EarlierCopy::Removed), is removed; one
+//   that never was (its save wrote everything) is removed. The file's word
+//   of a copy is forgotten only once the copy is settled: where the user
+//   who opens the file may not remove or unmark it (another user's copy in
+//   a sticky folder), the word stays for the copy's maker to settle.
 // - A file on a file system that keeps no attributes cannot name its copy:
 //   only the saver's own opens and saves find it, by its place and its
 //   mark, and they cannot tell a file its save tore from one that another
@@ -97,14 +101,18 @@ struct EarlierSave {
 
 /// Settles what earlier saves of the open file `file` (real path
 /// `real_path`) left: a copy whose save wrote everything is removed, one
-/// whose story a finished save ended loses its mark, a word of the file
-/// that names no copy at a copy's place is forgotten. Gives the copy of the
-/// file's last whole bytes when the file is torn; nullopt when it is whole.
-/// Where the file or a copy of it cannot be read, nothing is settled: nullopt
-/// with Other in `error`. The caller holds the file against other programs'
-/// saves (its save lock, or hold_against_saves), so that no save makes a
-/// copy while it is judged.
-std::optional<EarlierSave> settle_earlier_saves(int file, const std::string& real_path, FileError& error);
+/// whose story a finished save ended loses its mark (or, where `earlier` says
+/// so, is removed), a word of the file that names no copy at a copy's place
+/// is forgotten. The file's word of a copy is forgotten only once the copy is
+/// settled: a copy that this user may not remove or unmark (another user's,
+/// in a sticky folder) stays named, for its maker's next open or save to
+/// settle. Gives the copy of the file's last whole bytes when the file is
+/// torn; nullopt when it is whole. Where the file or a copy of it cannot be
+/// read, nothing is settled: nullopt with Other in `error`. The caller holds
+/// the file against other programs' saves (its save lock, or
+/// hold_against_saves), so that no save makes a copy while it is judged.
+std::optional<EarlierSave> settle_earlier_saves(int file, const std::string& real_path, FileError& error,
+                                                EarlierCopy earlier = EarlierCopy::Kept);
 
 /// A save in place of the torn file `file`, which names the copy of its last
 /// whole bytes, begins: the file names that copy for this save, which writes
@@ -113,28 +121,23 @@ std::optional<EarlierSave> settle_earlier_saves(int file, const std::string& rea
 FileError keep_earlier_copy(int file, EarlierSave& earlier, const core::Byte_Count_And_Sum& new_bytes);
 
 /// A save of the file that was torn finished: the earlier copies stay where
-/// they are as plain files, and the open file `file` (the old file, in a
-/// save that replaced it) names none of them any more.
-void end_earlier_save(int file, const EarlierSave& earlier);
+/// they are as plain files (or, where `copies` says so, are removed), and the
+/// open file `file` (the old file, in a save that replaced it) names none of
+/// them any more.
+void end_earlier_save(int file, const EarlierSave& earlier, EarlierCopy copies);
 
 /// Clears the temporary files that saves stopped part way left in the folder
 /// of the file of real path `real_path` and in the user's state folder.
 void clear_save_leftovers(const std::string& real_path);
-
-/// What an open of a file tells of a save of it that did not finish.
-struct UnfinishedSave {
-  /// The copy of the file as it was before that save.
-  std::string copy;
-  /// The file keeps no word of its copy: it may be torn, or another program
-  /// may have saved it since; there is no telling which.
-  bool may_be_saved_since = false;
-};
 
 /// Clears what saves stopped part way left (clear_save_leftovers), settles
 /// the earlier saves of the file `disk_path`, and gives the copy that holds
 /// its last whole bytes, to be told of; nullopt when there is none, or when
 /// another program's save of the file runs now (nothing is settled then).
 std::optional<UnfinishedSave> unfinished_save(const std::string& disk_path);
+/// As unfinished_save, of the file `disk_path` open as `fd` and held against
+/// other programs' saves by the caller (hold_for_reading).
+std::optional<UnfinishedSave> unfinished_save_of_held(int fd, const std::string& disk_path);
 /// The copy that unfinished_save gives, alone.
 std::optional<std::string> unfinished_save_copy(const std::string& disk_path);
 

@@ -89,24 +89,15 @@ void Form_Degree::Command_Save_Click() {
     path.shown += ".deg";
     if (path.known()) path.disk += ".deg";
     // The dialog asked about the name it gave, which is not the file written.
-    if (a.files.exists(path)) {
-      a.beep();
-      if (!a.ask("Existing file will be overwritten, continue ?")) return;
-    }
+    if (!Overwrite_Confirmed(a, path)) return;
   }
   Text_Filename.set_text(answer.file.shown_name());
 
   core::Eff_Degrees_Data data = File_Data();
   data.path = path.shown;
-  a.files.close_all();
-  const disk::OpenResult file = a.files.open(path, disk::FileMode::Output);
-  bool written = file.ok();
-  if (written)
-    for (const std::string& line : core::Eff_Degrees_Lines(data))
-      if (a.files.write_line(file.file_number, line) != disk::FileError::None) written = false;
-  if (written && a.files.finish_save(file.file_number) != disk::FileError::None) written = false;
-  a.files.close_all();
-  if (!written) Report_File_Failure(a, "Effective Degrees of Freedom File could not be saved: " + path.shown_name());
+  const disk::FileError written = Write_Line_File(a.files, path, core::Eff_Degrees_Lines(data));
+  if (!Save_Done(a, written, path.shown_name()))
+    Report_File_Failure(a, "Effective Degrees of Freedom File could not be saved: " + path.shown_name());
   a.set_focus(Text_Computed_EDF);
 }
 
@@ -120,14 +111,14 @@ void Form_Degree::Command_Open_Click() {
   const std::string name = answer.file.shown_name();
   bool substituted = false;
   disk::FileError error = disk::FileError::None;
-  const auto lines = a.files.read_lines(answer.file, 0, core::kEff_Degrees_Lines, &error, &substituted);
+  std::optional<disk::UnfinishedSave> unfinished;
+  const auto lines = a.files.read_lines(answer.file, 0, core::kEff_Degrees_Lines, &error, &substituted, &unfinished);
   a.files.close_all();
   if (!lines) {
     if (!Report_Being_Saved(a, error, name))
       Report_File_Failure(a, "Effective Degrees of Freedom File could not be read: " + name);
     return;
   }
-  const std::optional<Unfinished_Save> unfinished = Unfinished_Save_Copy(a.files, answer.file);
   const std::optional<core::Eff_Degrees_Data> data = core::Read_Eff_Degrees_Lines(*lines);
   if (!data) {
     Report_File_Failure(a, "Effective Degrees of Freedom File is incomplete or damaged: " + name);

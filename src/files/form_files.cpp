@@ -290,11 +290,8 @@ void Form_files::Command_Save_Click() {
   if (!file) return;
   // The question comes once for a name: here for a budget file, and in
   // summary-table mode for any other file when the table is about to be written.
-  const bool asked = a.files.exists(*file) && (!Option_Directory.value() || Lists(File1, *file));
-  if (asked) {
-    a.beep();
-    if (!a.ask("Existing file will be overwritten, continue ?")) return;
-  }
+  const bool asked = !Option_Directory.value() || Lists(File1, *file);
+  if (asked && !Overwrite_Confirmed(a, *file)) return;
   Busy_Pause(a);
   const disk::FileError folder_changed = Change_To_Listed_Folder();
   a.files.close_all();
@@ -313,13 +310,14 @@ void Form_files::Command_Save_Click() {
     const disk::OpenResult opened = a.files.open(*file, disk::FileMode::Output);
     saved = opened.ok() ? Save_Uncert_File(opened.file_number, *file) : opened.error;
   }
-  if (saved != disk::FileError::None) {
+  if (!disk::saved(saved)) {
     Report_Not_Saved(a, name);
     return;
   }
   a.beep();
   a.files.close_all();
   a.set_pointer(forms::Pointer::Arrow);
+  Save_Done(a, saved, name);
   a.unload(*this);
 }
 
@@ -332,7 +330,7 @@ disk::FileError Form_files::Save_Uncert_File(int file_number, const disk::FilePa
   }
   New_MainForm& main = main_window();
   const disk::FileError written = Write_Lines(files, file_number, core::Uncert_File_Lines(Budget_From_Main(main)));
-  if (written == disk::FileError::None) {
+  if (disk::saved(written)) {
     main.Label_Header(17).set_caption(" " + Text_Filename.text());
     main.Active_File = file;
   }
@@ -345,23 +343,25 @@ disk::FileError Form_files::Save_Uncert_File(int file_number, const disk::FilePa
 // for nothing could take the place of what it holds.
 void Form_files::Save_Summary_File(const disk::FilePath& file, disk::FileError folder_changed, bool asked) {
   forms::Application& a = app();
-  if (!asked && a.files.exists(file)) {
-    a.beep();
-    if (!a.ask("Existing file will be overwritten, continue ?")) {
-      a.files.close_all();
-      return;
-    }
+  if (!asked && !Overwrite_Confirmed(a, file)) {
+    a.files.close_all();
+    return;
   }
   if (File1.list_count() > 0) {
     Write_Summary_Table(file, folder_changed);
     return;
   }
-  if (folder_changed != disk::FileError::None ||
-      (!a.files.exists(file) && Write_Line_File(a.files, file, {}) != disk::FileError::None)) {
+  // Only a name that is surely free becomes an empty table.
+  const disk::FileError made = folder_changed != disk::FileError::None ? folder_changed
+                               : a.files.existence(file) == disk::LineFiles::Existence::No_File
+                                   ? Write_Line_File(a.files, file, {})
+                                   : disk::FileError::None;
+  if (!disk::saved(made)) {
     a.beep();
     a.files.close_all();
     return;
   }
+  Save_Done(a, made, file.shown_name());
   a.beep();
   a.message("No files displayed in Listed Files.");
   a.files.close_all();

@@ -4,6 +4,7 @@
 // lead to the summary tables and their viewer.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/forms.h"
@@ -64,8 +65,10 @@ class Form_files : public forms::Form {
   /// the first failure, else None.
   disk::FileError Save_Uncert_File(int file_number, const disk::FilePath& file);
 
-  /// How a summary table was written: the first failure, and the budget file
-  /// that stopped it when one could not be read in full (empty otherwise).
+  /// How a summary table was written: the first failure, or how the table,
+  /// whole or stopped, was put in place (None, or SavedDiskError); and the
+  /// budget file that stopped it when one could not be read in full (empty
+  /// otherwise).
   struct Summary_Written {
     disk::FileError error = disk::FileError::None;
     /// The budget file that stopped the table: unreadable, or (BeingSaved)
@@ -74,6 +77,9 @@ class Form_files : public forms::Form {
     /// The budget files whose line in the table holds a "?" for a character
     /// that had no place in the code page.
     std::vector<std::string> lost_characters = {};
+    /// The budget files read into the table that a save did not finish, with
+    /// what their opens told of it.
+    std::vector<std::pair<std::string, disk::UnfinishedSave>> torn = {};
   };
   /// Writes the summary table of every budget file File1 lists, in the folder
   /// of the lists, to a file open for output and puts it in place. It stops

@@ -57,7 +57,6 @@ void Form_files::Command_Open_Click() {
     a.message("File not Found.");
     return;
   }
-  const std::optional<Unfinished_Save> unfinished = Unfinished_Save_Copy(a.files, *file);
   // Whatever of the budget on screen would be lost is asked about: values,
   // descriptions, results, remarks, the model equation or the header.
   if (!core::Budget_Is_Blank(Budget_On_Screen(main_window())) &&
@@ -88,7 +87,7 @@ void Form_files::Command_Open_Click() {
   // Only a "?" that reached the budget is told, for only such a "?" is
   // saved: one in a field the readers drop changes nothing.
   if (core::Question_Mark_Reaches_Budget(read->lines, read->substituted_lines)) Report_Characters_Lost(a, name);
-  Report_Unfinished_Save(a, name, unfinished);
+  Report_Unfinished_Save(a, name, read->unfinished);
   a.files.close_all();
   a.unload(*this);
 }

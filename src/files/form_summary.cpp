@@ -7,6 +7,7 @@
 #include "core/line_text.h"
 #include "core/summary_file.h"
 #include "files/outside_programs.h"
+#include "files/uncert_file_io.h"
 
 namespace quandor {
 
@@ -179,6 +180,8 @@ void Form_Summary::Command_OK_Click() {
     a.unload(*this);
     return;
   }
+  // A table torn by a save that did not finish is told of before it is shown.
+  Report_Unfinished_Save(a, trimmed, Unfinished_Save_Of(a.files, Chosen_File));
   if (!Launched(Launch_Program(a, open))) return;
   if (excel) {
     // The desktop decides what becomes of keystrokes meant for another program.

@@ -39,7 +39,7 @@ void Form_Sys::Command_System_Click() {
   const disk::FileError written =
       in_folder != disk::FileError::None ? in_folder : Write_Line_File(a.files, kSystemFile, System_File_Text(shown));
   a.files.close_all();
-  if (written != disk::FileError::None) {
+  if (!Save_Done(a, written, kSystemFile)) {
     a.set_pointer(forms::Pointer::Arrow);
     a.beep();
     a.message("Quandor System file: QD3_System.txt, could not be saved in Quandor application directory.");
@@ -85,6 +85,7 @@ void Form_Sys::Command_Load_Click() {
   Text_Header_2.set_text("");
   Show_Settings();
   if (read.lost()) Report_Characters_Lost(a, kSystemFile);
+  Report_Unfinished_Save(a, kSystemFile, read.unfinished);
 }
 
 }  // namespace quandor

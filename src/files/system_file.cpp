@@ -16,6 +16,7 @@ System_File_Lines Read_System_File_Lines(disk::LineFiles& files, const disk::Fil
   files.close_all();
   const disk::OpenResult opened = files.open(name, disk::FileMode::Input);
   read.error = opened.error;
+  read.unfinished = opened.unfinished;
   for (int n = 1; opened.ok() && n <= core::System_Value_Count; ++n) {
     // A line's own bytes: its folder's name on disk may be UTF-8 where the
     // headings are in the code page.
@@ -100,6 +101,7 @@ void Read_System_File(forms::Application& app) {
     s.System_File_Found = "YES";
   // The screen would write the "?" back on its next save: said now.
   if (read.lost()) Report_Characters_Lost(app, kSystemFile);
+  Report_Unfinished_Save(app, kSystemFile, read.unfinished);
 }
 
 }  // namespace quandor

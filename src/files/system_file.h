@@ -1,6 +1,7 @@
 #pragma once
 // The system file "QD3_System.txt": its start-up reader, and the reading and
 // writing of its lines that the system-file screen shares with it.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ void Read_System_File(forms::Application& app);
 struct System_File_Lines {
   disk::FileError error = disk::FileError::None;
   std::vector<core::System_Line> lines;
+  /// What the open told of a save of the file that did not finish.
+  std::optional<disk::UnfinishedSave> unfinished = std::nullopt;
   /// Whether a text of the lines read lost a character to the code page.
   bool lost() const;
 };

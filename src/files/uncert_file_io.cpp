@@ -13,6 +13,7 @@ std::optional<Budget_File_Lines> Read_Budget_Lines(
   if (error) *error = opened.error;
   if (!opened.ok()) return std::nullopt;
   Budget_File_Lines read;
+  read.unfinished = opened.unfinished;
   for (;;) {
     disk::ReadResult line = files.read_line(opened.file_number);
     if (!line.ok()) {
@@ -43,10 +44,11 @@ std::optional<Budget_File_Lines> Read_Budget_File(disk::LineFiles& files, const 
   return read;
 }
 
-disk::FileError Write_Lines(disk::LineFiles& files, int file_number, const std::vector<std::string>& lines) {
+disk::FileError Write_Lines(disk::LineFiles& files, int file_number, const std::vector<std::string>& lines,
+                            Line_Kind kind) {
   disk::FileError error = disk::FileError::None;
   for (const std::string& line : lines) {
-    error = files.write_line(file_number, line);
+    error = kind == Line_Kind::Document ? files.write_text(file_number, line) : files.write_line(file_number, line);
     if (error != disk::FileError::None) break;
   }
   // Only a file whose every line was written takes the old one's place.
@@ -56,11 +58,26 @@ disk::FileError Write_Lines(disk::LineFiles& files, int file_number, const std::
 }
 
 disk::FileError Write_Line_File(disk::LineFiles& files, const disk::FilePath& name,
-                                 const std::vector<std::string>& lines) {
+                                 const std::vector<std::string>& lines, Line_Kind kind, disk::EarlierCopy earlier) {
   files.close_all();
-  const disk::OpenResult opened = files.open(name, disk::FileMode::Output);
+  const disk::OpenResult opened = files.open(name, disk::FileMode::Output, earlier);
   if (!opened.ok()) return opened.error;
-  return Write_Lines(files, opened.file_number, lines);
+  return Write_Lines(files, opened.file_number, lines, kind);
+}
+
+bool Save_Done(forms::Application& app, disk::FileError error, const std::string& name) {
+  // The old bytes are gone once the new ones have the name: the save is
+  // done, and the user hears that the disk may not have kept it safe.
+  if (error == disk::FileError::SavedDiskError)
+    Report_File_Failure(app,
+                        name + " was saved, but the disk reported an error: " + disk::file_error_text(error) + ".");
+  return disk::saved(error);
+}
+
+bool Overwrite_Confirmed(forms::Application& app, const disk::FilePath& file) {
+  if (app.files.existence(file) == disk::LineFiles::Existence::No_File) return true;
+  app.beep();
+  return app.ask("Existing file will be overwritten, continue ?");
 }
 
 std::optional<disk::FilePath> Typed_File(forms::Application& app, const disk::FilePath& folder,
@@ -88,14 +105,12 @@ void Report_Characters_Lost(forms::Application& app, const std::string& name, Lo
   Report_File_Failure(app, "Some characters of " + name + " cannot be shown and became ?" + where);
 }
 
-std::optional<Unfinished_Save> Unfinished_Save_Copy(disk::LineFiles& files, const disk::FilePath& file) {
-  const std::optional<disk::UnfinishedSave> unfinished = disk::unfinished_save(files.disk_path(file));
-  if (!unfinished) return std::nullopt;
-  return Unfinished_Save{disk::DiskNames::from_disk(unfinished->copy), unfinished->may_be_saved_since};
+std::optional<disk::UnfinishedSave> Unfinished_Save_Of(const disk::LineFiles& files, const disk::FilePath& file) {
+  return disk::unfinished_save(files.disk_path(file));
 }
 
 void Report_Unfinished_Save(forms::Application& app, const std::string& name,
-                            const std::optional<Unfinished_Save>& unfinished) {
+                            const std::optional<disk::UnfinishedSave>& unfinished) {
   // Told only while the file is torn: a save that finished since ends the
   // story, and the copy holds the file as it was before the save that did
   // not. Where the file cannot name its copy, a save by another program
@@ -105,7 +120,8 @@ void Report_Unfinished_Save(forms::Application& app, const std::string& name,
                                  (unfinished->may_be_saved_since
                                       ? ", and another program may have saved the file since"
                                       : "") +
-                                 ": the file as it was before that save is kept in " + unfinished->copy + ".");
+                                 ": the file as it was before that save is kept in " +
+                                 disk::DiskNames::from_disk(unfinished->copy) + ".");
 }
 
 void Report_Not_Saved(forms::Application& app, const std::string& name) {

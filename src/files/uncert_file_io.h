@@ -29,6 +29,8 @@ struct Budget_File_Lines {
   /// The read stopped where the caller took no more lines, and the file goes
   /// on after them.
   bool rest_unread = false;
+  /// What the open told of a save of the file that did not finish.
+  std::optional<disk::UnfinishedSave> unfinished;
 };
 
 /// The lines of a budget file (by bare name or full path) up to the one after
@@ -45,16 +47,39 @@ std::optional<Budget_File_Lines> Read_Budget_Lines(
 std::optional<Budget_File_Lines> Read_Budget_File(disk::LineFiles& files, const disk::FilePath& name,
                                                   disk::FileError* error = nullptr);
 
+/// How the lines of a file are written: each as one line of the file (a CR
+/// or LF in it a blank), or, in a document made to be read by people (the
+/// text report), each as it stands, its own line breaks kept.
+enum class Line_Kind { Lines, Document };
+
 /// Writes the lines to a file open for output, each ended by CR LF, puts the
 /// file in place once every line is written, then closes all files. The first
 /// failure (a line could not be written, or the file put in place: the old
-/// file then stays as it was), else None.
-disk::FileError Write_Lines(disk::LineFiles& files, int file_number, const std::vector<std::string>& lines);
+/// file then stays as it was), else None; SavedDiskError when the file is
+/// saved but the disk reported an error after that (disk::saved).
+disk::FileError Write_Lines(disk::LineFiles& files, int file_number, const std::vector<std::string>& lines,
+                            Line_Kind kind = Line_Kind::Lines);
 
 /// Creates the file (or empties it when it exists) and writes the lines as
 /// Write_Lines does; a file that cannot be created is the first failure.
+/// `earlier`: what becomes of the copy of a torn file (disk::EarlierCopy).
 disk::FileError Write_Line_File(disk::LineFiles& files, const disk::FilePath& name,
-                                 const std::vector<std::string>& lines);
+                                 const std::vector<std::string>& lines, Line_Kind kind = Line_Kind::Lines,
+                                 disk::EarlierCopy earlier = disk::EarlierCopy::Kept);
+
+/// Whether a save that ended with `error` put its new bytes in place
+/// (disk::saved). One that did on a disk that reported an error after that
+/// (disk::FileError::SavedDiskError) is said to be saved, never "could not
+/// be saved": a beep and the name, as the writer's other messages show it,
+/// + " was saved, but the disk reported an error: " + the error + ".". A
+/// save that failed is the writer's to tell, in its own words.
+bool Save_Done(forms::Application& app, disk::FileError error, const std::string& name);
+
+/// Whether a file of the name is there, asking "Existing file will be
+/// overwritten, continue ?" (after a beep) where it is, and where the system
+/// cannot tell (a failing disk, a folder that may not be searched), so that
+/// no file is replaced unasked. False when the user said no.
+bool Overwrite_Confirmed(forms::Application& app, const disk::FilePath& file);
 
 /// The file a name typed in a folder means (disk::DiskNames::typed_in); when
 /// more than one file of the folder shows as the name it means none of them:
@@ -88,32 +113,23 @@ enum class Lost_Characters { Saved_Back, Not_Written_Back, In_Summary_Table };
 void Report_Characters_Lost(forms::Application& app, const std::string& name,
                             Lost_Characters fate = Lost_Characters::Saved_Back);
 
-/// A save of a file that did not finish, as an open tells of it.
-struct Unfinished_Save {
-  /// Where the file as it was before that save is kept, as the program
-  /// shows a path.
-  std::string copy;
-  /// Whether the file is torn cannot be told: another program may have saved
-  /// it since (disk::UnfinishedSave).
-  bool may_be_saved_since = false;
-};
-
-/// The save of a file that did not finish and left a copy
-/// (disk::unfinished_save); nullopt when there is none. Looked up as the
-/// file is read, before the current folder may change.
-std::optional<Unfinished_Save> Unfinished_Save_Copy(disk::LineFiles& files, const disk::FilePath& file);
+/// The save of a file that did not finish and left a copy, for a file the
+/// program hands to another program instead of reading it
+/// (disk::unfinished_save); nullopt when there is none. A file the program
+/// reads is told of by its open (disk::OpenResult::unfinished).
+std::optional<disk::UnfinishedSave> Unfinished_Save_Of(const disk::LineFiles& files, const disk::FilePath& file);
 
 /// A file opened while the copy of an unfinished save of it is there, said
 /// once by the command that opened it, after its work (and after any other
 /// word of the file): a beep and "A save of " + the name + " did not finish:
 /// the file as it was before that save is kept in " + the copy + ".", with
-/// the file's name as the command's other messages show it; where the file
-/// may have been saved since, "A save of " + the name + " did not finish,
-/// and another program may have saved the file since: the file as it was
-/// before that save is kept in " + the copy + ".". Nothing when `unfinished`
-/// is nullopt.
+/// the file's name as the command's other messages show it and the copy's
+/// as the program shows a path; where the file may have been saved since,
+/// "A save of " + the name + " did not finish, and another program may have
+/// saved the file since: the file as it was before that save is kept in " +
+/// the copy + ".". Nothing when `unfinished` is nullopt.
 void Report_Unfinished_Save(forms::Application& app, const std::string& name,
-                            const std::optional<Unfinished_Save>& unfinished);
+                            const std::optional<disk::UnfinishedSave>& unfinished);
 
 /// A budget file that could not be saved: all files closed, the arrow
 /// pointer, a beep and "Data File could not be saved: " with the name.

@@ -140,6 +140,7 @@ void Form_Excel::Command_Excel_Click() {
   if (!read) {
     a.beep();
     a.message("Excel Text File could not be read: " + answer.file.shown_name());
+    Report_Unfinished_Save(a, answer.file.shown_name(), held.unfinished);
     return;
   }
   if (substituted) Report_Characters_Lost(a, answer.file.shown_name(), Lost_Characters::Not_Written_Back);
@@ -150,6 +151,7 @@ void Form_Excel::Command_Excel_Click() {
     a.beep();
     a.message(told);
   }
+  Report_Unfinished_Save(a, answer.file.shown_name(), held.unfinished);
 }
 
 }  // namespace quandor

@@ -232,6 +232,14 @@ std::string Scenario_Runner::disk_path_arg(const Script_Line& line, std::size_t 
   return path_in_app_dir(line.words[i].text);
 }
 
+std::string Scenario_Runner::name_made_free(const Script_Line& line) {
+  const std::string path = disk_path_arg(line, 1);
+  std::error_code ec;
+  fs::create_directories(fs::path(path).parent_path(), ec);
+  fs::remove(path, ec);
+  return path;
+}
+
 // Paths inside the run's temporary application directory, as a script names
 // them: "launchers/WRITE", or "." for the directory itself.
 std::string Scenario_Runner::relative_to_app_dir(const std::string& path) const {
@@ -427,14 +435,19 @@ void Scenario_Runner::act(const Script_Line& line) {
     // fifo "NAME": a named pipe in place of any file of that name, held open
     // at both ends by the runner, so that an open of it can never wait.
     need(2);
-    const std::string path = disk_path_arg(line, 1);
-    std::error_code ec;
-    fs::create_directories(fs::path(path).parent_path(), ec);
-    fs::remove(path, ec);
+    const std::string path = name_made_free(line);
     if (::mkfifo(path.c_str(), 0666) != 0) fail(line, "cannot make the pipe " + path);
     const int ends = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
     if (ends < 0) fail(line, "cannot open the pipe " + path);
     pipe_ends_.push_back(ends);
+  } else if (cmd == "linkloop") {
+    // linkloop "NAME": a symbolic link of that name that leads to itself, so
+    // that the system cannot tell whether a file of the name is there.
+    need(2);
+    const std::string path = name_made_free(line);
+    std::error_code ec;
+    fs::create_symlink(fs::path(path).filename(), path, ec);
+    if (ec) fail(line, "cannot make the link " + path);
   } else if (cmd == "relined") {
     // relined "FROM" "TO" LF|CR: a copy of a file whose CR LF line ends are
     // LF or CR alone, as other programs write them.

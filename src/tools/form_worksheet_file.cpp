@@ -44,15 +44,8 @@ void Form_Worksheet::Command_Save_Click() {
     return;
   }
   const std::string title = answer.file.shown_name();
-  a.files.close_all();
-  const disk::OpenResult file = a.files.open(answer.file, disk::FileMode::Output);
-  bool written = file.ok();
-  if (written)
-    for (const std::string& line : core::Worksheet_Lines(Data()))
-      if (a.files.write_line(file.file_number, line) != disk::FileError::None) written = false;
-  if (written && a.files.finish_save(file.file_number) != disk::FileError::None) written = false;
-  a.files.close_all();
-  if (!written) {
+  const disk::FileError written = Write_Line_File(a.files, answer.file, core::Worksheet_Lines(Data()));
+  if (!Save_Done(a, written, title)) {
     Report_File_Failure(a, "WorkSheet File could not be saved: " + title);
     return;
   }
@@ -74,14 +67,15 @@ void Form_Worksheet::Command_Open_Click() {
   const std::string title = answer.file.shown_name();
   bool substituted = false;
   disk::FileError error = disk::FileError::None;
-  const auto lines = a.files.read_lines(answer.file, 0, core::kWorksheet_File_Lines, &error, &substituted);
+  std::optional<disk::UnfinishedSave> unfinished;
+  const auto lines =
+      a.files.read_lines(answer.file, 0, core::kWorksheet_File_Lines, &error, &substituted, &unfinished);
   a.files.close_all();
   if (!lines) {
     if (!Report_Being_Saved(a, error, title)) Report_File_Failure(a, "WorkSheet File could not be read: " + title);
     a.set_focus(Combo_1);
     return;
   }
-  const std::optional<Unfinished_Save> unfinished = Unfinished_Save_Copy(a.files, answer.file);
   const std::optional<core::Worksheet_Data> data = core::Read_Worksheet_Lines(*lines);
   if (!data) {
     Report_File_Failure(a, "WorkSheet File is incomplete or damaged: " + title);

@@ -16,7 +16,10 @@
 // and a finished save of the file's owner after a torn one is kept whole by
 // the next save, wherever that is stopped. Two saves in place of one file
 // at once never mix, and no open removes a running save's new file or copy.
-// A copy whose place is out of reach for a while is told of all along.
+// A copy whose place is out of reach for a while is told of all along. In a
+// folder where only a file's owner may remove a file (sticky, as /tmp), a
+// copy that was no longer needed, which the file's owner opening the file
+// first may not remove, is removed by the saver's next open.
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -35,6 +38,7 @@
 #include "disk/file_attributes.h"
 #include "disk/plain_file.h"
 #include "disk/save_copy.h"
+#include "probe_hold.h"
 #include "save_test_support.h"
 #include "traced_calls.h"
 
@@ -49,6 +53,11 @@ enum class Kind {
   // another user's file in a folder that takes no new file from the user:
   // in place, the copy in the user's state folder, out of the owner's reach
   OthersFileInFolderNotWritable,
+  // another user's file in a folder that anybody may write, where only a
+  // file's owner may remove it (sticky, as /tmp): in place, the copy beside
+  // it, which the file's owner may read but not remove; the owner opens the
+  // file before the saver does
+  OthersFileInStickyFolder,
   Replacing,  // a new file renamed over the old
   New,        // a new file given the name
 };
@@ -188,7 +197,8 @@ class ProbeFolder : public SaveFolder {
     for (const fs::directory_entry& entry : fs::directory_iterator(folder())) fs::remove_all(entry.path(), ec);
     for (const Saver saver : {Saver::Root, Saver::User}) fs::remove_all(state_folder(saver), ec);
     put(neighbour(), "a neighbour\r\n");
-    const bool others = kind == Kind::OthersFile || kind == Kind::OthersFileInFolderNotWritable;
+    const bool others = kind == Kind::OthersFile || kind == Kind::OthersFileInFolderNotWritable ||
+                        kind == Kind::OthersFileInStickyFolder;
     const bool lists = !mounted;
     if (kind != Kind::New) {
       put(file(), bytes);
@@ -203,7 +213,8 @@ class ProbeFolder : public SaveFolder {
     if (kind == Kind::OtherName) fs::create_hard_link(file(), other_name());
     const bool not_writable = kind == Kind::FolderNotWritable || kind == Kind::OthersFileInFolderNotWritable;
     // FAT keeps no modes: everybody may write everything.
-    const int moded = ::chmod(folder().c_str(), not_writable ? 0555 : 0777);
+    const int moded =
+        ::chmod(folder().c_str(), not_writable ? 0555 : kind == Kind::OthersFileInStickyFolder ? 01777 : 0777);
     ASSERT_TRUE(moded == 0 || kind == Kind::New) << "the folder keeps no mode";
   }
 
@@ -302,7 +313,8 @@ class AKilledSave : public ProbeFolder, public testing::WithParamInterface<Kill_
     return kind != Kind::Replacing && kind != Kind::New;
   }
   bool others_file() const {
-    return the_case().kind == Kind::OthersFile || the_case().kind == Kind::OthersFileInFolderNotWritable;
+    return the_case().kind == Kind::OthersFile || the_case().kind == Kind::OthersFileInFolderNotWritable ||
+           the_case().kind == Kind::OthersFileInStickyFolder;
   }
   bool without_attributes() const { return the_case().mount == Mount::Without_Attributes; }
   bool copy_in_state_folder() const {
@@ -380,6 +392,10 @@ class AKilledSave : public ProbeFolder, public testing::WithParamInterface<Kill_
     const bool earlier_told = doubt && the_case().earlier == Earlier::Torn_Then_Saved_By_Owner;
     std::vector<fs::path> names = {file()};
     if (kind == Kind::OtherName) names.push_back(other_name());
+    // The owner, who may not remove the saver's copy beside the file, opens
+    // it first: a copy no longer needed is still removed by the saver's open.
+    const bool sticky = kind == Kind::OthersFileInStickyFolder;
+    if (sticky) told(kOther, kForeignGroup, file());
     std::string copy;
     for (const fs::path& name : names) {
       bool doubted = false;
@@ -399,6 +415,9 @@ class AKilledSave : public ProbeFolder, public testing::WithParamInterface<Kill_
       EXPECT_EQ(bytes_of(copy_told), kOld) << "the copy told of is not the old file";
       if (copy.empty()) copy = copy_told;
       EXPECT_EQ(copy_told, copy) << "two names, two copies";
+    }
+    if (sticky && !torn) {
+      EXPECT_FALSE(fs::exists(folder() / "sheet.wss~")) << "the saver's open left a copy no longer needed";
     }
     if (torn) {
       EXPECT_EQ(fs::path(copy).parent_path(), copy_in_state_folder() ? state_folder(saver()) : folder());
@@ -505,6 +524,7 @@ INSTANTIATE_TEST_SUITE_P(
         Kill_Case{"OthersFile_ByUser", Kind::OthersFile, Saver::User},
         Kill_Case{"FolderNotWritable_ByUser", Kind::FolderNotWritable, Saver::User},
         Kill_Case{"OthersFileInFolderNotWritable_ByUser", Kind::OthersFileInFolderNotWritable, Saver::User},
+        Kill_Case{"OthersFileInStickyFolder_ByUser", Kind::OthersFileInStickyFolder, Saver::User},
         Kill_Case{"Replacing_ByRoot", Kind::Replacing, Saver::Root},
         Kill_Case{"Replacing_ByUser", Kind::Replacing, Saver::User},
         Kill_Case{"New_ByUser", Kind::New, Saver::User},
@@ -526,32 +546,28 @@ INSTANTIATE_TEST_SUITE_P(
         Kill_Case{"OtherName_ByUser_Errors", Kind::OtherName, Saver::User, Road::Unnamed, Fault::Error}),
     [](const testing::TestParamInfo<Kill_Case>& info) { return std::string(info.param.tag); });
 
-// Polls `done` until it holds, for as long as a save may be held up.
-bool comes_to_pass(const std::function<bool()>& done) {
-  for (int waited = 0; waited < 60000; waited += 10) {
-    if (done()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return false;
-}
-
 // One save in place held before it cuts the file to the length of its new
-// bytes, which are many; meanwhile another program saves fewer: the second
-// waits for the first, and the file is one save's bytes, whole.
+// bytes, which are many, until another program saving fewer waits for it:
+// the second waits for the first, and the file is one save's bytes, whole.
 TEST_F(ProbeFolder, TwoSavesInPlaceAtOnceNeverMix) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as the user";
-  if (!tool_output({"strace", "-V"})) GTEST_FAIL() << "strace is needed";
   set_up(Kind::OtherName);
   const std::vector<std::string> first_lines = numbered_lines("first", 2800);
   const std::vector<std::string> second_lines = numbered_lines("second", 1500);
   const std::string first = joined(first_lines), second = joined(second_lines);
-  const pid_t held =
-      start_save(Saver::User, Road::Unnamed, "first", first_lines.size(),
-                 {"-o", "/dev/null", "-e", "trace=ftruncate", "-e", "inject=ftruncate:delay_enter=2000000"});
-  ASSERT_TRUE(comes_to_pass([&] { return bytes_of(file()).compare(0, first.size(), first) == 0; }))
-      << "the first save did not write its bytes";
-  const int second_status = wait_for(start_save(Saver::User, Road::Unnamed, "second", second_lines.size(), {}));
+  Probe_Hold hold;
+  ::setenv(kProbe_Hold, hold.setting().c_str(), 1);
+  const pid_t held = start_save(Saver::User, Road::Unnamed, "first", first_lines.size(), {});
+  ::unsetenv(kProbe_Hold);
+  hold.started();
+  ASSERT_TRUE(hold.reached()) << "the first save never wrote its bytes";
+  ASSERT_EQ(bytes_of(file()).compare(0, first.size(), first), 0) << "the first save did not write its bytes";
+  const pid_t waiting = start_save(Saver::User, Road::Unnamed, "second", second_lines.size(), {});
+  const bool waited = comes_to_pass([&] { return asleep(waiting); });
+  hold.let_go();
+  const int second_status = wait_for(waiting);
   const int first_status = wait_for(held);
+  EXPECT_TRUE(waited) << "the second save never waited for the first";
   ASSERT_TRUE(WIFEXITED(first_status) && WIFEXITED(second_status)) << first_status << " " << second_status;
   EXPECT_EQ(WEXITSTATUS(first_status), 0);
   // The second waits for the first, or gives up after a while and says so.
@@ -709,24 +725,18 @@ INSTANTIATE_TEST_SUITE_P(
         Flags_Case{"Immutable_ByUser", Saver::User, FS_IMMUTABLE_FL, FS_IMMUTABLE_FL, false}),
     [](const testing::TestParamInfo<Flags_Case>& info) { return std::string(info.param.tag); });
 
-// Whether the process is held in the system call `number`.
-bool held_in_call(pid_t pid, long number) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/syscall");
-  long call = -1;
-  return in >> call && call == number;
-}
-
-// An open of the file in another program is held once it has looked whether
-// a save of the file runs, before it reads the file's word of its copy.
-// Meanwhile a save in place begins and keeps its copy, and then waits to
-// write: it waits for the open, or the open leaves its copy be.
+// An open of the file in another program is stopped once it holds the file
+// against saves and has read the file's word of its copy. Meanwhile a save
+// in place begins, and is let go once it waits; it keeps its copy and then
+// waits to write: it waits for the open, or the open leaves its copy be.
 TEST_F(ProbeFolder, AnOpenLeavesTheCopyOfASaveBegunWhileItLooks) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as the user";
   if (!tool_output({"strace", "-V"})) GTEST_FAIL() << "strace is needed";
   set_up(Kind::OtherName);
+  // With -D the process started is the open itself, its tracer apart.
   const pid_t open = start_open(Saver::User, {"-D", "-o", "/dev/null", "-e", "trace=fgetxattr", "-e",
-                                              "inject=fgetxattr:delay_enter=2000000:when=1"});
-  ASSERT_TRUE(comes_to_pass([&] { return held_in_call(open, SYS_fgetxattr); })) << "the open was not held";
+                                              "inject=fgetxattr:signal=STOP:when=1"});
+  ASSERT_TRUE(comes_to_pass([&] { return stopped(open) && locked(file()); })) << "the open was not held";
   int kept[2], go[2];
   ASSERT_EQ(::pipe(kept), 0);
   ASSERT_EQ(::pipe(go), 0);
@@ -746,6 +756,9 @@ TEST_F(ProbeFolder, AnOpenLeavesTheCopyOfASaveBegunWhileItLooks) {
   }
   ::close(kept[1]);
   ::close(go[0]);
+  // The save waits for the open, which goes on only then.
+  const bool save_waited = comes_to_pass([&] { return asleep(save); });
+  ::kill(open, SIGCONT);
   char word = 0;
   const bool copy_kept = ::read(kept[0], &word, 1) == 1;
   const int open_status = wait_for(open);
@@ -756,32 +769,36 @@ TEST_F(ProbeFolder, AnOpenLeavesTheCopyOfASaveBegunWhileItLooks) {
   ::close(kept[0]);
   const int save_status = wait_for(save);
   ASSERT_TRUE(copy_kept && told_the_save) << "the save kept no copy: " << save_status;
+  EXPECT_TRUE(save_waited) << "the save never waited for the open";
   EXPECT_TRUE(WIFEXITED(open_status) && WEXITSTATUS(open_status) == 0) << open_status;
   EXPECT_TRUE(copy_stands) << "the open removed the copy of a save that runs";
 }
 
 // On a file system without unnamed files, a save's new file has a name
 // before it is locked; an open of the file in another program right then
-// leaves it be, and the save finishes.
+// (the save stopped between the two) leaves it be, and the save finishes.
 TEST_F(ProbeFolder, AnOpenLeavesARunningSavesNewFileBeforeItsLock) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as the user";
   if (!tool_output({"strace", "-V"})) GTEST_FAIL() << "strace is needed";
   set_up(Kind::Replacing);
   const std::vector<Call> calls = calls_of_the_save(Saver::User, Road::Named);
-  // The lock of the file made under a temporary name.
-  std::optional<Call> lock;
-  for (std::size_t i = 1; i < calls.size() && !lock; ++i)
+  // The file made under a temporary name, and locked next.
+  std::optional<Call> made;
+  for (std::size_t i = 1; i < calls.size() && !made; ++i)
     if (calls[i].name == "flock" && calls[i - 1].line.find("O_EXCL") != std::string::npos &&
         calls[i - 1].line.find("/.qd") != std::string::npos)
-      lock = calls[i];
-  ASSERT_TRUE(lock) << "no new file made under a name and locked";
+      made = calls[i - 1];
+  ASSERT_TRUE(made) << "no new file made under a name and locked";
   set_up(Kind::Replacing);
+  // With -D the process started is the save itself, its tracer apart.
   const pid_t held = start_save(Saver::User, Road::Named, "new", kNew_Lines.size(),
-                                {"-o", "/dev/null", "-e", "trace=flock", "-e",
-                                 "inject=flock:delay_enter=3000000:when=" + std::to_string(lock->nth)});
-  ASSERT_TRUE(comes_to_pass([&] { return !temporaries(Saver::User).empty(); })) << "no new file appeared";
+                                {"-D", "-o", "/dev/null", "-e", "trace=" + made->name, "-e",
+                                 "inject=" + made->name + ":signal=STOP:when=" + std::to_string(made->nth)});
+  ASSERT_TRUE(comes_to_pass([&] { return stopped(held) && !temporaries(Saver::User).empty(); }))
+      << "the save was not held once its new file appeared";
   EXPECT_EQ(told(Saver::User, file()), "");
   EXPECT_EQ(told(Saver::User, neighbour()), "");
+  ::kill(held, SIGCONT);
   const int status = wait_for(held);
   ASSERT_TRUE(WIFEXITED(status)) << status;
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the save failed";

@@ -3,11 +3,12 @@
 // until the file is closed. A save that holds the file is waited for, as a
 // save waits, and then the reader is told the file is being saved; a save
 // that replaced the file meanwhile leaves its new file to be read. The
-// program's own save of a file does not keep it from being read.
+// program's own save of a file does not keep it from being read. The other
+// side of each wait acts once the waiting thread is seen asleep in its wait,
+// never after a time.
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <thread>
 
 #include "disk/plain_file.h"
@@ -32,12 +33,17 @@ class AReadDuringASave : public SaveFolder {
   static std::vector<std::string> lines_read(disk::LineFiles& files, disk::FileError* error = nullptr) {
     return files.read_lines("sheet.unc", 0, 100, error).value_or(std::vector<std::string>{"<not read>"});
   }
+  // Waits until the thread `tid` of this process waits asleep for a lock.
+  static void until_asleep(pid_t tid) {
+    EXPECT_TRUE(comes_to_pass([tid] { return asleep("self/task/" + std::to_string(tid)); })) << "it never waited";
+  }
 };
 
 TEST_F(AReadDuringASave, WaitsForTheSaveAndReadsWhatItWrote) {
   const int save = held_as_by_a_save();
+  const pid_t reader = ::gettid();
   std::thread saving([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    until_asleep(reader);
     // In place: the new bytes written, the file cut, the lock let go.
     const std::string bytes = "new\r\n";
     EXPECT_TRUE(disk::write_at(save, bytes, 0));
@@ -51,8 +57,9 @@ TEST_F(AReadDuringASave, WaitsForTheSaveAndReadsWhatItWrote) {
 
 TEST_F(AReadDuringASave, ThatReplacesTheFileLeavesTheNewFileToBeRead) {
   const int save = held_as_by_a_save();
+  const pid_t reader = ::gettid();
   std::thread saving([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    until_asleep(reader);
     put(root / "new.tmp", "replaced\r\n");
     EXPECT_EQ(::rename((root / "new.tmp").c_str(), file().c_str()), 0);
     ::close(save);
@@ -79,8 +86,9 @@ TEST_F(AReadDuringASave, ThatBeginsWhileTheFileIsReadWaitsForTheRead) {
   disk::LineFiles reader(root.string());
   const disk::OpenResult in = reader.open("sheet.unc", disk::FileMode::Input);
   ASSERT_TRUE(in.ok());
+  const pid_t saving = ::gettid();
   std::thread reading([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    until_asleep(saving);
     EXPECT_EQ(reader.read_line(in.file_number).line, "old");
     EXPECT_EQ(reader.read_line(in.file_number).line, "bytes");
     reader.close(in.file_number);

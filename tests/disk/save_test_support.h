@@ -6,10 +6,12 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +20,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "disk/line_files.h"
@@ -129,6 +132,55 @@ inline std::string told_as(uid_t user, gid_t group, const fs::path& state_home, 
   if (doubted) told.resize(told.size() - kDoubt.size());
   if (may_be_saved_since) *may_be_saved_since = doubted;
   return told;
+}
+
+// Polls `done` until it holds. What a test waits for is an event another
+// program or thread brings about; the bound is a last resort for a test gone
+// wrong, never a margin the test relies on.
+inline bool comes_to_pass(const std::function<bool()>& done, int most_ms = 120000) {
+  for (int waited = 0; waited < most_ms; waited += 10) {
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+// Whether the process `pid` (or a thread of this process, "self/task/TID")
+// is held in the system call `number`.
+inline bool held_in_call(const std::string& pid, long number) {
+  std::ifstream in("/proc/" + pid + "/syscall");
+  long call = -1;
+  return in >> call && call == number;
+}
+inline bool held_in_call(pid_t pid, long number) { return held_in_call(std::to_string(pid), number); }
+
+// Whether the process or thread waits asleep: the file layer's wait, a step
+// at a time, for a lock another program holds.
+inline bool asleep(const std::string& pid) {
+  return held_in_call(pid, SYS_clock_nanosleep) || held_in_call(pid, SYS_nanosleep);
+}
+inline bool asleep(pid_t pid) { return asleep(std::to_string(pid)); }
+
+// Whether another program holds a lock on the file: a save's, or a
+// reader's against saves.
+inline bool locked(const fs::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  const bool held = fd >= 0 && ::fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+  if (fd >= 0) ::close(fd);
+  return held;
+}
+
+// Whether the process is stopped, by a signal or by its tracer (which also
+// stops it for a moment as it takes it on).
+inline bool stopped(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), {});
+  const std::size_t after_name = stat.rfind(") ");
+  return after_name != std::string::npos && after_name + 2 < stat.size() &&
+         (stat[after_name + 2] == 't' || stat[after_name + 2] == 'T');
 }
 
 inline std::string bytes_of(const fs::path& file) {

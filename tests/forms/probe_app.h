@@ -42,6 +42,13 @@ inline const Target kBudget{"data/t.unc", "Data File could not be saved: t.unc"}
 inline const Target kSummary{"data/table.sum", "Summary File could not be saved: table.sum"};
 inline const Target kReport{"UNCERT.TXT", "Quandor Report file: UNCERT.TXT, could not be saved in Quandor application directory."};
 
+// What a writer says of a file it saved on a disk that failed the sync of
+// the file's new name.
+inline std::string saved_with_disk_error(const Target& t) {
+  return std::filesystem::path(t.path).filename().string() +
+         " was saved, but the disk reported an error: Device I/O error.";
+}
+
 // A budget file of the program with a parameter and results of its own.
 inline std::string budget_bytes(const std::string& parameter, const std::string& expanded) {
   core::Budget_Data budget;
@@ -193,11 +200,14 @@ class ProbeApp : public SaveFolder {
     ::execvp(argv[0], argv.data());
   }
 
-  // The calls of the command, traced once without a fault; the command
-  // shows no word of failure, and writes new bytes into every file.
-  std::vector<Traced_Call> calls_of_the_command() {
+  // The calls of the command, traced once without a fault (with strace's
+  // `flags` besides); the command shows no word of failure, and writes new
+  // bytes into every file.
+  std::vector<Traced_Call> calls_of_the_command(const std::vector<std::string>& flags = {}) {
     const fs::path log = app_dir.string() + ".trace";
-    const Probe_Run clean = run({"-o", log.string()});
+    std::vector<std::string> trace = {"-o", log.string()};
+    trace.insert(trace.end(), flags.begin(), flags.end());
+    const Probe_Run clean = run(trace);
     EXPECT_TRUE(clean.ran) << "the probe failed";
     for (const Target& t : the_case().targets) {
       new_bytes[t.path] = fs::exists(path_of(t)) ? bytes_of(path_of(t)) : "<not there>";
@@ -220,7 +230,10 @@ class ProbeApp : public SaveFolder {
       const std::string now = there ? bytes_of(path_of(t)) : "<not there>";
       const std::string old = new_file ? "<not there>" : old_bytes(t);
       const std::string& fresh = new_bytes[t.path];
-      const bool said_not_saved = std::find(run.messages.begin(), run.messages.end(), t.not_saved) != run.messages.end();
+      const auto said = [&run](const std::string& message) {
+        return std::find(run.messages.begin(), run.messages.end(), message) != run.messages.end();
+      };
+      const bool said_not_saved = said(t.not_saved);
       std::optional<std::string> incomplete;
       for (const std::string& message : run.messages)
         if (message.rfind(kIncomplete, 0) == 0) incomplete = message.substr(std::string(kIncomplete).size());
@@ -231,6 +244,7 @@ class ProbeApp : public SaveFolder {
         ++left["ended part way"];
       } else if (said_not_saved) {
         EXPECT_EQ(now, old) << "said not saved";
+        EXPECT_FALSE(said(saved_with_disk_error(t))) << "said saved and not saved";
         ++left["not saved, old"];
       } else if (incomplete) {
         // The rows before the budget file that stopped the table, whole.
@@ -238,6 +252,9 @@ class ProbeApp : public SaveFolder {
         ASSERT_NE(row, std::string::npos) << "the table names no " << *incomplete;
         EXPECT_EQ(now, fresh.substr(0, fresh.rfind("\r\n", row) + 2)) << "said incomplete";
         ++left["incomplete, rows before " + *incomplete];
+      } else if (said(saved_with_disk_error(t))) {
+        EXPECT_EQ(now, fresh) << "said saved, the disk reporting an error";
+        ++left["saved on a disk that reported an error, new"];
       } else {
         EXPECT_EQ(now, fresh) << "no word of failure; said:\n" << testing::PrintToString(run.messages);
         ++left[now == fresh ? "saved, new" : "silent"];
@@ -256,6 +273,13 @@ class ProbeApp : public SaveFolder {
         for (const std::string& name : entries(folder)) {
           EXPECT_FALSE(name.rfind(".qd", 0) == 0 || name.back() == '~') << "left in " << folder << ": " << name;
         }
+  }
+
+  // How often each outcome was left, for a test's summary.
+  std::string what_was_left() const {
+    std::string said;
+    for (const auto& [how, times] : left) said += " " + how + " " + std::to_string(times);
+    return said;
   }
 
   Writer_Case case_;

@@ -9,6 +9,10 @@
 //   save_probe UID GID FOLDER NAME open
 // opens NAME instead, as the program does before it reads a file, and
 // writes the copy of an unfinished save it is told of, if any.
+// With QUANDOR_PROBE_HOLD_SAVE in its environment (probe_hold.h) the save is
+// held once every new byte is handed to the system, before anything is
+// synced (in place: before the file is cut to their length), until the test
+// lets it go.
 #include <grp.h>
 #include <unistd.h>
 
@@ -16,6 +20,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "../probe_hold.h"
 #include "../save_lines.h"
 #include "core/line_text.h"
 #include "disk/line_files.h"
@@ -38,6 +43,9 @@ int main(int argc, char** argv) {
   disk::SaveSeams seams;
   seams.without_unnamed_files = road != "unnamed";
   seams.without_rename_flags = seams.without_hard_links = road == "plain";
+  seams.at_step = [](disk::SaveStep step) {
+    if (step == disk::SaveStep::NewBytesWritten) save_test::held_by_the_test();
+  };
   disk::LineFiles files(argv[3]);
   files.set_save_seams(seams);
   const std::vector<std::string> lines = save_test::numbered_lines(argv[5], std::atoi(argv[6]));
