@@ -13,19 +13,21 @@ constexpr const char* kOptionsFile = "QD3_Options.txt";
 enum class Options_Outcome { Read, Missing, Unreadable, BeingSaved };
 
 // Reads the file into the boxes; an early end unticks the normalisation box.
-// `substituted` tells of a character that had no place in the code page,
-// `unfinished` of a save of the file that did not finish.
+// `reach` tells how far a character that had no place in the code page
+// went, `unfinished` of a save of the file that did not finish.
 Options_Outcome read_options(New_MainForm& form, std::optional<disk::UnfinishedSave>& unfinished,
-                             bool* substituted = nullptr) {
+                             core::Question_Mark_Reach* reach = nullptr) {
   disk::LineFiles& files = form.app().files;
   disk::FileError error = disk::FileError::None;
-  const auto lines = files.read_lines(kOptionsFile, 0, core::Options_Count, &error, substituted, &unfinished);
+  std::vector<int> substituted;
+  const auto lines = files.read_lines(kOptionsFile, 0, core::Options_Count, &error, &substituted, &unfinished);
   files.close_all();
   if (!lines) {
     if (error == disk::FileError::BeingSaved) return Options_Outcome::BeingSaved;
     return error == disk::FileError::FileNotFound ? Options_Outcome::Missing : Options_Outcome::Unreadable;
   }
   const core::Options_Read read = core::Read_Options_Lines(*lines);
+  if (reach) *reach = core::Options_Question_Marks(*lines, substituted);
   auto boxes = form.Option_Settings();
   for (int n = 0; n < read.lines_read; ++n)
     boxes[static_cast<std::size_t>(n)]->set_value(read.values[static_cast<std::size_t>(n)] ? 1 : 0);
@@ -63,9 +65,9 @@ void New_MainForm::Command_Options_Open_Click() {
   a.files.change_drive(a.state.App_Dir);
   a.files.change_folder(a.state.App_Dir);
   Busy_Pause(a);
-  bool substituted = false;
+  core::Question_Mark_Reach reach = core::Question_Mark_Reach::Nowhere;
   std::optional<disk::UnfinishedSave> unfinished;
-  const Options_Outcome read = read_options(*this, unfinished, &substituted);
+  const Options_Outcome read = read_options(*this, unfinished, &reach);
   if (read == Options_Outcome::BeingSaved) {
     Report_Being_Saved(a, disk::FileError::BeingSaved, kOptionsFile);
     return;
@@ -75,7 +77,7 @@ void New_MainForm::Command_Options_Open_Click() {
     return;
   }
   a.set_focus(Check_Equation);
-  if (substituted) Report_Characters_Lost(a, kOptionsFile, Lost_Characters::Not_Written_Back);
+  Report_Characters_Lost(a, kOptionsFile, reach);
   Report_Unfinished_Save(a, kOptionsFile, unfinished);
 }
 

@@ -1,6 +1,5 @@
 #include "core/uncert_file.h"
 
-#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -9,6 +8,7 @@
 
 #include "core/field_buffer.h"
 #include "core/line_text.h"
+#include "core/question_marks.h"
 
 namespace core {
 
@@ -249,17 +249,11 @@ Budget_Data Read_Uncert_File_Lines(const std::vector<std::string>& lines) {
 }
 
 bool Question_Mark_Reaches_Budget(const std::vector<std::string>& lines, const std::vector<int>& line_numbers) {
-  // The same lines with those "?" made another character that no reader
-  // treats apart: the budget differs exactly where one of them reached it.
-  std::vector<std::string> changed = lines;
-  bool any = false;
-  for (const int number : line_numbers) {
-    if (number < 1 || static_cast<std::size_t>(number) > lines.size()) continue;
-    std::string& line = changed[static_cast<std::size_t>(number - 1)];
-    any = any || line.find('?') != std::string::npos;
-    std::replace(line.begin(), line.end(), '?', '\x7f');
-  }
-  return any && Read_Uncert_File_Lines(changed) != Read_Uncert_File_Lines(lines);
+  // The budget read is what a save writes, every text of it.
+  const Lines_Reading budget = [](const std::vector<std::string>& read) {
+    return Uncert_File_Lines(Read_Uncert_File_Lines(read));
+  };
+  return Question_Marks_Reach(lines, line_numbers, budget, budget) == Question_Mark_Reach::Saved_Back;
 }
 
 }  // namespace core

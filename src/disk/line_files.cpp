@@ -540,8 +540,9 @@ FileError LineFiles::remove(const FilePath& name) {
 
 std::optional<std::vector<std::string>> LineFiles::read_lines(const FilePath& name, std::size_t skip,
                                                                std::size_t max_lines, FileError* error,
-                                                               bool* substituted,
+                                                               std::vector<int>* substituted,
                                                                std::optional<UnfinishedSave>* unfinished) {
+  if (substituted) substituted->clear();
   const OpenResult opened = open(name, FileMode::Input);
   if (error) *error = opened.error;
   if (!opened.ok()) return std::nullopt;
@@ -559,8 +560,8 @@ std::optional<std::vector<std::string>> LineFiles::read_lines(const FilePath& na
   while (failed == FileError::None && lines.size() < max_lines) {
     ReadResult line = next();
     if (!line.ok()) break;
-    if (substituted && line.substituted) *substituted = true;
     lines.push_back(std::move(line.line));
+    if (substituted && line.substituted) substituted->push_back(static_cast<int>(lines.size()));
   }
   close(opened.file_number);
   if (failed != FileError::None) {

@@ -262,12 +262,12 @@ class LineFiles {
   /// Up to max_lines lines of a file after the first `skip` (which are read
   /// past, not kept), or nullopt with the reason (a line too long among them
   /// included); other open files stay open. The rest of the file is never
-  /// read. `substituted` is set to true when a line kept has a character
-  /// that became "?"; `unfinished` to what the open told of a save of the
-  /// file that did not finish (OpenResult).
+  /// read. `substituted` gets the numbers (from 1, among the lines kept) of
+  /// the lines kept that have a character that became "?"; `unfinished` what
+  /// the open told of a save of the file that did not finish (OpenResult).
   std::optional<std::vector<std::string>> read_lines(const FilePath& name, std::size_t skip,
                                                      std::size_t max_lines, FileError* error = nullptr,
-                                                     bool* substituted = nullptr,
+                                                     std::vector<int>* substituted = nullptr,
                                                      std::optional<UnfinishedSave>* unfinished = nullptr);
 
   /// A test seam: after this many more bytes every write fails, as on a

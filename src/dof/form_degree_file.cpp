@@ -55,13 +55,13 @@ core::Eff_Degrees_Data Form_Degree::File_Data() const {
 void Form_Degree::Apply_File_Data(const core::Eff_Degrees_Data& d) {
   Text_Filename.set_text(d.path);
   // An unknown code leaves the choice as it was.
-  if (d.choice_code == "A") Option_EDF[0]->set_value(true);
-  if (d.choice_code == "B") Option_EDF[1]->set_value(true);
-  if (d.choice_code == "C") Option_EDF[2]->set_value(true);
-  if (d.format_code == "N") Option_N.set_value(true);
-  if (d.format_code == "N1") Option_N1.set_value(true);
-  if (d.rel_option_code == "A") Option_Rel_Uncert[0]->set_value(true);
-  if (d.rel_option_code == "H") Option_Rel_Uncert[1]->set_value(true);
+  for (std::size_t i = 0; i < Option_EDF.size(); ++i)
+    if (d.choice_code == core::Eff_Degrees_Choice_Codes[i]) Option_EDF[i]->set_value(true);
+  const std::array<forms::OptionButton*, 2> formats = {&Option_N, &Option_N1};
+  for (std::size_t i = 0; i < formats.size(); ++i)
+    if (d.format_code == core::Eff_Degrees_Format_Codes[i]) formats[i]->set_value(true);
+  for (std::size_t i = 0; i < Option_Rel_Uncert.size(); ++i)
+    if (d.rel_option_code == core::Eff_Degrees_Rel_Codes[i]) Option_Rel_Uncert[i]->set_value(true);
   Text_Change_RU.set_text(d.percent);
   Text_Computed_EDF.set_text(d.computed);
   for (int r = 1; r <= core::kWs_Lines; ++r) {
@@ -109,7 +109,7 @@ void Form_Degree::Command_Open_Click() {
   if (answer.cancelled) return;
   a.files.close_all();
   const std::string name = answer.file.shown_name();
-  bool substituted = false;
+  std::vector<int> substituted;
   disk::FileError error = disk::FileError::None;
   std::optional<disk::UnfinishedSave> unfinished;
   const auto lines = a.files.read_lines(answer.file, 0, core::kEff_Degrees_Lines, &error, &substituted, &unfinished);
@@ -129,7 +129,7 @@ void Form_Degree::Command_Open_Click() {
   // Taken as stored: nothing is recomputed or compared with the open budget.
   Write_Results_Cell(Text_Computed_EDF.text());
   a.set_focus(Text_Computed_EDF);
-  if (substituted) Report_Characters_Lost(a, name);
+  Report_Characters_Lost(a, name, core::Eff_Degrees_Question_Marks(*lines, substituted));
   Report_Unfinished_Save(a, name, unfinished);
 }
 

@@ -98,6 +98,13 @@ bool Report_Being_Saved(forms::Application& app, disk::FileError error, const st
   return true;
 }
 
+void Report_Characters_Lost(forms::Application& app, const std::string& name, core::Question_Mark_Reach reach) {
+  if (reach == core::Question_Mark_Reach::Nowhere) return;
+  Report_Characters_Lost(app, name,
+                         reach == core::Question_Mark_Reach::Saved_Back ? Lost_Characters::Saved_Back
+                                                                        : Lost_Characters::Not_Written_Back);
+}
+
 void Report_Characters_Lost(forms::Application& app, const std::string& name, Lost_Characters fate) {
   const char* const where = fate == Lost_Characters::Saved_Back         ? ": saving the file writes ? in their place."
                             : fate == Lost_Characters::In_Summary_Table ? " in the Summary File."

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/question_marks.h"
 #include "disk/line_files.h"
 
 namespace forms {
@@ -104,6 +105,11 @@ bool Report_Being_Saved(forms::Application& app, disk::FileError error, const st
 /// it read (an import, the options and filter files, whose saves write the
 /// program's own settings); into the summary table written from the file.
 enum class Lost_Characters { Saved_Back, Not_Written_Back, In_Summary_Table };
+
+/// The "?" of a file read, told by how far they go (core::Question_Marks_Reach)
+/// as Report_Characters_Lost below tells them: nothing where they reach
+/// nothing, the sentence about saving only where a save writes them.
+void Report_Characters_Lost(forms::Application& app, const std::string& name, core::Question_Mark_Reach reach);
 
 /// A file read with characters that had no place in the code page, said once
 /// by the command that read it, after its work: a beep and "Some characters of

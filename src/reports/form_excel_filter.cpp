@@ -45,7 +45,7 @@ void Form_Excel::Command_Filter_Open_Click() {
   if (answer.cancelled) return;
   a.files.close_all();
   const std::string name = answer.file.shown_name();
-  bool substituted = false;
+  std::vector<int> substituted;
   disk::FileError error = disk::FileError::None;
   std::optional<disk::UnfinishedSave> unfinished;
   const auto lines = a.files.read_lines(answer.file, 0, core::Filter_List_Count, &error, &substituted, &unfinished);
@@ -72,7 +72,7 @@ void Form_Excel::Command_Filter_Open_Click() {
     list.set_list_index(*index);
     if (*index == -1) list.set_text("");  // a typed text was not kept
   }
-  if (substituted) Report_Characters_Lost(a, name, Lost_Characters::Not_Written_Back);
+  Report_Characters_Lost(a, name, core::Filter_Question_Marks(*lines, substituted));
   Report_Unfinished_Save(a, name, unfinished);
 }
 

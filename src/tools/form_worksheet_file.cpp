@@ -65,7 +65,7 @@ void Form_Worksheet::Command_Open_Click() {
   }
   a.files.close_all();
   const std::string title = answer.file.shown_name();
-  bool substituted = false;
+  std::vector<int> substituted;
   disk::FileError error = disk::FileError::None;
   std::optional<disk::UnfinishedSave> unfinished;
   const auto lines =
@@ -105,7 +105,7 @@ void Form_Worksheet::Command_Open_Click() {
   }
   Fill_Step_List(Current_Step);
   a.set_focus(Combo_1);
-  if (substituted) Report_Characters_Lost(a, title);
+  if (!substituted.empty()) Report_Characters_Lost(a, title);
   Report_Unfinished_Save(a, title, unfinished);
 }
 

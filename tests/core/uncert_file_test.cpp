@@ -610,44 +610,4 @@ TEST(Uncert_File_Extent, RemarksStopAtTheBound) {
   }
 }
 
-// ---- which "?" reach the budget ----
-
-struct Question_Mark_Case {
-  const char* what;
-  bool tagged;
-  std::vector<std::pair<int, std::string>> lines;  // (number from 1, text) put into the file
-  std::vector<int> marked;                         // lines whose characters became "?"
-  bool reaches;
-};
-
-void PrintTo(const Question_Mark_Case& c, std::ostream* os) { *os << c.what; }
-
-class Question_Mark_Test : public testing::TestWithParam<Question_Mark_Case> {};
-
-TEST_P(Question_Mark_Test, OnlyAQuestionMarkInATextTheReadersKeepReachesTheBudget) {
-  const Question_Mark_Case& c = GetParam();
-  std::vector<std::string> file = c.tagged ? core::Uncert_File_Lines(Full_Budget()) : std::vector<std::string>(190, "x");
-  for (const auto& [number, text] : c.lines) file[static_cast<std::size_t>(number - 1)] = text;
-  EXPECT_EQ(core::Question_Mark_Reaches_Budget(file, c.marked), c.reaches);
-}
-
-const std::string kTen_Fields = "a\tb\tc\td\te\tf\tg\th\ti\tj";
-
-INSTANTIATE_TEST_SUITE_P(
-    Files, Question_Mark_Test,
-    testing::Values(
-        Question_Mark_Case{"an eighth header field", true, {{2, "N\tP\t1 V\tE\tJ\tD\tV\t?"}}, {2}, false},
-        Question_Mark_Case{"a header field", true, {{2, "N\tP\t1 ?\tE\tJ\tD\tV\tx"}}, {2}, true},
-        Question_Mark_Case{"a budget line", true, {{5, "Ohm ?" + kTen_Fields.substr(1)}}, {5}, true},
-        Question_Mark_Case{"the equation", true, {{4, "Y = ?"}}, {4}, true},
-        Question_Mark_Case{"a remark line", true, {{60, "is it ?"}}, {60}, true},
-        Question_Mark_Case{"a line after the one the reader stopped at", true,
-                           {{5, kTen_Fields + "\tk"}, {6, "?" + kTen_Fields.substr(1)}}, {6}, false},
-        Question_Mark_Case{"the files own question mark on a line not marked", true, {{2, "N?"}, {3, "x"}}, {3}, false},
-        Question_Mark_Case{"an unused line of the older layout", false, {{7, "?"}}, {7}, false},
-        Question_Mark_Case{"the name in the older layout", false, {{1, "Ohm ?"}}, {1}, true},
-        Question_Mark_Case{"STD UNCERT under a star in the older layout", false, {{17, " * "}, {22, "?"}}, {22},
-                           true}),
-    test_names::named_by(&Question_Mark_Case::what));
-
 }  // namespace

@@ -80,9 +80,9 @@ class ReadsAsLines : public LineFilesOnDisk, public testing::WithParamInterface<
 
 TEST_P(ReadsAsLines, ByTheLayersRules) {
   put("f.txt", GetParam().bytes);
-  bool substituted = false;
+  std::vector<int> substituted;
   EXPECT_EQ(files->read_lines("f.txt", 0, 1000000, nullptr, &substituted), GetParam().lines) << GetParam().what;
-  EXPECT_EQ(substituted, GetParam().substituted) << GetParam().what;
+  EXPECT_EQ(!substituted.empty(), GetParam().substituted) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -211,14 +211,15 @@ TEST_F(LineFilesOnDisk, AUtf16LineIsMeasuredAsConverted) {
   EXPECT_EQ(files->read_lines("over.txt", 0, 1), std::vector<std::string>{"a"});
 }
 
-// Only the lines kept tell of a character lost: one in a line read past is none.
+// Only the lines kept tell of a character lost, by their numbers among the
+// lines kept: one in a line read past is none.
 TEST_F(LineFilesOnDisk, ALostCharacterIsToldForTheLinesKept) {
   put("f.txt", "\xCE\xA9\nplain\n\xCE\xA9\n");
-  bool substituted = false;
+  std::vector<int> substituted;
   EXPECT_EQ(files->read_lines("f.txt", 1, 1, nullptr, &substituted), std::vector<std::string>{"plain"});
-  EXPECT_FALSE(substituted);
+  EXPECT_EQ(substituted, std::vector<int>{});
   EXPECT_EQ(files->read_lines("f.txt", 1, 2, nullptr, &substituted), (std::vector<std::string>{"plain", "?"}));
-  EXPECT_TRUE(substituted);
+  EXPECT_EQ(substituted, std::vector<int>{2});
   const disk::OpenResult in = files->open("f.txt", disk::FileMode::Input);
   ASSERT_TRUE(in.ok());
   EXPECT_TRUE(files->read_line(in.file_number).substituted);
