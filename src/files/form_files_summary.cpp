@@ -1,6 +1,5 @@
 // The data-files screen's summary-table Save: one line for every listed
 // budget file, read in either layout.
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,8 +12,8 @@ namespace quandor {
 
 namespace {
 // The lines of a budget file in the current folder that the table needs, and
-// no more, and whether a line whose text reaches the table had a character
-// that became "?"; nullopt when it cannot be opened (the reason in `error`)
+// no more, and whether a "?" that stands for a character lost reaches the
+// table; nullopt when it cannot be opened (the reason in `error`)
 // or is damaged. `unfinished`: what the open told of a save of the file that
 // did not finish, damaged or not. Only this file is closed, so the table
 // being written stays open.
@@ -34,9 +33,8 @@ std::optional<Summary_Source> Read_Summary_Source(disk::LineFiles& files, const 
   if (read) unfinished = read->unfinished;
   if (!read || read->damaged) return std::nullopt;
   Summary_Source source;
-  if (!read->lines.empty())
-    for (const int used : core::Summary_Source_Lines(read->lines.front()))
-      source.lost_characters = source.lost_characters || std::ranges::count(read->substituted_lines, used) > 0;
+  source.lost_characters =
+      core::Summary_Question_Marks(read->lines, read->substituted_lines) != core::Question_Mark_Reach::Nowhere;
   source.lines = std::move(read->lines);
   return source;
 }

@@ -1,5 +1,5 @@
 // How far the "?" of a file read go, for each reader that tells of them: a
-// "?" is told only where it reaches a window or the state,
+// "?" is told only where it reaches a window, the state or the summary table,
 // and said to be saved only where a save writes it.
 #include "core/question_marks.h"
 #include "../test_case_names.h"
@@ -14,6 +14,7 @@
 #include "core/eff_degrees_file.h"
 #include "core/filter_file.h"
 #include "core/settings_files.h"
+#include "core/summary_file.h"
 #include "core/uncert_file.h"
 
 namespace {
@@ -40,6 +41,16 @@ Question_Mark_Reach Budget_Open(const std::vector<std::string>& lines, const std
 }
 const std::string kTen_Fields = "a\tb\tc\td\te\tf\tg\th\ti\tj";
 
+// A tagged budget file as far as the table reads it: its header on line 2 and
+// its results on line 46; an older one of 190 lines.
+std::vector<std::string> Tagged_Budget() {
+  std::vector<std::string> lines(46, "x\tx");
+  lines[0] = "QD_3.0";
+  lines[1] = "Name\tLength\t25 mm\tGauge\tJ. Smith\t1/2/2024\tmm";
+  lines[45] = "2.00\t50\t0.35\tum";
+  return lines;
+}
+
 struct Reach_Case {
   const char* what;
   Reach_Of reach_of;
@@ -64,6 +75,7 @@ constexpr auto Nowhere = Question_Mark_Reach::Nowhere;
 constexpr auto Shown = Question_Mark_Reach::Shown;
 constexpr auto Saved_Back = Question_Mark_Reach::Saved_Back;
 const Reach_Of Degrees = core::Eff_Degrees_Question_Marks;
+const Reach_Of Summary = core::Summary_Question_Marks;
 
 INSTANTIATE_TEST_SUITE_P(
     Readers, Question_Marks,
@@ -104,7 +116,23 @@ INSTANTIATE_TEST_SUITE_P(
         Reach_Case{"filter index", core::Filter_Question_Marks, std::vector<std::string>(14, " 1 "),
                    {{14, " 10 ?"}}, {14}, Nowhere},
         Reach_Case{"filter number before a NUL", core::Filter_Question_Marks, std::vector<std::string>(14, " 1 "),
-                   {{3, "7?"}}, {3}, Nowhere}),
+                   {{3, "7?"}}, {3}, Nowhere},
+        // The summary table takes four header fields and two results fields
+        // of a tagged file, six lines of an older one.
+        Reach_Case{"summary header name", Summary, Tagged_Budget(),
+                   {{2, "N?\tLength\t25 mm\tGauge\tJ. Smith\t1/2/2024\tmm"}}, {2}, Nowhere},
+        Reach_Case{"summary header personnel", Summary, Tagged_Budget(),
+                   {{2, "Name\tLength\t25 mm\tGauge\t?\t1/2/2024\tmm"}}, {2}, Nowhere},
+        Reach_Case{"summary header parameter", Summary, Tagged_Budget(),
+                   {{2, "Name\tLen?th\t25 mm\tGauge\tJ. Smith\t1/2/2024\tmm"}}, {2}, Shown},
+        Reach_Case{"summary effective degrees of freedom", Summary, Tagged_Budget(), {{46, "2.00\t5?\t0.35\tum"}},
+                   {46}, Nowhere},
+        Reach_Case{"summary expanded uncertainty units", Summary, Tagged_Budget(), {{46, "2.00\t50\t0.35\t?m"}},
+                   {46}, Shown},
+        Reach_Case{"summary budget line between", Summary, Tagged_Budget(), {{5, "?"}}, {5}, Nowhere},
+        Reach_Case{"summary older layout nominal", Summary, Old_File(), {{3, "25 ?"}}, {3}, Shown},
+        Reach_Case{"summary older layout line 5", Summary, Old_File(), {{5, "?"}}, {5}, Nowhere},
+        Reach_Case{"summary line past the file", Summary, Tagged_Budget(), {}, {0, 47}, Nowhere}),
     test_names::named_by(&Reach_Case::what));
 
 }  // namespace
