@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "forms/line_files.h"
+#include "disk/line_files.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ Files& The_Files() {
 }
 
 void Read_All(benchmark::State& state, const char* name) {
-  forms::LineFiles files(The_Files().dir);
+  disk::LineFiles files(The_Files().dir);
   for (auto _ : state) {
     auto lines = files.read_lines(name, 0, kLines);
     if (!lines || lines->size() != kLines) state.SkipWithError("the file did not read whole");

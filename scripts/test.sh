@@ -6,10 +6,10 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
-bash "$top/scripts/setup.sh"
+bash "$top/scripts/setup-tests.sh"
 
 echo "== build and test"
-bash "$top/scripts/build.sh" "$top/build"
+bash "$top/scripts/build.sh" "$top/build" -DQUANDOR_TESTS=ON
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$top/build" --output-on-failure -j "$jobs"
 
 echo "== sanitizers"

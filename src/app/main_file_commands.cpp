@@ -52,16 +52,16 @@ void New_MainForm::Command_Save_File_Click() {
   a.set_pointer(forms::Pointer::Hourglass);
   a.beep();
   const std::string name = core::trim_blanks(caption);
-  const std::optional<forms::FilePath> file =
+  const std::optional<disk::FilePath> file =
       Active_File.known() ? Active_File : Typed_File(a, a.files.current_folder(), name);
   if (!file) {
     a.set_pointer(forms::Pointer::Arrow);
     a.set_focus(Text_Description);
     return;
   }
-  const forms::FileError written = Write_Line_File(a.files, *file, core::Uncert_File_Lines(Budget_From_Main(*this)));
+  const disk::FileError written = Write_Line_File(a.files, *file, core::Uncert_File_Lines(Budget_From_Main(*this)));
   a.set_pointer(forms::Pointer::Arrow);
-  if (written != forms::FileError::None) Report_Not_Saved(a, name);
+  if (!Save_Done(a, written, name)) Report_Not_Saved(a, name);
   a.set_focus(Text_Description);
 }
 

@@ -354,7 +354,7 @@ class New_MainForm : public forms::Form {
   /// The Active File as the data-files screen last opened or saved it, by its
   /// name on disk: "Save Active File" writes that file, whatever folder is
   /// current and whatever other file shows alike.
-  forms::FilePath Active_File;
+  disk::FilePath Active_File;
 
  private:
   std::vector<std::unique_ptr<forms::Control>> statics_;  // captions and notes without events

@@ -13,17 +13,21 @@ constexpr const char* kOptionsFile = "QD3_Options.txt";
 enum class Options_Outcome { Read, Missing, Unreadable, BeingSaved };
 
 // Reads the file into the boxes; an early end unticks the normalisation box.
-// `substituted` tells of a character that had no place in the code page.
-Options_Outcome read_options(New_MainForm& form, bool* substituted = nullptr) {
-  forms::LineFiles& files = form.app().files;
-  forms::FileError error = forms::FileError::None;
-  const auto lines = files.read_lines(kOptionsFile, 0, core::Options_Count, &error, substituted);
+// `reach` tells how far a character that had no place in the code page
+// went, `unfinished` of a save of the file that did not finish.
+Options_Outcome read_options(New_MainForm& form, std::optional<disk::UnfinishedSave>& unfinished,
+                             core::Question_Mark_Reach* reach = nullptr) {
+  disk::LineFiles& files = form.app().files;
+  disk::FileError error = disk::FileError::None;
+  std::vector<int> substituted;
+  const auto lines = files.read_lines(kOptionsFile, 0, core::Options_Count, &error, &substituted, &unfinished);
   files.close_all();
   if (!lines) {
-    if (error == forms::FileError::BeingSaved) return Options_Outcome::BeingSaved;
-    return error == forms::FileError::FileNotFound ? Options_Outcome::Missing : Options_Outcome::Unreadable;
+    if (error == disk::FileError::BeingSaved) return Options_Outcome::BeingSaved;
+    return error == disk::FileError::FileNotFound ? Options_Outcome::Missing : Options_Outcome::Unreadable;
   }
   const core::Options_Read read = core::Read_Options_Lines(*lines);
+  if (reach) *reach = core::Options_Question_Marks(*lines, substituted);
   auto boxes = form.Option_Settings();
   for (int n = 0; n < read.lines_read; ++n)
     boxes[static_cast<std::size_t>(n)]->set_value(read.values[static_cast<std::size_t>(n)] ? 1 : 0);
@@ -36,7 +40,8 @@ void New_MainForm::Get_Options_Defaults() {
   forms::Application& a = app();
   a.files.change_drive(a.state.App_Dir);
   a.files.change_folder(a.state.App_Dir);
-  switch (read_options(*this)) {
+  std::optional<disk::UnfinishedSave> unfinished;
+  switch (read_options(*this, unfinished)) {
     case Options_Outcome::Read:
       break;
     case Options_Outcome::Missing:
@@ -49,9 +54,10 @@ void New_MainForm::Get_Options_Defaults() {
       Report_File_Failure(a, "Quandor Options file: QD3_Options.txt, could not be read.");
       break;
     case Options_Outcome::BeingSaved:
-      Report_Being_Saved(a, forms::FileError::BeingSaved, kOptionsFile);
+      Report_Being_Saved(a, disk::FileError::BeingSaved, kOptionsFile);
       break;
   }
+  Report_Unfinished_Save(a, kOptionsFile, unfinished);
 }
 
 void New_MainForm::Command_Options_Open_Click() {
@@ -59,10 +65,11 @@ void New_MainForm::Command_Options_Open_Click() {
   a.files.change_drive(a.state.App_Dir);
   a.files.change_folder(a.state.App_Dir);
   Busy_Pause(a);
-  bool substituted = false;
-  const Options_Outcome read = read_options(*this, &substituted);
+  core::Question_Mark_Reach reach = core::Question_Mark_Reach::Nowhere;
+  std::optional<disk::UnfinishedSave> unfinished;
+  const Options_Outcome read = read_options(*this, unfinished, &reach);
   if (read == Options_Outcome::BeingSaved) {
-    Report_Being_Saved(a, forms::FileError::BeingSaved, kOptionsFile);
+    Report_Being_Saved(a, disk::FileError::BeingSaved, kOptionsFile);
     return;
   }
   if (read != Options_Outcome::Read) {
@@ -70,7 +77,8 @@ void New_MainForm::Command_Options_Open_Click() {
     return;
   }
   a.set_focus(Check_Equation);
-  if (substituted) Report_Characters_Lost(a, kOptionsFile, Lost_Characters::Not_Written_Back);
+  Report_Characters_Lost(a, kOptionsFile, reach);
+  Report_Unfinished_Save(a, kOptionsFile, unfinished);
 }
 
 void New_MainForm::Command_Options_Save_Click() {
@@ -85,19 +93,12 @@ void New_MainForm::Command_Options_Save_Click() {
   for (std::size_t n = 0; n < values.size(); ++n) values[n] = boxes[n]->value() == 1;
 
   // The file is saved in the application directory or not at all.
-  bool saved = false;
-  const forms::OpenResult out = a.files.change_folder(a.state.App_Dir) == forms::FileError::None
-                                    ? a.files.open(kOptionsFile, forms::FileMode::Output)
-                                    : forms::OpenResult{0, forms::FileError::PathNotFound};
-  if (out.ok()) {
-    saved = true;
-    for (const std::string& line : core::Options_File_Lines(values))
-      if (a.files.write_line(out.file_number, line) != forms::FileError::None) saved = false;
-    if (saved && a.files.finish_save(out.file_number) != forms::FileError::None) saved = false;
-  }
+  const disk::FileError written = a.files.change_folder(a.state.App_Dir) == disk::FileError::None
+                                      ? Write_Line_File(a.files, kOptionsFile, core::Options_File_Lines(values))
+                                      : disk::FileError::PathNotFound;
   a.files.close_all();
   a.do_events();
-  if (!saved) {
+  if (!Save_Done(a, written, kOptionsFile)) {
     Report_File_Failure(a, "Quandor Options file: QD3_Options.txt, could not be saved in Quandor application directory.");
     return;
   }

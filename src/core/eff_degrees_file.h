@@ -4,11 +4,21 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "core/question_marks.h"
 
 namespace core {
 
 inline constexpr int kEff_Degrees_Lines = 248;
+
+// The codes of the three option groups, by member, compared exactly: any
+// other text selects no member. Option_EDF (Type A, Type B, Combined);
+// Option_N, Option_N1; Option_Rel_Uncert (all Type B rows, highlighted rows).
+inline constexpr std::array<std::string_view, 3> Eff_Degrees_Choice_Codes = {"A", "B", "C"};
+inline constexpr std::array<std::string_view, 2> Eff_Degrees_Format_Codes = {"N", "N1"};
+inline constexpr std::array<std::string_view, 2> Eff_Degrees_Rel_Codes = {"A", "H"};
 
 struct Eff_Degrees_Data {
   std::string path;              // the full path the file was saved under
@@ -33,5 +43,12 @@ std::vector<std::string> Eff_Degrees_Lines(const Eff_Degrees_Data& data);
 /// lines, so that a cut file never passes for a whole one. Lines beyond the
 /// 248th are not read.
 std::optional<Eff_Degrees_Data> Read_Eff_Degrees_Lines(const std::vector<std::string>& lines);
+
+/// How far the "?" of the lines numbered (from 1) in `marked` go
+/// (Question_Marks_Reach) when the screen opens the file: the title is never
+/// looked at, and a code that is none of those the screen knows leaves its
+/// choice as it was; the stored path is shown, but a save writes the path it
+/// saves to; every other value goes into a box or cell that a save writes.
+Question_Mark_Reach Eff_Degrees_Question_Marks(const std::vector<std::string>& lines, const std::vector<int>& marked);
 
 }  // namespace core

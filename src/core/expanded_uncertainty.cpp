@@ -139,13 +139,13 @@ Expanded_Result Compute_Expanded_Uncertainty(const Budget_Lines& type_a, const B
     return result;
   }
 
-  // Combined: never normalised; the pair's product P and its correlation r.
-  // Every standard uncertainty is divided by one power of two first, so that
-  // no square or product of numbers far from 1 leaves the double range while
-  // u_c stays inside it; the quotient changes no digit.
+  // Combined: never normalised. Every standard uncertainty is divided by one
+  // power of two first, so that no square or product of numbers far from 1
+  // leaves the double range while u_c stays inside it; the quotient changes
+  // no digit.
   std::vector<double> all_values;
   struct Std_Entry {
-    double s;  // 0 for a line without one: it adds nothing to S, nor to P
+    double s;  // 0 for a line without one: it adds nothing to the sums
     bool correlated;
   };
   std::vector<Std_Entry> all_std;
@@ -162,18 +162,30 @@ Expanded_Result Compute_Expanded_Uncertainty(const Budget_Lines& type_a, const B
       largest = std::max(largest, std::fabs(s));
     }
   const int scale = Scale_Exponent(largest);
-  double std_sum = 0, product = 1;
+  // The lines that do not form the pair add their squares; the pair adds
+  // s1^2 + s2^2 + 2*r*s1*s2, formed as (s1 + r*s2)^2 + (1 - r^2)*s2^2, which
+  // is the same sum without a subtraction: a pair that cancels (r = -1 and
+  // equal values, or r = 1 and opposite signs) leaves the other lines' squares
+  // whole instead of losing them in the rounding of a large sum.
+  double others = 0;
+  std::vector<double> pair;
   for (const Std_Entry& e : all_std) {
     const double scaled = std::ldexp(e.s, -scale);
-    if (e.correlated) product *= scaled;
-    std_sum += scaled * scaled;
+    if (e.correlated)
+      pair.push_back(scaled);
+    else
+      others += scaled * scaled;
   }
-  double radicand = std_sum;
-  if (const auto rv = Whole_Number(r))
+  std::optional<double> rv;
+  if (const auto number = Whole_Number(r))
     for (double c : kCorrelations)
-      if (*rv == c) radicand = std_sum + 2 * c * product;
-  // |r| <= 1 keeps the radicand at or above zero; what is left below is rounding.
-  if (radicand < 0 && radicand >= -1e-12 * std_sum) radicand = 0;
+      if (*number == c) rv = c;
+  double radicand = others;
+  for (double s : pair) radicand += s * s;
+  if (rv && pair.size() == 2) {
+    const double near = pair[0] + *rv * pair[1];
+    radicand = others + near * near + (1 - *rv * *rv) * pair[1] * pair[1];
+  }
   const double u_c = std::ldexp(std::sqrt(radicand), scale);
 
   const double std_a = Root_Sum_Square(a.std_uncerts), std_b = Root_Sum_Square(b.std_uncerts);

@@ -33,4 +33,13 @@ std::optional<std::array<std::optional<int>, Filter_List_Count>> Read_Filter_Lin
   return indexes;
 }
 
+Question_Mark_Reach Filter_Question_Marks(const std::vector<std::string>& lines, const std::vector<int>& marked) {
+  return Question_Marks_Reach(lines, marked, [](const std::vector<std::string>& read) {
+    std::vector<std::string> indexes;
+    if (const auto taken = Read_Filter_Lines(read))
+      for (const std::optional<int>& index : *taken) indexes.push_back(index ? std::to_string(*index) : "none");
+    return indexes;
+  });
+}
+
 }  // namespace core

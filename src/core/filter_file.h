@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/question_marks.h"
+
 namespace core {
 
 inline constexpr int Filter_List_Count = 14;
@@ -28,5 +30,10 @@ std::optional<int> Filter_Line_Index(std::string_view line);
 /// are not read.
 std::optional<std::array<std::optional<int>, Filter_List_Count>> Read_Filter_Lines(
     const std::vector<std::string>& lines);
+
+/// How far the "?" of the lines numbered (from 1) in `marked` go
+/// (Question_Marks_Reach): a list takes only the index a line names, which no
+/// "?" is part of, and a save writes the lists, never a text read.
+Question_Mark_Reach Filter_Question_Marks(const std::vector<std::string>& lines, const std::vector<int>& marked);
 
 }  // namespace core

@@ -21,8 +21,12 @@ Key_Verdict numeric_key_verdict(int key_ascii, Key_Filter filter);
 /// becomes one).
 bool typed_text_passes(std::string_view text, Key_Filter filter);
 
-/// "Valid # required:    " + the key's character + "    key was pressed."
+/// A key as a person reads it: its character, or for a key that types none a
+/// name ("Ctrl+A", "Enter", "Esc"), so that no message shows an unprintable
+/// character.
+std::string key_name(int key_ascii);
 
+/// "Valid # required:    " + the key's name + "    key was pressed."
 std::string refused_key_message(int key_ascii);
 
 /// The range box's Enter: a value from 0 to 100 is accepted.

@@ -60,7 +60,18 @@ double Percent_Answer(int mode, double x, double y) {
       product /= 100;
       return product.value();
     }
-    case 2: return ((y - x) / x) * 100;
+    case 2: {
+      // (y - x) / x x 100. The difference of two entries beyond half the
+      // largest double leaves the range where the answer does not (-1E308
+      // to 1E308 is -200 %): it is then taken of their halves, exact there,
+      // and the quotient doubled, which rounds as the plain steps would.
+      const double difference = y - x;
+      if (std::isfinite(difference)) return (difference / x) * 100;
+      Scaled_Number ratio(y / 2 - x / 2);
+      ratio /= x;
+      ratio *= 200;
+      return ratio.value();
+    }
     case 3: {
       Scaled_Number ratio(y);
       ratio /= x;

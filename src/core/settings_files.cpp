@@ -14,6 +14,15 @@ Options_Read Read_Options_Lines(const std::vector<std::string>& lines) {
   return r;
 }
 
+Question_Mark_Reach Options_Question_Marks(const std::vector<std::string>& lines, const std::vector<int>& marked) {
+  return Question_Marks_Reach(lines, marked, [](const std::vector<std::string>& read) {
+    const Options_Read options = Read_Options_Lines(read);
+    std::vector<std::string> ticks = Options_File_Lines(options.values);
+    ticks.resize(static_cast<std::size_t>(options.lines_read));
+    return ticks;
+  });
+}
+
 std::vector<std::string> Options_File_Lines(const std::array<bool, Options_Count>& values) {
   std::vector<std::string> lines;
   for (bool v : values) lines.push_back(v ? " 1 " : " 0 ");

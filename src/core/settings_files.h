@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/question_marks.h"
+
 namespace core {
 
 inline constexpr int Options_Count = 12;
@@ -20,6 +22,11 @@ struct Options_Read {
   bool ended_early() const { return lines_read < Options_Count; }
 };
 Options_Read Read_Options_Lines(const std::vector<std::string>& lines);
+
+/// How far the "?" of the lines numbered (from 1) in `marked` go
+/// (Question_Marks_Reach): a box takes only a line's leading number, which no
+/// "?" is part of, and a save writes the boxes, never a text read.
+Question_Mark_Reach Options_Question_Marks(const std::vector<std::string>& lines, const std::vector<int>& marked);
 
 /// The twelve lines as the program writes them: " 1 " for a ticked box, " 0 " else.
 std::vector<std::string> Options_File_Lines(const std::array<bool, Options_Count>& values);

@@ -1,5 +1,6 @@
 #include "core/spreadsheet_rows.h"
 
+#include <string_view>
 #include <utility>
 
 namespace core {
@@ -26,6 +27,10 @@ void Append_Cell_Text(std::string& out, std::string_view piece) {
     if (c == '"') ++i;
   }
 }
+
+// Whether the quote at `at` stands at the end of a field, where a
+// spreadsheet closes a quoted cell.
+bool Ends_Field(std::string_view text, std::size_t at) { return at + 1 == text.size() || text[at + 1] == '\t'; }
 
 }  // namespace
 
@@ -78,7 +83,7 @@ Spreadsheet_Row_Reader::Look Spreadsheet_Row_Reader::closing_quote_later(std::si
     // A spreadsheet closes such a cell at the end of a field; a quote
     // standing anywhere else shows that the first one opened no cell.
     if (at != kNone) {
-      if (at + 1 < text.size() && text[at + 1] != '\t') return Look::Not_Found;
+      if (!Ends_Field(text, at)) return Look::Not_Found;
       found = {k, at};
       return Look::Found;
     }
@@ -107,7 +112,16 @@ std::optional<Spreadsheet_Row> Spreadsheet_Row_Reader::take_row() {
   for (;;) {
     const std::string& text = lines_[line].text;
     if (at < text.size()) {
-      if (field_start && text[at] == '"' && Closing_Quote_At(text, at + 1) == kNone) {
+      const bool quote_opens = field_start && text[at] == '"';
+      const std::size_t close_here = quote_opens ? Closing_Quote_At(text, at + 1) : kNone;
+      if (close_here != kNone && Ends_Field(text, close_here) && text.find('\t', at + 1) < close_here) {
+        // A cell holding a TAB, closed on its own line.
+        Append_Cell_Text(row.text, std::string_view(text).substr(at + 1, close_here - at - 1));
+        at = close_here + 1;
+        field_start = false;
+        continue;
+      }
+      if (quote_opens && close_here == kNone) {
         Closing_Quote close;
         const Look look = closing_quote_later(line, row_bytes, close);
         if (look == Look::Need_More) return std::nullopt;
@@ -137,11 +151,9 @@ std::optional<Spreadsheet_Row> Spreadsheet_Row_Reader::take_row() {
       at = stop;
       continue;
     }
-    // The line's end, outside any quoted cell: the first such end tells the
-    // kind of the text.
+    // The line's end, outside any quoted cell.
     const Line_End end = lines_[line].end;
-    if (!cr_lf_text_ && end != Line_End::End_Of_Text) cr_lf_text_ = end == Line_End::Cr_Lf;
-    if (end != Line_End::Lf || !*cr_lf_text_) {
+    if (end != Line_End::Lf || ends_ != Spreadsheet_Row_Ends::Cr_Lf) {
       lone_lfs_end_rows_ = false;
     } else if (!lone_lfs_end_rows_) {
       const Look look = lone_lfs_reach_cr_lf(line, row_bytes);
@@ -157,6 +169,7 @@ std::optional<Spreadsheet_Row> Spreadsheet_Row_Reader::take_row() {
       // The whole run ends rows, not only its first lines.
       lone_lfs_end_rows_ = true;
     }
+    row.end = end;
     break;
   }
   for (std::size_t k = 0; k <= line; ++k) {
@@ -165,23 +178,6 @@ std::optional<Spreadsheet_Row> Spreadsheet_Row_Reader::take_row() {
     lines_.pop_front();
   }
   return row;
-}
-
-std::vector<Spreadsheet_Row> Spreadsheet_Rows_Of(std::string_view text, std::size_t most_row_bytes) {
-  Spreadsheet_Row_Reader reader(most_row_bytes);
-  std::vector<Spreadsheet_Row> rows;
-  auto drain = [&] {
-    while (std::optional<Spreadsheet_Row> row = reader.next()) rows.push_back(std::move(*row));
-  };
-  for (std::size_t pos = 0; pos < text.size();) {
-    Next_Line line = read_line_at(text, pos);
-    pos = line.next;
-    reader.add(std::move(line.text), line.end);
-    drain();
-  }
-  reader.finish();
-  drain();
-  return rows;
 }
 
 }  // namespace core

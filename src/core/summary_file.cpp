@@ -25,9 +25,10 @@ int Summary_Lines_Needed(std::string_view first_line) {
   return Is_Tagged(first_line) ? Uncert_File_Budget_Lines : Old_Uncert_File_Line_Count;
 }
 
-std::vector<int> Summary_Source_Lines(std::string_view first_line) {
-  if (Is_Tagged(first_line)) return {2, static_cast<int>(kResultsLine)};
-  return {2, 3, 4, 6, static_cast<int>(kOldKLine), static_cast<int>(kOldExpandedLine)};
+Question_Mark_Reach Summary_Question_Marks(const std::vector<std::string>& lines, const std::vector<int>& marked) {
+  return Question_Marks_Reach(lines, marked, [](const std::vector<std::string>& read) {
+    return std::vector<std::string>{Summary_Line(read, "").value_or("")};
+  });
 }
 
 std::optional<std::string> Summary_Line(const std::vector<std::string>& lines, std::string_view file_name) {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/question_marks.h"
+
 namespace core {
 
 inline constexpr std::array<std::string_view, 7> Summary_Headings = {
@@ -27,10 +29,12 @@ std::string Summary_Heading_Line();
 // tagged file, 190 of an older one. Nothing after them is read.
 int Summary_Lines_Needed(std::string_view first_line);
 
-// The lines of a budget file (numbered from 1) whose texts reach the table,
-// by its first line: 2 and 46 of a tagged file, 2, 3, 4, 6, 188 and 189 of an
-// older one.
-std::vector<int> Summary_Source_Lines(std::string_view first_line);
+// How far the "?" of a budget file's lines numbered (from 1) in `marked` go
+// (Question_Marks_Reach): Shown where they reach its table line, the only
+// place they go on; Nowhere where they stand only in what the table does not
+// take (the name, personnel and units on line 2 of a tagged file, the
+// effective degrees of freedom on its line 46, the lines between).
+Question_Mark_Reach Summary_Question_Marks(const std::vector<std::string>& lines, const std::vector<int>& marked);
 
 // The table line of one budget file from its lines (at least the first ones
 // Summary_Lines_Needed asks for) and its name without folder. nullopt when the

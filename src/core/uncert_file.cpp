@@ -8,6 +8,7 @@
 
 #include "core/field_buffer.h"
 #include "core/line_text.h"
+#include "core/question_marks.h"
 
 namespace core {
 
@@ -240,6 +241,19 @@ Budget_Data Read_Old_Uncert_File(const std::vector<std::string>& lines) {
     Append_Remark_Line(budget.remarks, line(number));
   }
   return budget;
+}
+
+Budget_Data Read_Uncert_File_Lines(const std::vector<std::string>& lines) {
+  if (!lines.empty() && Is_Tagged(lines.front())) return Read_Tagged_Uncert_File(lines).data;
+  return Read_Old_Uncert_File(lines);
+}
+
+bool Question_Mark_Reaches_Budget(const std::vector<std::string>& lines, const std::vector<int>& line_numbers) {
+  // The budget read is what a save writes, every text of it.
+  const Lines_Reading budget = [](const std::vector<std::string>& read) {
+    return Uncert_File_Lines(Read_Uncert_File_Lines(read));
+  };
+  return Question_Marks_Reach(lines, line_numbers, budget, budget) == Question_Mark_Reach::Saved_Back;
 }
 
 }  // namespace core

@@ -92,4 +92,15 @@ Tagged_Read_Result Read_Tagged_Uncert_File(const std::vector<std::string>& lines
 // the line's STD UNCERT. There is no equation, header units or results units.
 Budget_Data Read_Old_Uncert_File(const std::vector<std::string>& lines);
 
+// The budget that the readers make of a file's lines: the tagged layout as
+// far as its reader gets, else the older layout.
+Budget_Data Read_Uncert_File_Lines(const std::vector<std::string>& lines);
+
+// Whether a "?" of the lines numbered (from 1) reaches the budget that
+// Read_Uncert_File_Lines makes of the lines: one in a field or line that the
+// readers drop (an eighth field of the header line, the older layout's unused
+// lines 7 to 9, a line after the one where the tagged reader stopped) reaches
+// nothing, and saving the budget writes no "?" for it.
+bool Question_Mark_Reaches_Budget(const std::vector<std::string>& lines, const std::vector<int>& line_numbers);
+
 }  // namespace core

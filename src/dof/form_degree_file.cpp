@@ -55,13 +55,13 @@ core::Eff_Degrees_Data Form_Degree::File_Data() const {
 void Form_Degree::Apply_File_Data(const core::Eff_Degrees_Data& d) {
   Text_Filename.set_text(d.path);
   // An unknown code leaves the choice as it was.
-  if (d.choice_code == "A") Option_EDF[0]->set_value(true);
-  if (d.choice_code == "B") Option_EDF[1]->set_value(true);
-  if (d.choice_code == "C") Option_EDF[2]->set_value(true);
-  if (d.format_code == "N") Option_N.set_value(true);
-  if (d.format_code == "N1") Option_N1.set_value(true);
-  if (d.rel_option_code == "A") Option_Rel_Uncert[0]->set_value(true);
-  if (d.rel_option_code == "H") Option_Rel_Uncert[1]->set_value(true);
+  for (std::size_t i = 0; i < Option_EDF.size(); ++i)
+    if (d.choice_code == core::Eff_Degrees_Choice_Codes[i]) Option_EDF[i]->set_value(true);
+  const std::array<forms::OptionButton*, 2> formats = {&Option_N, &Option_N1};
+  for (std::size_t i = 0; i < formats.size(); ++i)
+    if (d.format_code == core::Eff_Degrees_Format_Codes[i]) formats[i]->set_value(true);
+  for (std::size_t i = 0; i < Option_Rel_Uncert.size(); ++i)
+    if (d.rel_option_code == core::Eff_Degrees_Rel_Codes[i]) Option_Rel_Uncert[i]->set_value(true);
   Text_Change_RU.set_text(d.percent);
   Text_Computed_EDF.set_text(d.computed);
   for (int r = 1; r <= core::kWs_Lines; ++r) {
@@ -84,29 +84,20 @@ void Form_Degree::Command_Save_Click() {
   const forms::FileDialogResult answer = a.desktop().file_dialog(request);
   if (answer.cancelled) return;
   // The extension goes onto the path only; the box shows the name as given.
-  forms::FilePath path = answer.file;
+  disk::FilePath path = answer.file;
   if (!ends_in_deg(path.shown)) {
     path.shown += ".deg";
     if (path.known()) path.disk += ".deg";
     // The dialog asked about the name it gave, which is not the file written.
-    if (a.files.exists(path)) {
-      a.beep();
-      if (!a.ask("Existing file will be overwritten, continue ?")) return;
-    }
+    if (!Overwrite_Confirmed(a, path)) return;
   }
   Text_Filename.set_text(answer.file.shown_name());
 
   core::Eff_Degrees_Data data = File_Data();
   data.path = path.shown;
-  a.files.close_all();
-  const forms::OpenResult file = a.files.open(path, forms::FileMode::Output);
-  bool written = file.ok();
-  if (written)
-    for (const std::string& line : core::Eff_Degrees_Lines(data))
-      if (a.files.write_line(file.file_number, line) != forms::FileError::None) written = false;
-  if (written && a.files.finish_save(file.file_number) != forms::FileError::None) written = false;
-  a.files.close_all();
-  if (!written) Report_File_Failure(a, "Effective Degrees of Freedom File could not be saved: " + path.shown_name());
+  const disk::FileError written = Write_Line_File(a.files, path, core::Eff_Degrees_Lines(data));
+  if (!Save_Done(a, written, path.shown_name()))
+    Report_File_Failure(a, "Effective Degrees of Freedom File could not be saved: " + path.shown_name());
   a.set_focus(Text_Computed_EDF);
 }
 
@@ -118,16 +109,16 @@ void Form_Degree::Command_Open_Click() {
   if (answer.cancelled) return;
   a.files.close_all();
   const std::string name = answer.file.shown_name();
-  bool substituted = false;
-  forms::FileError error = forms::FileError::None;
-  const auto lines = a.files.read_lines(answer.file, 0, core::kEff_Degrees_Lines, &error, &substituted);
+  std::vector<int> substituted;
+  disk::FileError error = disk::FileError::None;
+  std::optional<disk::UnfinishedSave> unfinished;
+  const auto lines = a.files.read_lines(answer.file, 0, core::kEff_Degrees_Lines, &error, &substituted, &unfinished);
   a.files.close_all();
   if (!lines) {
     if (!Report_Being_Saved(a, error, name))
       Report_File_Failure(a, "Effective Degrees of Freedom File could not be read: " + name);
     return;
   }
-  const std::optional<Unfinished_Save> unfinished = Unfinished_Save_Copy(a.files, answer.file);
   const std::optional<core::Eff_Degrees_Data> data = core::Read_Eff_Degrees_Lines(*lines);
   if (!data) {
     Report_File_Failure(a, "Effective Degrees of Freedom File is incomplete or damaged: " + name);
@@ -138,7 +129,7 @@ void Form_Degree::Command_Open_Click() {
   // Taken as stored: nothing is recomputed or compared with the open budget.
   Write_Results_Cell(Text_Computed_EDF.text());
   a.set_focus(Text_Computed_EDF);
-  if (substituted) Report_Characters_Lost(a, name);
+  Report_Characters_Lost(a, name, core::Eff_Degrees_Question_Marks(*lines, substituted));
   Report_Unfinished_Save(a, name, unfinished);
 }
 

@@ -16,18 +16,21 @@ const char* const kFilter = "WorkSheet Files (*.txt)|*.txt|";
 // counted; only the first 50 lines are kept. nullopt when the file cannot be
 // opened (the reason in `error`) or a line of it cannot be read (too long, or
 // the disk failed).
-// `substituted` tells of a kept line with a character that became "?".
-std::optional<core::Meas_Stats_List> read_list(forms::LineFiles& files, const forms::FilePath& name,
-                                               bool& substituted, forms::FileError& error) {
-  const forms::OpenResult opened = files.open(name, forms::FileMode::Input);
+// `substituted` tells of a kept line with a character that became "?",
+// `unfinished` what the open told of a save of the list that did not finish.
+std::optional<core::Meas_Stats_List> read_list(disk::LineFiles& files, const disk::FilePath& name,
+                                               bool& substituted, disk::FileError& error,
+                                               std::optional<disk::UnfinishedSave>& unfinished) {
+  const disk::OpenResult opened = files.open(name, disk::FileMode::Input);
   error = opened.error;
   if (!opened.ok()) return std::nullopt;
+  unfinished = opened.unfinished;
   core::Meas_Stats_List list;
-  forms::ReadResult line;
+  disk::ReadResult line;
   while ((line = files.read_line(opened.file_number)).ok())
     if (list.Take(std::move(line.line)) && line.substituted) substituted = true;
   files.close(opened.file_number);
-  if (line.error != forms::FileError::InputPastEnd) return std::nullopt;
+  if (line.error != disk::FileError::InputPastEnd) return std::nullopt;
   return list;
 }
 }  // namespace
@@ -71,15 +74,9 @@ void Form_Meas_Stats::Command_Save_Click() {
   forms::Application& a = app();
   const forms::FileDialogResult answer = a.desktop().file_dialog(Dialog_Request(true));
   if (answer.cancelled) return;
-  a.files.close_all();
-  const forms::OpenResult file = a.files.open(answer.file, forms::FileMode::Output);
-  bool written = file.ok();
-  if (written)
-    for (const std::string& line : core::Meas_Stats_Lines(Readings()))
-      if (a.files.write_line(file.file_number, line) != forms::FileError::None) written = false;
-  if (written && a.files.finish_save(file.file_number) != forms::FileError::None) written = false;
-  a.files.close_all();
-  if (!written) Report_File_Failure(a, "Measurement Statistic File could not be saved: " + answer.file.shown_name());
+  const std::string name = answer.file.shown_name();
+  const disk::FileError written = Write_Line_File(a.files, answer.file, core::Meas_Stats_Lines(Readings()));
+  if (!Save_Done(a, written, name)) Report_File_Failure(a, "Measurement Statistic File could not be saved: " + name);
 }
 
 // The list is read whole before anything changes, so a name that cannot be
@@ -91,15 +88,15 @@ void Form_Meas_Stats::Command_Open_Click() {
   if (answer.cancelled) return;
   a.files.close_all();
   bool substituted = false;
-  forms::FileError error = forms::FileError::None;
-  const std::optional<core::Meas_Stats_List> list = read_list(a.files, answer.file, substituted, error);
+  disk::FileError error = disk::FileError::None;
+  std::optional<disk::UnfinishedSave> unfinished;
+  const std::optional<core::Meas_Stats_List> list = read_list(a.files, answer.file, substituted, error, unfinished);
   a.files.close_all();
   if (!list) {
     if (!Report_Being_Saved(a, error, answer.file.shown_name()))
       Report_File_Failure(a, "Measurement Statistic File could not be read: " + answer.file.shown_name());
     return;
   }
-  const std::optional<Unfinished_Save> unfinished = Unfinished_Save_Copy(a.files, answer.file);
   Clear_Five_Results();
   for (std::size_t i = 0; i < list->readings().size(); ++i) Text_Meas[i]->set_text(list->readings()[i]);
   if (list->left_out() > 0)

@@ -25,7 +25,7 @@ std::string Upper(std::string text) {
 // Whether a list shows the file itself (not merely its name: two files may
 // show alike). Linux tells names apart by case and blanks, so a save writes
 // over a file only of exactly its name.
-bool Lists(const forms::FileListBox& list, const forms::FilePath& file) {
+bool Lists(const forms::FileListBox& list, const disk::FilePath& file) {
   for (int i = 0; i < list.list_count(); ++i)
     if (list.file(i).disk == file.disk) return true;
   return false;
@@ -155,7 +155,7 @@ void Form_files::Form_Load() {
   Option_file_uncert.set_value(true);
   if (s.System_File_Found == "YES") {
     Drive1.set_drive(a.files.full_path(s.System.Data_Drive));
-    if (Dir1.set_path(a.files.full_path(s.System.Data_Path)) != forms::FileError::None) {
+    if (Dir1.set_path(a.files.full_path(s.System.Data_Path)) != disk::FileError::None) {
       a.beep();
       a.message("System File Not Found: Data File Path = " + s.System.Data_Path.shown);
       Drive1.set_drive(s.App_Dir);
@@ -217,7 +217,7 @@ void Form_files::Option_Open_Summary_Click() {
 
 void Form_files::Drive1_Change() {
   // A drive that cannot be read puts the drive list back on the folder's drive.
-  if (Dir1.set_path(Drive1.drive()) != forms::FileError::None) Drive1.set_drive(Dir1.path());
+  if (Dir1.set_path(Drive1.drive()) != disk::FileError::None) Drive1.set_drive(Dir1.path());
 }
 
 void Form_files::Dir1_Change() {
@@ -250,14 +250,14 @@ bool Form_files::Refuse_Short_Name() {
   return true;
 }
 
-forms::FileError Form_files::Change_To_Listed_Folder() {
-  forms::LineFiles& files = app().files;
-  const forms::FileError drive = files.change_drive(Drive1.drive());
-  const forms::FileError folder = files.change_folder(Dir1.folder());
-  return drive != forms::FileError::None ? drive : folder;
+disk::FileError Form_files::Change_To_Listed_Folder() {
+  disk::LineFiles& files = app().files;
+  const disk::FileError drive = files.change_drive(Drive1.drive());
+  const disk::FileError folder = files.change_folder(Dir1.folder());
+  return drive != disk::FileError::None ? drive : folder;
 }
 
-std::optional<forms::FilePath> Form_files::File_Named() {
+std::optional<disk::FilePath> Form_files::File_Named() {
   const std::string name = Text_Filename.text();
   if (Listed_File.known() && Listed_File.shown_name() == name &&
       core::folder_of(Listed_File.disk) == Dir1.folder().disk)
@@ -286,17 +286,14 @@ void Form_files::Command_Save_Click() {
     Text_Filename.set_text(".sum");
     return;
   }
-  const std::optional<forms::FilePath> file = File_Named();
+  const std::optional<disk::FilePath> file = File_Named();
   if (!file) return;
   // The question comes once for a name: here for a budget file, and in
   // summary-table mode for any other file when the table is about to be written.
-  const bool asked = a.files.exists(*file) && (!Option_Directory.value() || Lists(File1, *file));
-  if (asked) {
-    a.beep();
-    if (!a.ask("Existing file will be overwritten, continue ?")) return;
-  }
+  const bool asked = !Option_Directory.value() || Lists(File1, *file);
+  if (asked && !Overwrite_Confirmed(a, *file)) return;
   Busy_Pause(a);
-  const forms::FileError folder_changed = Change_To_Listed_Folder();
+  const disk::FileError folder_changed = Change_To_Listed_Folder();
   a.files.close_all();
   if (Option_Open_Summary.value()) {
     a.beep();
@@ -308,31 +305,32 @@ void Form_files::Command_Save_Click() {
   }
   // A budget that did not reach the disk whole is reported, and the screen
   // stays open so that another name or folder can be tried.
-  forms::FileError saved = folder_changed;
-  if (saved == forms::FileError::None) {
-    const forms::OpenResult opened = a.files.open(*file, forms::FileMode::Output);
+  disk::FileError saved = folder_changed;
+  if (saved == disk::FileError::None) {
+    const disk::OpenResult opened = a.files.open(*file, disk::FileMode::Output);
     saved = opened.ok() ? Save_Uncert_File(opened.file_number, *file) : opened.error;
   }
-  if (saved != forms::FileError::None) {
+  if (!disk::saved(saved)) {
     Report_Not_Saved(a, name);
     return;
   }
   a.beep();
   a.files.close_all();
   a.set_pointer(forms::Pointer::Arrow);
+  Save_Done(a, saved, name);
   a.unload(*this);
 }
 
-forms::FileError Form_files::Save_Uncert_File(int file_number, const forms::FilePath& file) {
-  forms::LineFiles& files = app().files;
+disk::FileError Form_files::Save_Uncert_File(int file_number, const disk::FilePath& file) {
+  disk::LineFiles& files = app().files;
   // Closing abandons the save begun: the old file stays as it was.
-  if (const forms::FileError moved = Change_To_Listed_Folder(); moved != forms::FileError::None) {
+  if (const disk::FileError moved = Change_To_Listed_Folder(); moved != disk::FileError::None) {
     files.close_all();
     return moved;
   }
   New_MainForm& main = main_window();
-  const forms::FileError written = Write_Lines(files, file_number, core::Uncert_File_Lines(Budget_From_Main(main)));
-  if (written == forms::FileError::None) {
+  const disk::FileError written = Write_Lines(files, file_number, core::Uncert_File_Lines(Budget_From_Main(main)));
+  if (disk::saved(written)) {
     main.Label_Header(17).set_caption(" " + Text_Filename.text());
     main.Active_File = file;
   }
@@ -343,25 +341,27 @@ forms::FileError Form_files::Save_Uncert_File(int file_number, const forms::File
 // writer. A folder without budget files has nothing to sum up and says so: a
 // new name becomes an empty table, and a file of the name stays as it was,
 // for nothing could take the place of what it holds.
-void Form_files::Save_Summary_File(const forms::FilePath& file, forms::FileError folder_changed, bool asked) {
+void Form_files::Save_Summary_File(const disk::FilePath& file, disk::FileError folder_changed, bool asked) {
   forms::Application& a = app();
-  if (!asked && a.files.exists(file)) {
-    a.beep();
-    if (!a.ask("Existing file will be overwritten, continue ?")) {
-      a.files.close_all();
-      return;
-    }
+  if (!asked && !Overwrite_Confirmed(a, file)) {
+    a.files.close_all();
+    return;
   }
   if (File1.list_count() > 0) {
     Write_Summary_Table(file, folder_changed);
     return;
   }
-  if (folder_changed != forms::FileError::None ||
-      (!a.files.exists(file) && Write_Line_File(a.files, file, {}) != forms::FileError::None)) {
+  // Only a name that is surely free becomes an empty table.
+  const disk::FileError made = folder_changed != disk::FileError::None ? folder_changed
+                               : a.files.existence(file) == disk::LineFiles::Existence::No_File
+                                   ? Write_Line_File(a.files, file, {})
+                                   : disk::FileError::None;
+  if (!disk::saved(made)) {
     a.beep();
     a.files.close_all();
     return;
   }
+  Save_Done(a, made, file.shown_name());
   a.beep();
   a.message("No files displayed in Listed Files.");
   a.files.close_all();
@@ -373,14 +373,14 @@ void Form_files::Command_Delete_Click() {
   forms::Application& a = app();
   const std::string name = Text_Filename.text();
   if (Refuse_Short_Name()) return;
-  const std::optional<forms::FilePath> file = File_Named();
+  const std::optional<disk::FilePath> file = File_Named();
   if (!file) return;
   a.beep();
   if (!a.ask("Delete File: " + name + " ?")) return;
-  const forms::FileError removed = a.files.remove(*file);
-  if (removed == forms::FileError::FileNotFound) {
+  const disk::FileError removed = a.files.remove(*file);
+  if (removed == disk::FileError::FileNotFound) {
     a.beep();
-  } else if (removed != forms::FileError::None) {
+  } else if (removed != disk::FileError::None) {
     return;
   } else {
     File1.refresh();

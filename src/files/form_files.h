@@ -4,6 +4,7 @@
 // lead to the summary tables and their viewer.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/forms.h"
@@ -62,18 +63,23 @@ class Form_files : public forms::Form {
   /// folder of the lists, and closes all files. Only a file written completely
   /// becomes the Active File (" " and the name; `file` by its name on disk);
   /// the first failure, else None.
-  forms::FileError Save_Uncert_File(int file_number, const forms::FilePath& file);
+  disk::FileError Save_Uncert_File(int file_number, const disk::FilePath& file);
 
-  /// How a summary table was written: the first failure, and the budget file
-  /// that stopped it when one could not be read in full (empty otherwise).
+  /// How a summary table was written: the first failure, or how the table,
+  /// whole or stopped, was put in place (None, or SavedDiskError); and the
+  /// budget file that stopped it when one could not be read in full (empty
+  /// otherwise).
   struct Summary_Written {
-    forms::FileError error = forms::FileError::None;
+    disk::FileError error = disk::FileError::None;
     /// The budget file that stopped the table: unreadable, or (BeingSaved)
     /// being saved by another program.
     std::string unreadable_file;
     /// The budget files whose line in the table holds a "?" for a character
     /// that had no place in the code page.
     std::vector<std::string> lost_characters = {};
+    /// The budget files read into the table that a save did not finish, with
+    /// what their opens told of it.
+    std::vector<std::pair<std::string, disk::UnfinishedSave>> torn = {};
   };
   /// Writes the summary table of every budget file File1 lists, in the folder
   /// of the lists, to a file open for output and puts it in place. It stops
@@ -86,20 +92,20 @@ class Form_files : public forms::Form {
   /// Beeps and says so when the name is too short to hold an extension.
   bool Refuse_Short_Name();
   /// Makes the drive and folder of the lists current; the first failure.
-  forms::FileError Change_To_Listed_Folder();
+  disk::FileError Change_To_Listed_Folder();
   /// The file that Text_Filename names in the folder of the lists: the file
   /// it took from a list (or the Active File it showed at load) while it shows
   /// that name in that folder, else the name as typed; nullopt, said with a
   /// beep and a message, when files of the folder show alike as the typed name.
-  std::optional<forms::FilePath> File_Named();
+  std::optional<disk::FilePath> File_Named();
   /// `asked`: the budget-file question of the Save already came for the file.
-  void Save_Summary_File(const forms::FilePath& file, forms::FileError folder_changed, bool asked);
+  void Save_Summary_File(const disk::FilePath& file, disk::FileError folder_changed, bool asked);
   /// Opens the table and has Save_Summary_Directory fill it; a table that is
   /// not whole is reported and the screen stays open.
-  void Write_Summary_Table(const forms::FilePath& file, forms::FileError folder_changed);
+  void Write_Summary_Table(const disk::FilePath& file, disk::FileError folder_changed);
   /// The file whose name a double click (or the Active File) put into
   /// Text_Filename; forgotten when the box is edited.
-  forms::FilePath Listed_File;
+  disk::FilePath Listed_File;
   /// Puts a tagged or older-layout file into the main window; false when a
   /// tagged file ended before its budget did or had a line of too many fields.
   bool Load_Budget(const std::vector<std::string>& lines);

@@ -47,9 +47,9 @@ void Form_files::Command_Open_Click() {
     a.message("File not Found.");
     return;
   }
-  const std::optional<forms::FilePath> file = File_Named();
+  const std::optional<disk::FilePath> file = File_Named();
   if (!file) return;
-  forms::FileError error = forms::FileError::None;
+  disk::FileError error = disk::FileError::None;
   const std::optional<Budget_File_Lines> read = Read_Budget_File(a.files, *file, &error);
   if (!read) {
     if (Report_Being_Saved(a, error, name)) return;
@@ -57,7 +57,6 @@ void Form_files::Command_Open_Click() {
     a.message("File not Found.");
     return;
   }
-  const std::optional<Unfinished_Save> unfinished = Unfinished_Save_Copy(a.files, *file);
   // Whatever of the budget on screen would be lost is asked about: values,
   // descriptions, results, remarks, the model equation or the header.
   if (!core::Budget_Is_Blank(Budget_On_Screen(main_window())) &&
@@ -85,8 +84,10 @@ void Form_files::Command_Open_Click() {
     a.message("Data File is incomplete or damaged: " + name);
   }
   if (read->rest_unread) Report_Remarks_Unread(a, name);
-  if (read->substituted) Report_Characters_Lost(a, name);
-  Report_Unfinished_Save(a, name, unfinished);
+  // Only a "?" that reached the budget is told, for only such a "?" is
+  // saved: one in a field the readers drop changes nothing.
+  if (core::Question_Mark_Reaches_Budget(read->lines, read->substituted_lines)) Report_Characters_Lost(a, name);
+  Report_Unfinished_Save(a, name, read->unfinished);
   a.files.close_all();
   a.unload(*this);
 }

@@ -1,6 +1,5 @@
 // The data-files screen's summary-table Save: one line for every listed
 // budget file, read in either layout.
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,27 +12,29 @@ namespace quandor {
 
 namespace {
 // The lines of a budget file in the current folder that the table needs, and
-// no more, and whether a line whose text reaches the table had a character
-// that became "?"; nullopt when it cannot be opened (the reason in `error`)
-// or is damaged. Only this file is closed, so the table being written stays
-// open.
+// no more, and whether a "?" that stands for a character lost reaches the
+// table; nullopt when it cannot be opened (the reason in `error`)
+// or is damaged. `unfinished`: what the open told of a save of the file that
+// did not finish, damaged or not. Only this file is closed, so the table
+// being written stays open.
 struct Summary_Source {
   std::vector<std::string> lines;
   bool lost_characters = false;
 };
-std::optional<Summary_Source> Read_Summary_Source(forms::LineFiles& files, const forms::FilePath& name,
-                                                  forms::FileError& error) {
+std::optional<Summary_Source> Read_Summary_Source(disk::LineFiles& files, const disk::FilePath& name,
+                                                  disk::FileError& error,
+                                                  std::optional<disk::UnfinishedSave>& unfinished) {
   std::optional<Budget_File_Lines> read = Read_Budget_Lines(
       files, name,
       [](const std::vector<std::string>& lines) {
         return static_cast<int>(lines.size()) < core::Summary_Lines_Needed(lines.front());
       },
       &error);
+  if (read) unfinished = read->unfinished;
   if (!read || read->damaged) return std::nullopt;
   Summary_Source source;
-  if (!read->lines.empty())
-    for (const int used : core::Summary_Source_Lines(read->lines.front()))
-      source.lost_characters = source.lost_characters || std::ranges::count(read->substituted_lines, used) > 0;
+  source.lost_characters =
+      core::Summary_Question_Marks(read->lines, read->substituted_lines) != core::Question_Mark_Reach::Nowhere;
   source.lines = std::move(read->lines);
   return source;
 }
@@ -41,43 +42,49 @@ std::optional<Summary_Source> Read_Summary_Source(forms::LineFiles& files, const
 
 Form_files::Summary_Written Form_files::Save_Summary_Directory(int file_number) {
   forms::Application& a = app();
-  forms::LineFiles& files = a.files;
-  if (const forms::FileError moved = Change_To_Listed_Folder(); moved != forms::FileError::None) return {moved, ""};
+  disk::LineFiles& files = a.files;
+  if (const disk::FileError moved = Change_To_Listed_Folder(); moved != disk::FileError::None) return {moved, ""};
   a.beep();
-  if (const forms::FileError e = files.write_line(file_number, core::Summary_Heading_Line());
-      e != forms::FileError::None)
+  if (const disk::FileError e = files.write_line(file_number, core::Summary_Heading_Line());
+      e != disk::FileError::None)
     return {e, ""};
   std::vector<std::string> lost_characters;
+  std::vector<std::pair<std::string, disk::UnfinishedSave>> torn;
   for (int i = 0; i < File1.list_count(); ++i) {
     File1.set_list_index(i);
     const std::string budget_file = File1.file_name();
-    forms::FileError read_error = forms::FileError::None;
-    const auto source = Read_Summary_Source(files, File1.chosen_file(), read_error);
+    disk::FileError read_error = disk::FileError::None;
+    std::optional<disk::UnfinishedSave> unfinished;
+    const auto source = Read_Summary_Source(files, File1.chosen_file(), read_error, unfinished);
+    if (unfinished) torn.emplace_back(budget_file, *unfinished);
     const std::optional<std::string> row = source ? core::Summary_Line(source->lines, budget_file) : std::nullopt;
     // A budget file that another program is saving is waited for as any
     // reader waits; then the table is not saved: the old one stays.
-    if (read_error == forms::FileError::BeingSaved) return {read_error, budget_file};
+    if (read_error == disk::FileError::BeingSaved) return {read_error, budget_file};
     // A budget file that cannot be read ends the table: what was written of
     // it is the table, said to be incomplete; one that could not be put in
     // place is not saved at all.
     if (!row) {
-      if (const forms::FileError e = files.finish_save(file_number); e != forms::FileError::None) return {e, ""};
-      return {forms::FileError::InputPastEnd, budget_file, lost_characters};
+      const disk::FileError finished = files.finish_save(file_number);
+      if (!disk::saved(finished)) return {finished, ""};
+      return {finished, budget_file, lost_characters, torn};
     }
-    if (const forms::FileError e = files.write_line(file_number, *row); e != forms::FileError::None) return {e, ""};
+    if (const disk::FileError e = files.write_line(file_number, *row); e != disk::FileError::None) return {e, ""};
     if (source->lost_characters) lost_characters.push_back(budget_file);
   }
   // Every row written: the table takes the old file's place.
-  const forms::FileError finished = files.finish_save(file_number);
+  const disk::FileError finished = files.finish_save(file_number);
   a.set_pointer(forms::Pointer::Arrow);
-  return {finished, "", lost_characters};
+  return {finished, "", lost_characters, torn};
 }
 
-void Form_files::Write_Summary_Table(const forms::FilePath& file, forms::FileError folder_changed) {
+void Form_files::Write_Summary_Table(const disk::FilePath& file, disk::FileError folder_changed) {
   forms::Application& a = app();
   Summary_Written written{folder_changed, ""};
-  if (written.error == forms::FileError::None) {
-    const forms::OpenResult opened = a.files.open(file, forms::FileMode::Output);
+  if (written.error == disk::FileError::None) {
+    // A table is made anew from the budget files each time, and the program
+    // never reads it: the copy of a torn one goes once it is whole again.
+    const disk::OpenResult opened = a.files.open(file, disk::FileMode::Output, disk::EarlierCopy::Removed);
     written = opened.ok() ? Save_Summary_Directory(opened.file_number) : Summary_Written{opened.error, ""};
   }
   a.beep();
@@ -85,22 +92,25 @@ void Form_files::Write_Summary_Table(const forms::FilePath& file, forms::FileErr
   a.set_pointer(forms::Pointer::Arrow);
   if (Report_Being_Saved(a, written.error, written.unreadable_file)) return;
   // A table that stopped part way must not pass for a whole one; the lines
-  // it has are told of as a whole table's are.
-  const auto tell_lost_characters = [&] {
+  // it has are told of as a whole table's are: a "?" in them, a budget file
+  // read torn.
+  const auto tell_of_rows = [&] {
     std::string names;
     for (const std::string& name : written.lost_characters) names += (names.empty() ? "" : ", ") + name;
     if (!names.empty()) Report_Characters_Lost(a, names, Lost_Characters::In_Summary_Table);
+    for (const auto& [name, unfinished] : written.torn) Report_Unfinished_Save(a, name, unfinished);
   };
   if (!written.unreadable_file.empty()) {
     Report_File_Failure(a, "Summary File is incomplete, Data File could not be read: " + written.unreadable_file);
-    tell_lost_characters();
+    Save_Done(a, written.error, file.shown_name());
+    tell_of_rows();
     return;
   }
-  if (written.error != forms::FileError::None) {
+  if (!Save_Done(a, written.error, file.shown_name())) {
     Report_File_Failure(a, "Summary File could not be saved: " + file.shown_name());
     return;
   }
-  tell_lost_characters();
+  tell_of_rows();
   a.unload(*this);
 }
 

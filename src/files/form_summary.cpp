@@ -7,6 +7,7 @@
 #include "core/line_text.h"
 #include "core/summary_file.h"
 #include "files/outside_programs.h"
+#include "files/uncert_file_io.h"
 
 namespace quandor {
 
@@ -102,10 +103,10 @@ void Form_Summary::Form_Load() {
   if (s.System_File_Found != "YES") return;
   // A data drive the list cannot take is passed over; the folder decides.
   Drive1.set_drive(a.files.full_path(s.System.Data_Drive));
-  if (const forms::FileError moved = Dir1.set_path(a.files.full_path(s.System.Data_Path));
-      moved != forms::FileError::None) {
+  if (const disk::FileError moved = Dir1.set_path(a.files.full_path(s.System.Data_Path));
+      moved != disk::FileError::None) {
     a.beep();
-    a.message("Check System File (" + forms::file_error_text(moved) + ").");
+    a.message("Check System File (" + disk::file_error_text(moved) + ").");
     a.files.close_all();
   }
 }
@@ -114,7 +115,7 @@ void Form_Summary::Form_Resize() { Resize_Form(*this); }
 
 void Form_Summary::Drive1_Change() {
   // A drive that cannot be read puts the drive list back on the folder's drive.
-  if (Dir1.set_path(Drive1.drive()) != forms::FileError::None) Drive1.set_drive(Dir1.path());
+  if (Dir1.set_path(Drive1.drive()) != disk::FileError::None) Drive1.set_drive(Dir1.path());
 }
 
 void Form_Summary::Dir1_Change() { File1.set_path(Dir1.folder()); }
@@ -170,7 +171,7 @@ void Form_Summary::Command_OK_Click() {
   } else {
     // No program to open it in: only the folder change of a launch happens.
     a.files.change_drive(open.working_drive);
-    if (a.files.change_folder(open.working_folder) != forms::FileError::None) {
+    if (a.files.change_folder(open.working_folder) != disk::FileError::None) {
       a.beep();
       a.message(open.failure_message + trimmed);
       a.files.close_all();
@@ -179,6 +180,8 @@ void Form_Summary::Command_OK_Click() {
     a.unload(*this);
     return;
   }
+  // A table torn by a save that did not finish is told of before it is shown.
+  Report_Unfinished_Save(a, trimmed, Unfinished_Save_Of(a.files, Chosen_File));
   if (!Launched(Launch_Program(a, open))) return;
   if (excel) {
     // The desktop decides what becomes of keystrokes meant for another program.

@@ -35,7 +35,7 @@ class Form_Summary : public forms::Form {
 
  private:
   /// The table a double click made current, by its name on disk.
-  forms::FilePath Chosen_File;
+  disk::FilePath Chosen_File;
 };
 
 /// Loads the viewer and shows it modally.

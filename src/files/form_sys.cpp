@@ -81,8 +81,8 @@ std::string Ending_In_Slash(std::string folder) {
   return folder;
 }
 
-forms::FilePath Ending_In_Slash(const forms::FilePath& folder) {
-  forms::FilePath out;
+disk::FilePath Ending_In_Slash(const disk::FilePath& folder) {
+  disk::FilePath out;
   out.shown = Ending_In_Slash(folder.shown);
   if (folder.known()) out.disk = Ending_In_Slash(folder.disk);
   return out;
@@ -286,9 +286,9 @@ void Form_Sys::Form_Load() {
   Dir1.set_path(a.files.current_folder());
   File1.set_path(Dir1.folder());
 
-  const forms::OpenResult test = a.files.open(kSystemFile, forms::FileMode::Input);
+  const disk::OpenResult test = a.files.open(kSystemFile, disk::FileMode::Input);
   if (test.ok()) a.files.close(test.file_number);
-  s.System_File_Found = test.error == forms::FileError::FileNotFound ? "NO" : "YES";
+  s.System_File_Found = test.error == disk::FileError::FileNotFound ? "NO" : "YES";
 
   for (const auto& [application, hint] : kApplications) Combo_Apps.add_item(application);
   Combo_Apps.set_list_index(0);
@@ -333,14 +333,14 @@ void Form_Sys::Show_Settings() {
   Text_User_2.set_text(sys.User_2_App);
 }
 
-void Form_Sys::Set_Folder_Cell(int row, int col, const forms::FilePath& folder) {
+void Form_Sys::Set_Folder_Cell(int row, int col, const disk::FilePath& folder) {
   Cell_Folders[static_cast<std::size_t>(Folder_Member(row, col) - 1)] = folder;
   Grid_Paths.set_text(row, col, folder.shown);
   Grid_Paths.set_alignment(row, col, forms::Alignment::Left);
 }
 
-forms::FilePath Form_Sys::Folder_Cell(int row, int col) const {
-  return forms::kept_unless_edited(Cell_Folders[static_cast<std::size_t>(Folder_Member(row, col) - 1)],
+disk::FilePath Form_Sys::Folder_Cell(int row, int col) const {
+  return disk::kept_unless_edited(Cell_Folders[static_cast<std::size_t>(Folder_Member(row, col) - 1)],
                                    Grid_Paths.text(row, col));
 }
 
@@ -367,7 +367,7 @@ void Form_Sys::Show_Page(bool applications) {
 void Form_Sys::Command_Copy_Path_Click() {
   // The folder takes a trailing "/" where the desktop shows none; the root
   // folder keeps its single one.
-  Copied_Drive = Ending_In_Slash(forms::FilePath(Drive1.drive()));
+  Copied_Drive = Ending_In_Slash(disk::FilePath(Drive1.drive()));
   Copied_Path = Ending_In_Slash(Dir1.folder());
   Text_App_Drive.set_caption(Copied_Drive.shown);
   Text_App_Path.set_caption(Copied_Path.shown);
@@ -378,8 +378,8 @@ void Form_Sys::Command_Update_Sys_Click() {
   const int row = Combo_Apps.list_index() + 1;
   if (row <= 0) return;
   // A folder the system file cannot keep never reaches the grid.
-  const forms::FilePath drive = forms::kept_unless_edited(Copied_Drive, Text_App_Drive.caption());
-  const forms::FilePath path = forms::kept_unless_edited(Copied_Path, Text_App_Path.caption());
+  const disk::FilePath drive = disk::kept_unless_edited(Copied_Drive, Text_App_Drive.caption());
+  const disk::FilePath path = disk::kept_unless_edited(Copied_Path, Text_App_Path.caption());
   if (Refuse_Line_Break({drive, path})) return;
   const bool user_page = Frame_User_Info.visible();
   if (row == kUser1Row && Text_User_1.text().find_first_not_of(' ') == std::string::npos) {
@@ -398,8 +398,8 @@ void Form_Sys::Command_Update_Sys_Click() {
   if (row == kUser2Row) Grid_Paths.set_text(row, 1, Text_User_2.text());
 }
 
-bool Form_Sys::Refuse_Line_Break(const std::vector<forms::FilePath>& folders) {
-  for (const forms::FilePath& folder : folders) {
+bool Form_Sys::Refuse_Line_Break(const std::vector<disk::FilePath>& folders) {
+  for (const disk::FilePath& folder : folders) {
     if (!Holds_Line_Break(folder)) continue;
     forms::Application& a = app();
     a.beep();
@@ -444,7 +444,7 @@ void Form_Sys::Grid_Paths_DblClick() {
 
 void Form_Sys::Drive1_Change() {
   // A drive that cannot be read puts the drive list back on the folder's drive.
-  if (Dir1.set_path(Drive1.drive()) != forms::FileError::None) Drive1.set_drive(Dir1.path());
+  if (Dir1.set_path(Drive1.drive()) != disk::FileError::None) Drive1.set_drive(Dir1.path());
 }
 
 void Form_Sys::Dir1_Change() {

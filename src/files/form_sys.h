@@ -115,19 +115,19 @@ class Form_Sys : public forms::Form {
   void Show_Settings();
   /// A drive or path cell (column 2 or 3 of rows 1 to 9), and the folder
   /// it shows: the one kept behind it while it shows that one.
-  void Set_Folder_Cell(int row, int col, const forms::FilePath& folder);
-  forms::FilePath Folder_Cell(int row, int col) const;
+  void Set_Folder_Cell(int row, int col, const disk::FilePath& folder);
+  disk::FilePath Folder_Cell(int row, int col) const;
   /// Refuses, with a beep and the message, the first of the folders whose
   /// name holds a line break, which the system file cannot keep; true when
   /// one was refused.
-  bool Refuse_Line_Break(const std::vector<forms::FilePath>& folders);
+  bool Refuse_Line_Break(const std::vector<disk::FilePath>& folders);
 
   // The folders behind the drive and path cells, in system-file order, and
   // behind the two copied labels: each by its name on disk where the screen
   // got it from the settings or the folder list, so that a folder whose name
   // the code page cannot show is saved as itself.
-  std::array<forms::FilePath, forms::System_File_Settings::kFolderCount> Cell_Folders;
-  forms::FilePath Copied_Drive, Copied_Path;
+  std::array<disk::FilePath, forms::System_File_Settings::kFolderCount> Cell_Folders;
+  disk::FilePath Copied_Drive, Copied_Path;
 };
 
 }  // namespace quandor

@@ -29,17 +29,17 @@ void Form_Sys::Command_System_Click() {
   forms::Application& a = app();
   forms::AppState& s = a.state;
   const forms::System_File_Settings shown = Screen_Settings();
-  std::vector<forms::FilePath> folders;
+  std::vector<disk::FilePath> folders;
   for (int n = 1; n <= forms::System_File_Settings::kFolderCount; ++n) folders.push_back(shown.folder(n));
   if (Refuse_Line_Break(folders)) return;
   a.files.close_all();
   a.files.change_drive(s.App_Drive);
-  const forms::FileError in_folder = a.files.change_folder(s.App_Dir);
+  const disk::FileError in_folder = a.files.change_folder(s.App_Dir);
   Busy_Pause(a);
-  const forms::FileError written =
-      in_folder != forms::FileError::None ? in_folder : Write_Line_File(a.files, kSystemFile, System_File_Text(shown));
+  const disk::FileError written =
+      in_folder != disk::FileError::None ? in_folder : Write_Line_File(a.files, kSystemFile, System_File_Text(shown));
   a.files.close_all();
-  if (written != forms::FileError::None) {
+  if (!Save_Done(a, written, kSystemFile)) {
     a.set_pointer(forms::Pointer::Arrow);
     a.beep();
     a.message("Quandor System file: QD3_System.txt, could not be saved in Quandor application directory.");
@@ -57,21 +57,21 @@ void Form_Sys::Command_Load_Click() {
   a.beep();
   if (!a.ask("Per currently displayed drive and path, is QD3_System.txt present for loading?")) return;
   a.files.change_drive(Drive1.drive());
-  const forms::FileError in_folder = a.files.change_folder(Dir1.folder());
+  const disk::FileError in_folder = a.files.change_folder(Dir1.folder());
   const System_File_Lines read =
-      in_folder != forms::FileError::None ? System_File_Lines{in_folder, {}} : Read_System_File_Lines(a.files, kSystemFile);
+      in_folder != disk::FileError::None ? System_File_Lines{in_folder, {}} : Read_System_File_Lines(a.files, kSystemFile);
   a.files.close_all();
   if (Report_Being_Saved(a, read.error, kSystemFile)) return;
-  if (read.error == forms::FileError::FileNotFound || read.error == forms::FileError::PathNotFound) {
+  if (read.error == disk::FileError::FileNotFound || read.error == disk::FileError::PathNotFound) {
     a.beep();
     a.message("File 'QD3_System.txt' not found or path to it not established.");
     return;
   }
-  if (read.error != forms::FileError::None) {
+  if (read.error != disk::FileError::None) {
     // There, but not readable (a folder of that name, no permission, a line
     // too long for any system file): said so, and nothing changes.
     a.beep();
-    a.message("File 'QD3_System.txt' could not be read: " + forms::file_error_text(read.error));
+    a.message("File 'QD3_System.txt' could not be read: " + disk::file_error_text(read.error));
     return;
   }
   Take_System_Lines(a.files, s.System, read.lines);
@@ -85,6 +85,7 @@ void Form_Sys::Command_Load_Click() {
   Text_Header_2.set_text("");
   Show_Settings();
   if (read.lost()) Report_Characters_Lost(a, kSystemFile);
+  Report_Unfinished_Save(a, kSystemFile, read.unfinished);
 }
 
 }  // namespace quandor

@@ -9,13 +9,18 @@ namespace quandor {
 namespace {
 constexpr const char* kCheckSystemFile = "Check System File: Path \\ Application = ";
 
+// A program file that is there but will not run is named, with the reason.
+std::string Could_Not_Start(const std::string& program, const std::string& reason) {
+  return program + " could not be started: " + reason;
+}
+
 // A program named behind its folder ("" for a name in the working folder):
 // the folder by its name on disk where the program has it, the name looked
 // up in it as typed.
-forms::FilePath In_Program_Folder(const forms::LineFiles& files, const forms::FilePath& folder,
+disk::FilePath In_Program_Folder(const disk::LineFiles& files, const disk::FilePath& folder,
                                   const std::string& name) {
-  if (folder.empty()) return forms::FilePath(name);
-  forms::FilePath program;
+  if (folder.empty()) return disk::FilePath(name);
+  disk::FilePath program;
   program.shown = core::join_path(folder.shown, name);
   program.disk = files.names.in_folder(files.disk_path(folder), name);
   return program;
@@ -28,10 +33,10 @@ forms::FilePath In_Program_Folder(const forms::LineFiles& files, const forms::Fi
 // name ("-dash.sum") can be taken for an option; the file the command opens
 // goes by the name it was written or listed under.
 // `shown` is the program's full path as messages show it.
-forms::LaunchRequest Request_For(const forms::LineFiles& files, const Launch_Settings& settings, std::string& shown) {
+forms::LaunchRequest Request_For(const disk::LineFiles& files, const Launch_Settings& settings, std::string& shown) {
   forms::LaunchRequest request;
   request.working_dir = files.disk_path(files.current_folder());
-  const forms::FilePath whole = In_Program_Folder(files, settings.program_folder, settings.command);
+  const disk::FilePath whole = In_Program_Folder(files, settings.program_folder, settings.command);
   if (!settings.command.empty() && settings.command.back() != ' ' && files.exists(whole)) {
     request.program = files.disk_path(whole);
     shown = files.resolve(whole.shown);
@@ -39,7 +44,7 @@ forms::LaunchRequest Request_For(const forms::LineFiles& files, const Launch_Set
   }
   const core::Command_Parts parts = core::Split_Command_Line("", settings.command);
   if (parts.program.empty()) return request;
-  const forms::FilePath program = In_Program_Folder(files, settings.program_folder, parts.program);
+  const disk::FilePath program = In_Program_Folder(files, settings.program_folder, parts.program);
   request.program = files.disk_path(program);
   shown = files.resolve(program.shown);
   for (const std::string& arg : parts.args) request.args.push_back(files.disk_path(arg));
@@ -54,7 +59,7 @@ std::string Command_Line_Text(const Launch_Settings& settings) {
 }
 
 Launch_Outcome Launch_Program(forms::Application& app, const Launch_Settings& settings) {
-  forms::LineFiles& files = app.files;
+  disk::LineFiles& files = app.files;
   // Either failure ends the launch as the caller's own message does.
   auto failed = [&](const std::string& message, Launch_Outcome outcome) {
     if (settings.beep_on_failure) app.beep();
@@ -70,7 +75,7 @@ Launch_Outcome Launch_Program(forms::Application& app, const Launch_Settings& se
   // The working folder stays current afterwards, also when a later step fails.
   if (settings.change_folder) {
     files.change_drive(settings.working_drive);  // one drive: the folder change decides
-    if (files.change_folder(settings.working_folder) != forms::FileError::None)
+    if (files.change_folder(settings.working_folder) != disk::FileError::None)
       return not_found(settings.folder_failure_suffix);
   }
   if (settings.close_files_first) files.close_all();
@@ -81,14 +86,24 @@ Launch_Outcome Launch_Program(forms::Application& app, const Launch_Settings& se
   Launch_Outcome outcome = Launch_Outcome::Brought_To_Front;
   if (!app.desktop().activate_window(settings.window_title)) {
     std::string program;
-    const forms::LaunchRequest request = Request_For(files, settings, program);
+    forms::LaunchRequest request = Request_For(files, settings, program);
+    // A program that starts but ends at once because it cannot run (its
+    // interpreter is missing, a launcher finds nothing to open its file
+    // with) is told when it ends, on the event loop, as a start that fails
+    // is: the launch itself has finished by then, and its files are left as
+    // whatever runs now has them.
+    request.on_cannot_run = [&app, program, beep = settings.beep_on_failure](const std::string& reason) {
+      if (app.ended()) return;
+      forms::Application::Dispatch guard(app);
+      if (beep) app.beep();
+      app.message(Could_Not_Start(program, reason));
+    };
     forms::LaunchResult started = forms::LaunchStatus::ProgramNotFound;
     if (!request.program.empty()) started = app.desktop().launch(request);
     if (started.status == forms::LaunchStatus::ProgramNotFound || started.status == forms::LaunchStatus::FolderNotFound)
       return not_found(settings.message_shows_command_line ? command_line : std::string());
-    // A program file that is there but will not run is named, with the system's reason.
     if (started.status == forms::LaunchStatus::Failed)
-      return failed(program + " could not be started: " + started.reason, Launch_Outcome::Start_Failed);
+      return failed(Could_Not_Start(program, started.reason), Launch_Outcome::Start_Failed);
     outcome = Launch_Outcome::Started;
   }
   if (settings.busy_pointer) app.set_pointer(forms::Pointer::Arrow);

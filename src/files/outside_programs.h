@@ -8,7 +8,7 @@
 // path, while messages show the command line as the system file builds it.
 #include <string>
 
-#include "forms/disk_names.h"
+#include "disk/disk_names.h"
 
 namespace forms {
 class Application;
@@ -21,8 +21,8 @@ struct Launch_Settings {
   /// Make working_drive and working_folder current first (a failing drive is
   /// passed over; a missing folder ends the launch with the failure message).
   bool change_folder = false;
-  forms::FilePath working_drive;
-  forms::FilePath working_folder;
+  disk::FilePath working_drive;
+  disk::FilePath working_folder;
   bool close_files_first = false;
   /// Hourglass while the launch runs, the arrow at its end (also on failure).
   bool busy_pointer = false;
@@ -31,7 +31,7 @@ struct Launch_Settings {
   /// The folder in front of the program name ("" for a bare name found in the
   /// working folder) and the program name with the file to open
   /// ("WRITE QD_MANUAL.RTF"). Together they make the command line.
-  forms::FilePath program_folder;
+  disk::FilePath program_folder;
   std::string command;
   /// The file the command opens (its last word) by its name on disk in the
   /// working folder, as the program wrote it or a list showed it: the program
@@ -49,7 +49,8 @@ struct Launch_Settings {
 
 enum class Launch_Outcome {
   Brought_To_Front,  // a running copy was found: nothing started
-  Started,
+  Started,          // should the program end at once because it cannot run, that is told
+                     // later, on the event loop, as on Start_Failed (without closing files)
   Not_Found,         // working folder or program missing: the caller's message was shown
   Start_Failed,      // the program file is there but would not start: "PATH could not be
                      // started: " + the system's reason was shown, the launch ended as on Not_Found

@@ -1,22 +1,23 @@
 #include "files/uncert_file_io.h"
 
 #include "core/uncert_file.h"
+#include "disk/save_copy.h"
 #include "forms/application.h"
-#include "forms/save_copy.h"
 
 namespace quandor {
 
 std::optional<Budget_File_Lines> Read_Budget_Lines(
-    forms::LineFiles& files, const forms::FilePath& name,
-    const std::function<bool(const std::vector<std::string>& lines)>& wants_more, forms::FileError* error) {
-  const forms::OpenResult opened = files.open(name, forms::FileMode::Input);
+    disk::LineFiles& files, const disk::FilePath& name,
+    const std::function<bool(const std::vector<std::string>& lines)>& wants_more, disk::FileError* error) {
+  const disk::OpenResult opened = files.open(name, disk::FileMode::Input);
   if (error) *error = opened.error;
   if (!opened.ok()) return std::nullopt;
   Budget_File_Lines read;
+  read.unfinished = opened.unfinished;
   for (;;) {
-    forms::ReadResult line = files.read_line(opened.file_number);
+    disk::ReadResult line = files.read_line(opened.file_number);
     if (!line.ok()) {
-      read.damaged = line.error != forms::FileError::InputPastEnd;
+      read.damaged = line.error != disk::FileError::InputPastEnd;
       break;
     }
     read.lines.push_back(std::move(line.line));
@@ -33,8 +34,8 @@ std::optional<Budget_File_Lines> Read_Budget_Lines(
   return read;
 }
 
-std::optional<Budget_File_Lines> Read_Budget_File(forms::LineFiles& files, const forms::FilePath& name,
-                                                  forms::FileError* error) {
+std::optional<Budget_File_Lines> Read_Budget_File(disk::LineFiles& files, const disk::FilePath& name,
+                                                  disk::FileError* error) {
   files.close_all();
   core::Uncert_File_Extent extent;
   std::optional<Budget_File_Lines> read = Read_Budget_Lines(
@@ -43,29 +44,45 @@ std::optional<Budget_File_Lines> Read_Budget_File(forms::LineFiles& files, const
   return read;
 }
 
-forms::FileError Write_Lines(forms::LineFiles& files, int file_number, const std::vector<std::string>& lines) {
-  forms::FileError error = forms::FileError::None;
+disk::FileError Write_Lines(disk::LineFiles& files, int file_number, const std::vector<std::string>& lines,
+                            Line_Kind kind) {
+  disk::FileError error = disk::FileError::None;
   for (const std::string& line : lines) {
-    error = files.write_line(file_number, line);
-    if (error != forms::FileError::None) break;
+    error = kind == Line_Kind::Document ? files.write_text(file_number, line) : files.write_line(file_number, line);
+    if (error != disk::FileError::None) break;
   }
   // Only a file whose every line was written takes the old one's place.
-  if (error == forms::FileError::None) error = files.finish_save(file_number);
+  if (error == disk::FileError::None) error = files.finish_save(file_number);
   files.close_all();
   return error;
 }
 
-forms::FileError Write_Line_File(forms::LineFiles& files, const forms::FilePath& name,
-                                 const std::vector<std::string>& lines) {
+disk::FileError Write_Line_File(disk::LineFiles& files, const disk::FilePath& name,
+                                 const std::vector<std::string>& lines, Line_Kind kind, disk::EarlierCopy earlier) {
   files.close_all();
-  const forms::OpenResult opened = files.open(name, forms::FileMode::Output);
+  const disk::OpenResult opened = files.open(name, disk::FileMode::Output, earlier);
   if (!opened.ok()) return opened.error;
-  return Write_Lines(files, opened.file_number, lines);
+  return Write_Lines(files, opened.file_number, lines, kind);
 }
 
-std::optional<forms::FilePath> Typed_File(forms::Application& app, const forms::FilePath& folder,
+bool Save_Done(forms::Application& app, disk::FileError error, const std::string& name) {
+  // The old bytes are gone once the new ones have the name: the save is
+  // done, and the user hears that the disk may not have kept it safe.
+  if (error == disk::FileError::SavedDiskError)
+    Report_File_Failure(app,
+                        name + " was saved, but the disk reported an error: " + disk::file_error_text(error) + ".");
+  return disk::saved(error);
+}
+
+bool Overwrite_Confirmed(forms::Application& app, const disk::FilePath& file) {
+  if (app.files.existence(file) == disk::LineFiles::Existence::No_File) return true;
+  app.beep();
+  return app.ask("Existing file will be overwritten, continue ?");
+}
+
+std::optional<disk::FilePath> Typed_File(forms::Application& app, const disk::FilePath& folder,
                                           const std::string& name) {
-  std::optional<forms::FilePath> file = app.files.names.typed_in(folder, name);
+  std::optional<disk::FilePath> file = app.files.names.typed_in(folder, name);
   if (!file) Report_File_Failure(app, "More than one file in this folder shows as " + name + ": rename one of them.");
   return file;
 }
@@ -75,10 +92,17 @@ void Report_File_Failure(forms::Application& app, const std::string& message) {
   app.message(message);
 }
 
-bool Report_Being_Saved(forms::Application& app, forms::FileError error, const std::string& name) {
-  if (error != forms::FileError::BeingSaved) return false;
+bool Report_Being_Saved(forms::Application& app, disk::FileError error, const std::string& name) {
+  if (error != disk::FileError::BeingSaved) return false;
   Report_File_Failure(app, name + " is being saved by another program: try again once that save has finished.");
   return true;
+}
+
+void Report_Characters_Lost(forms::Application& app, const std::string& name, core::Question_Mark_Reach reach) {
+  if (reach == core::Question_Mark_Reach::Nowhere) return;
+  Report_Characters_Lost(app, name,
+                         reach == core::Question_Mark_Reach::Saved_Back ? Lost_Characters::Saved_Back
+                                                                        : Lost_Characters::Not_Written_Back);
 }
 
 void Report_Characters_Lost(forms::Application& app, const std::string& name, Lost_Characters fate) {
@@ -88,14 +112,12 @@ void Report_Characters_Lost(forms::Application& app, const std::string& name, Lo
   Report_File_Failure(app, "Some characters of " + name + " cannot be shown and became ?" + where);
 }
 
-std::optional<Unfinished_Save> Unfinished_Save_Copy(forms::LineFiles& files, const forms::FilePath& file) {
-  const std::optional<forms::UnfinishedSave> unfinished = forms::unfinished_save(files.disk_path(file));
-  if (!unfinished) return std::nullopt;
-  return Unfinished_Save{forms::DiskNames::from_disk(unfinished->copy), unfinished->may_be_saved_since};
+std::optional<disk::UnfinishedSave> Unfinished_Save_Of(const disk::LineFiles& files, const disk::FilePath& file) {
+  return disk::unfinished_save(files.disk_path(file));
 }
 
 void Report_Unfinished_Save(forms::Application& app, const std::string& name,
-                            const std::optional<Unfinished_Save>& unfinished) {
+                            const std::optional<disk::UnfinishedSave>& unfinished) {
   // Told only while the file is torn: a save that finished since ends the
   // story, and the copy holds the file as it was before the save that did
   // not. Where the file cannot name its copy, a save by another program
@@ -105,7 +127,8 @@ void Report_Unfinished_Save(forms::Application& app, const std::string& name,
                                  (unfinished->may_be_saved_since
                                       ? ", and another program may have saved the file since"
                                       : "") +
-                                 ": the file as it was before that save is kept in " + unfinished->copy + ".");
+                                 ": the file as it was before that save is kept in " +
+                                 disk::DiskNames::from_disk(unfinished->copy) + ".");
 }
 
 void Report_Not_Saved(forms::Application& app, const std::string& name) {

@@ -26,15 +26,15 @@ int indexed(std::string_view name, std::string_view prefix) {
 }
 }  // namespace
 
-FilePath& System_File_Settings::folder(int n) {
-  FilePath* members[kFolderCount] = {
+disk::FilePath& System_File_Settings::folder(int n) {
+  disk::FilePath* members[kFolderCount] = {
       &Write_Drive, &Write_Path, &Word_Drive, &Word_Path, &Excel_Drive, &Excel_Path,
       &Data_Drive, &Data_Path, &Calc_Drive, &Calc_Path, &User_1_Drive, &User_1_Path,
       &User_2_Drive, &User_2_Path, &Manual_Drive, &Manual_Path, &Tutorial_Drive, &Tutorial_Path};
   return *members[n - 1];
 }
 
-const FilePath& System_File_Settings::folder(int n) const {
+const disk::FilePath& System_File_Settings::folder(int n) const {
   return const_cast<System_File_Settings*>(this)->folder(n);
 }
 

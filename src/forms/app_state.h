@@ -6,25 +6,25 @@
 #include <string>
 #include <string_view>
 
-#include "forms/disk_names.h"
+#include "disk/disk_names.h"
 
 namespace forms {
 
 /// The 22 values of the system file. Members 1 to 18 are drives and folders:
 /// each keeps its name on disk beside the shown one when the program has it
-/// (forms::FilePath); the other four are texts.
+/// (disk::FilePath); the other four are texts.
 struct System_File_Settings {
-  FilePath Write_Drive, Write_Path, Word_Drive, Word_Path, Excel_Drive, Excel_Path;
-  FilePath Data_Drive, Data_Path, Calc_Drive, Calc_Path;
-  FilePath User_1_Drive, User_1_Path, User_2_Drive, User_2_Path;
-  FilePath Manual_Drive, Manual_Path, Tutorial_Drive, Tutorial_Path;
+  disk::FilePath Write_Drive, Write_Path, Word_Drive, Word_Path, Excel_Drive, Excel_Path;
+  disk::FilePath Data_Drive, Data_Path, Calc_Drive, Calc_Path;
+  disk::FilePath User_1_Drive, User_1_Path, User_2_Drive, User_2_Path;
+  disk::FilePath Manual_Drive, Manual_Path, Tutorial_Drive, Tutorial_Path;
   std::string User_1_App, User_2_App, Report_Header_1, Report_Header_2;
 
   static constexpr int kCount = 22;
   static constexpr int kFolderCount = 18;
   /// Member n (1 to 18) in file order.
-  FilePath& folder(int n);
-  const FilePath& folder(int n) const;
+  disk::FilePath& folder(int n);
+  const disk::FilePath& folder(int n) const;
   /// Member n (19 to 22) in file order.
   std::string& text(int n);
   const std::string& text(int n) const;
@@ -34,7 +34,7 @@ struct System_File_Settings {
 };
 
 struct AppState {
-  FilePath App_Dir, App_Drive;
+  disk::FilePath App_Dir, App_Drive;
   std::string Report_Writer, Manual_Writer;
   int Resolution_Index = 0;
   std::string Rerun_Active;

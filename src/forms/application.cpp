@@ -13,7 +13,7 @@ namespace forms {
 // the shown one (a home folder "/home/josé" stays the same folder, and so
 // does "/opt/日" beside a folder "/opt/本" that shows alike).
 Application::Application(Desktop& desktop, std::string app_dir)
-    : files(app_dir), desktop_(desktop), app_dir_(FilePath::on_disk(std::move(app_dir))) {}
+    : files(app_dir), desktop_(desktop), app_dir_(disk::FilePath::on_disk(std::move(app_dir))) {}
 
 Application::~Application() { destroy_all(); }
 

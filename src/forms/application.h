@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "core/layout_record.h"
+#include "core/message_text.h"
+#include "disk/line_files.h"
 #include "forms/app_state.h"
 #include "forms/desktop.h"
 #include "forms/form.h"
-#include "forms/line_files.h"
 
 namespace forms {
 
@@ -22,11 +23,11 @@ class Application {
 
   Desktop& desktop() { return desktop_; }
   AppState state;
-  LineFiles files;
+  disk::LineFiles files;
   core::Layout_Tables layout;
   /// The program's own folder (where the executable and its settings files
   /// are), shown in the code page and kept by its name on disk.
-  const FilePath& app_dir() const { return app_dir_; }
+  const disk::FilePath& app_dir() const { return app_dir_; }
 
   // ---- windows ----
   /// The loaded window of type T, loading it (Form_Load runs) when it is not.
@@ -79,8 +80,10 @@ class Application {
   void do_events() { desktop_.do_events(); }
 
   // ---- shorthands for the desktop services ----
+  /// A message box; a control character in the text (a typed or chosen
+  /// name may hold one) is shown as "?".
   Answer message(const std::string& text, MessageKind kind = MessageKind::Ok) {
-    return desktop_.message_box(text, kind);
+    return desktop_.message_box(core::Printable_Message(text), kind);
   }
   bool ask(const std::string& text) { return message(text, MessageKind::YesNoQuestion) == Answer::Yes; }
   void beep() { desktop_.beep(); }
@@ -108,7 +111,7 @@ class Application {
   void destroy_all();
 
   Desktop& desktop_;
-  FilePath app_dir_;
+  disk::FilePath app_dir_;
   std::vector<std::unique_ptr<Form>> forms_;
   std::vector<std::unique_ptr<Form>> unloaded_;
   std::vector<Form*> modal_stack_;

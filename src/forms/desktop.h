@@ -2,12 +2,13 @@
 // The desktop services a window may use: message boxes, beep, pointer, clock,
 // clipboard, printer, file dialogs, outside programs, and the modal loop.
 // The headless backend logs and scripts them; the Qt backend makes them real.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "disk/disk_names.h"
 #include "forms/control.h"
-#include "forms/disk_names.h"
 
 namespace forms {
 
@@ -21,7 +22,7 @@ struct FileDialogRequest {
   std::string title;
   std::string filter;        // "Text (*.txt)|*.txt|All Files (*.*)|*.*"
   int filter_index = 1;
-  FilePath initial_dir;
+  disk::FilePath initial_dir;
   std::string file_name;
   /// The default name as the file system holds it, when it is that of a file
   /// the window saved or opened: the dialog offers the file itself, not a
@@ -35,7 +36,7 @@ struct FileDialogResult {
   /// The file chosen, with its full path as the file system names it: the
   /// dialog's answer never passes through the code page, so it is the file
   /// the user picked even when another shows alike.
-  FilePath file;
+  disk::FilePath file;
   int filter_index = 1;
 };
 
@@ -45,6 +46,17 @@ struct LaunchRequest {
   std::string program;              // full path of the program
   std::vector<std::string> args;
   std::string working_dir;
+  /// Called on the event loop when the started program has ended because it
+  /// could not run (core::Could_Not_Run_Reason), with the reason it wrote.
+  /// A program that runs on is never waited for.
+  std::function<void(const std::string& reason)> on_cannot_run = nullptr;
+};
+
+/// How a started program ended: its exit status (-1: ended by a signal, or
+/// not known) and the end of what it wrote on its standard error.
+struct ProgramEnd {
+  int exit_status = -1;
+  std::string written;
 };
 
 enum class LaunchStatus { Started, ProgramNotFound, FolderNotFound, Failed };

@@ -24,20 +24,20 @@ std::string normal_path(const std::string& path) {
   return out;
 }
 
-const DiskNames& names_of(const Control& list) { return list.form().app().files.names; }
+const disk::DiskNames& names_of(const Control& list) { return list.form().app().files.names; }
 
 // A folder given by its full path, with its name on disk: normalised, and
 // looked up as typed when the program has no name on disk for it; empty
 // (no folder) for a relative path.
-FilePath normal_folder(const DiskNames& names, const FilePath& folder) {
-  FilePath out;
+disk::FilePath normal_folder(const disk::DiskNames& names, const disk::FilePath& folder) {
+  disk::FilePath out;
   out.shown = normal_path(folder.shown);
   if (out.shown.empty()) return out;
   out.disk = folder.known() ? normal_path(folder.disk) : names.to_disk(out.shown);
   return out;
 }
 
-bool is_folder(const FilePath& folder) {
+bool is_folder(const disk::FilePath& folder) {
   std::error_code ec;
   return folder.known() && fs::is_directory(folder.disk, ec);
 }
@@ -56,7 +56,7 @@ struct Entry {
 // The entries of a folder that pass the test, sorted by their shown names;
 // an unreadable folder lists nothing.
 template <class Keep>
-std::vector<Entry> entry_names(const FilePath& folder, Keep keep) {
+std::vector<Entry> entry_names(const disk::FilePath& folder, Keep keep) {
   std::vector<Entry> entries;
   std::error_code ec;
   fs::directory_iterator it(folder.disk, fs::directory_options::skip_permission_denied, ec);
@@ -75,8 +75,8 @@ std::vector<Entry> entry_names(const FilePath& folder, Keep keep) {
   return entries;
 }
 
-FilePath in_folder(const FilePath& folder, const std::string& shown, const std::string& disk) {
-  FilePath f;
+disk::FilePath in_folder(const disk::FilePath& folder, const std::string& shown, const std::string& disk) {
+  disk::FilePath f;
   f.shown = core::join_path(folder.shown, shown);
   f.disk = core::join_path(folder.disk, disk);
   return f;
@@ -151,10 +151,10 @@ DriveListBox::DriveListBox(Form& form, std::string name, int index) : FileSystem
   set_items({drive_}, 0);
 }
 
-FileError DriveListBox::set_drive(const FilePath& drive) {
-  if (!is_folder(normal_folder(names_of(*this), drive))) return FileError::PathNotFound;
+disk::FileError DriveListBox::set_drive(const disk::FilePath& drive) {
+  if (!is_folder(normal_folder(names_of(*this), drive))) return disk::FileError::PathNotFound;
   // Every folder lies on the one drive, so the drive shown stays what it was.
-  return FileError::None;
+  return disk::FileError::None;
 }
 
 void DriveListBox::set_list_index(int index) {
@@ -167,19 +167,19 @@ void DriveListBox::set_list_index(int index) {
 
 DirListBox::DirListBox(Form& form, std::string name, int index) : FileSystemList(form, std::move(name), index) {}
 
-FileError DirListBox::set_path(const FilePath& path) {
-  const FilePath folder = normal_folder(names_of(*this), path);
-  if (!is_folder(folder)) return FileError::PathNotFound;
+disk::FileError DirListBox::set_path(const disk::FilePath& path) {
+  const disk::FilePath folder = normal_folder(names_of(*this), path);
+  if (!is_folder(folder)) return disk::FileError::PathNotFound;
   const bool changed = folder.disk != path_.disk;
   path_ = folder;
   read_entries(-1);
   notify(Change::Text);
   if (changed && on_change) on_change();
-  return FileError::None;
+  return disk::FileError::None;
 }
 
-FileError DirListBox::open_selected() {
-  if (list_index() < 0) return FileError::None;
+disk::FileError DirListBox::open_selected() {
+  if (list_index() < 0) return disk::FileError::None;
   return set_path(entry(list_index()));
 }
 
@@ -192,7 +192,7 @@ void DirListBox::read_entries(int list_index) {
   parents_.clear();
   fs::path shown = path_.shown, disk = path_.disk;
   for (;; shown = shown.parent_path(), disk = disk.parent_path()) {
-    FilePath parent;
+    disk::FilePath parent;
     parent.shown = shown.string();
     parent.disk = disk.string();
     parents_.push_back(parent);
@@ -201,7 +201,7 @@ void DirListBox::read_entries(int list_index) {
   std::reverse(parents_.begin(), parents_.end());
   subfolders_.clear();
   std::vector<std::string> items;
-  for (const FilePath& parent : parents_) {
+  for (const disk::FilePath& parent : parents_) {
     const std::string name = parent.shown_name();
     items.push_back(name.empty() ? parent.shown : name);
   }
@@ -214,11 +214,11 @@ void DirListBox::read_entries(int list_index) {
   set_items(std::move(items), list_index >= 0 && list_index < count ? list_index : path_index());
 }
 
-FilePath DirListBox::entry(int index) const {
+disk::FilePath DirListBox::entry(int index) const {
   if (index < 0) return {};
   const auto i = static_cast<std::size_t>(index);
   if (i < parents_.size()) return parents_[i];
-  return i - parents_.size() < subfolders_.size() ? subfolders_[i - parents_.size()] : FilePath();
+  return i - parents_.size() < subfolders_.size() ? subfolders_[i - parents_.size()] : disk::FilePath();
 }
 
 int DirListBox::entry_depth(int index) const {
@@ -232,15 +232,15 @@ bool DirListBox::entry_is_open(int index) const { return index >= 0 && index <= 
 
 FileListBox::FileListBox(Form& form, std::string name, int index) : FileSystemList(form, std::move(name), index) {}
 
-FileError FileListBox::set_path(const FilePath& path) {
-  const FilePath folder = normal_folder(names_of(*this), path);
-  if (!is_folder(folder)) return FileError::PathNotFound;
+disk::FileError FileListBox::set_path(const disk::FilePath& path) {
+  const disk::FilePath folder = normal_folder(names_of(*this), path);
+  if (!is_folder(folder)) return disk::FileError::PathNotFound;
   path_ = folder;
   set_items({}, -1);
   disk_names_.clear();
   refresh();
   notify(Change::Text);
-  return FileError::None;
+  return disk::FileError::None;
 }
 
 void FileListBox::set_pattern(std::string pattern) {
@@ -269,7 +269,7 @@ void FileListBox::refresh() {
   set_items(std::move(names), index);
 }
 
-FilePath FileListBox::file(int index) const {
+disk::FilePath FileListBox::file(int index) const {
   if (index < 0 || index >= static_cast<int>(disk_names_.size())) return {};
   return in_folder(path_, list(index), disk_names_[static_cast<std::size_t>(index)]);
 }

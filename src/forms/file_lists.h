@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "disk/line_files.h"
 #include "forms/control.h"
-#include "forms/line_files.h"
 
 namespace forms {
 
@@ -53,7 +53,7 @@ class DriveListBox : public FileSystemList {
   /// (as "Not Entered" does) fails as a missing folder does and changes
   /// nothing. Change is raised only when the drive changes, which with one
   /// drive it never does.
-  FileError set_drive(const FilePath& drive);
+  disk::FileError set_drive(const disk::FilePath& drive);
   /// Choosing an item takes its drive, then raises Click.
   void set_list_index(int index) override;
 
@@ -77,20 +77,20 @@ class DirListBox : public FileSystemList {
   /// The open folder as a full path ("/" or without a trailing "/"); empty before one is set.
   const std::string& path() const { return path_.shown; }
   /// The open folder with its name on disk.
-  const FilePath& folder() const { return path_; }
+  const disk::FilePath& folder() const { return path_; }
   /// Opens a folder given by its full path. A folder that does not exist (or a
   /// relative path) gives PathNotFound and changes nothing. Raises Change when
   /// the open folder changes; the entries are read again in any case.
-  FileError set_path(const FilePath& path);
+  disk::FileError set_path(const disk::FilePath& path);
   /// Opens the chosen entry, as a double click does.
-  FileError open_selected();
+  disk::FileError open_selected();
   /// Reads the subfolders again.
   void refresh();
 
   /// The full path of an entry, its indent (0 for "/"), and whether it is
   /// the open folder or one of its parents (shown as an opened folder).
   std::string entry_path(int index) const { return entry(index).shown; }
-  FilePath entry(int index) const;
+  disk::FilePath entry(int index) const;
   int entry_depth(int index) const;
   bool entry_is_open(int index) const;
   /// Where the open folder stands in the list.
@@ -100,9 +100,9 @@ class DirListBox : public FileSystemList {
 
  private:
   void read_entries(int list_index);
-  FilePath path_;
-  std::vector<FilePath> parents_;     // from "/" to path_ itself
-  std::vector<FilePath> subfolders_;  // in list order
+  disk::FilePath path_;
+  std::vector<disk::FilePath> parents_;     // from "/" to path_ itself
+  std::vector<disk::FilePath> subfolders_;  // in list order
 };
 
 /// Names are shown in the program's code page (a character it lacks as "?"),
@@ -123,7 +123,7 @@ class FileListBox : public FileSystemList {
   const std::string& path() const { return path_.shown; }
   /// Shows the files of a folder given by its full path; a missing folder
   /// gives PathNotFound and changes nothing.
-  FileError set_path(const FilePath& path);
+  disk::FileError set_path(const disk::FilePath& path);
   const std::string& pattern() const { return pattern_; }
   void set_pattern(std::string pattern);
   /// Reads the folder again; the chosen file stays chosen while it is listed.
@@ -131,12 +131,12 @@ class FileListBox : public FileSystemList {
   /// The chosen file's name (no folder), empty when none is chosen.
   std::string file_name() const { return text(); }
   /// An item's file, with its name on disk; empty outside the list.
-  FilePath file(int index) const;
+  disk::FilePath file(int index) const;
   /// The chosen file; empty when none is chosen.
-  FilePath chosen_file() const { return file(list_index()); }
+  disk::FilePath chosen_file() const { return file(list_index()); }
 
  private:
-  FilePath path_;
+  disk::FilePath path_;
   std::vector<std::string> disk_names_;  // the name on disk behind each item
   std::string pattern_ = "*.*";
 };

@@ -77,7 +77,7 @@ forms::FileDialogResult run_file_dialog(const forms::FileDialogRequest& request,
   result.cancelled = false;
   // The name as the file system holds it, never through the code page: of
   // two names shown alike, the one chosen.
-  result.file = forms::FilePath::on_disk(QFile::encodeName(dialog.selectedFiles().front()).toStdString());
+  result.file = disk::FilePath::on_disk(QFile::encodeName(dialog.selectedFiles().front()).toStdString());
   const int chosen = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
   if (chosen >= 0) result.filter_index = chosen + 1;
   return result;

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/printout_columns.h"
 #include "qtui/program_fonts.h"
 #include "qtui/qt_program.h"
 #include "qtui/text_convert.h"
@@ -37,24 +38,12 @@ int break_at(const QString& line, int columns) {
 }
 }  // namespace
 
-QString expand_tabs(const QString& line) {
-  QString out;
-  for (QChar c : line) {
-    if (c == QLatin1Char('\t')) {
-      out += QString(8 - out.size() % 8, QLatin1Char(' '));
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
 PrintoutLayout lay_out_printout(const std::vector<std::string>& lines, const QPrinter& printer, double width) {
   PrintoutLayout layout;
   std::vector<QString> expanded;
   int widest = 1;
-  for (const std::string& line : lines) {
-    expanded.push_back(expand_tabs(to_qt(line)));
+  for (const std::string& line : core::Printout_Columns(lines)) {
+    expanded.push_back(to_qt(line));
     widest = std::max(widest, static_cast<int>(expanded.back().size()));
   }
   layout.points = kLargest;
@@ -71,12 +60,28 @@ PrintoutLayout lay_out_printout(const std::vector<std::string>& lines, const QPr
   return layout;
 }
 
+namespace {
+
+// Where the lines stand: a margin inside the printer's printable area.
+QRect printout_area(const QPrinter& printer) {
+  const QRect printable = printer.pageLayout().paintRectPixels(printer.resolution());
+  const int margin = static_cast<int>(std::lround(printer.resolution() * kMarginInches));
+  return printable.translated(-printable.topLeft()).adjusted(margin, margin, -margin, -margin);
+}
+
+void set_up_a4_pdf(QPrinter& printer, double printable_margin) {
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                    QMarginsF(printable_margin, printable_margin, printable_margin, printable_margin),
+                                    QPageLayout::Point));
+}
+
+}  // namespace
+
 bool render_printout(const std::vector<std::string>& lines, QPrinter& printer) {
   QPainter painter;
   if (!painter.begin(&printer)) return false;
-  const QRect printable = printer.pageLayout().paintRectPixels(printer.resolution());
-  const int margin = static_cast<int>(std::lround(printer.resolution() * kMarginInches));
-  const QRect area = printable.translated(-printable.topLeft()).adjusted(margin, margin, -margin, -margin);
+  const QRect area = printout_area(printer);
   const PrintoutLayout layout = lay_out_printout(lines, printer, area.width());
   painter.setFont(printout_font(layout.points));
   const QFontMetricsF metrics(painter.font(), &printer);
@@ -142,12 +147,15 @@ forms::DefaultPrinter judge_default_printer(const SystemPrinters& printers) {
 
 bool print_to_pdf(const std::vector<std::string>& lines, const QString& path, double printable_margin) {
   QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
+  set_up_a4_pdf(printer, printable_margin);
   printer.setOutputFileName(path);
-  printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                    QMarginsF(printable_margin, printable_margin, printable_margin, printable_margin),
-                                    QPageLayout::Point));
   return render_printout(lines, printer);
+}
+
+PrintoutLayout lay_out_on_a4(const std::vector<std::string>& lines, double printable_margin) {
+  QPrinter printer(QPrinter::HighResolution);
+  set_up_a4_pdf(printer, printable_margin);
+  return lay_out_printout(lines, printer, printout_area(printer).width());
 }
 
 // The page is laid out for the printer's own paper and printable area; the

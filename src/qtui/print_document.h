@@ -16,11 +16,8 @@ namespace qtui {
 struct PrintoutLayout {
   double points = 10;           // the font size every line is printed in
   int columns = 0;              // characters a printed line holds
-  std::vector<QString> lines;   // TABs expanded, over-long lines continued on the next
+  std::vector<QString> lines;   // TABs set as columns (core::Printout_Columns), over-long lines continued on the next
 };
-
-/// TAB stops every eight characters, as a line printer sets them.
-QString expand_tabs(const QString& line);
 
 /// Fits the lines into a width (in the printer's device pixels): the font
 /// comes down from 10 points, to no less than 7, until the widest line fits;
@@ -55,5 +52,7 @@ forms::DefaultPrinter judge_default_printer(const SystemPrinters& printers);
 PrintOutcome print_on_printer(const std::vector<std::string>& lines, const QString& destination = QString());
 /// Renders the lines into a PDF file on an A4 page of the given printable margin, in points.
 bool print_to_pdf(const std::vector<std::string>& lines, const QString& path, double printable_margin);
+/// How print_to_pdf lays the lines out on its pages.
+PrintoutLayout lay_out_on_a4(const std::vector<std::string>& lines, double printable_margin);
 
 }  // namespace qtui

@@ -192,7 +192,14 @@ forms::FileDialogResult QtDesktop::show_file_dialog(const forms::FileDialogReque
 // name that is not UTF-8 could not pass through QString).
 forms::LaunchResult QtDesktop::launch(const forms::LaunchRequest& request) {
   if (test_hooks.launch) return test_hooks.launch(request);
-  return forms::start_program(request);
+  forms::StartedProgram started = forms::start_program(request);
+  if (started.running) programs_.watch(std::move(started.running), request);
+  return started.result;
+}
+
+void QtDesktop::program_ended(const forms::LaunchRequest& request, const forms::ProgramEnd& end) {
+  if (test_hooks.program_ended) test_hooks.program_ended(end);
+  if (!quitting_ && !windows_released_) forms::tell_program_end(request, end);
 }
 
 // ---- windows ----
@@ -309,6 +316,7 @@ void QtDesktop::quit() {
 }
 
 void QtDesktop::release_windows() {
+  windows_released_ = true;
   for (auto& [form, w] : windows_) {
     w->detach();
     delete w;

@@ -14,6 +14,7 @@
 #include "qtui/close_requests.h"
 #include "qtui/minimise_with_owners.h"
 #include "qtui/print_document.h"
+#include "qtui/program_watcher.h"
 #include "qtui/shows_without_keyboard.h"
 #include "qtui/user_time.h"
 #include "qtui/wm_answers.h"
@@ -48,6 +49,9 @@ struct DesktopTestHooks {
   std::function<void(QMessageBox& box)> message_box_shown;
   /// Answers in place of starting an outside program.
   std::function<forms::LaunchResult(const forms::LaunchRequest& request)> launch;
+  /// Called on the event loop when a program the desktop started has ended,
+  /// before whoever started it hears of it.
+  std::function<void(const forms::ProgramEnd& end)> program_ended;
   /// The printing system's printers in place of those CUPS knows.
   std::function<SystemPrinters()> printers;
   /// A printer in place of the default one: takes a finished document (true: printed).
@@ -119,6 +123,10 @@ class QtDesktop : public forms::Desktop {
  protected:
   forms::Answer show_message_box(const std::string& text, forms::MessageKind kind) override;
   forms::FileDialogResult show_file_dialog(const forms::FileDialogRequest& request) override;
+  /// A program the desktop started has ended (on the event loop): whoever
+  /// started it hears whether it could not run, while the program has its
+  /// windows.
+  void program_ended(const forms::LaunchRequest& request, const forms::ProgramEnd& end);
 
  private:
   void end_modal_loops(const forms::Form& form);
@@ -139,6 +147,9 @@ class QtDesktop : public forms::Desktop {
   void activate_active_window();
 
   QObject context_;  // owner of deferred calls, so none outlives the desktop
+  ProgramWatcher programs_{context_, [this](const forms::LaunchRequest& request, const forms::ProgramEnd& end) {
+    program_ended(request, end);
+  }};
   WmAnswers wm_answers_;
   MinimiseWithOwners minimise_with_owners_{wm_answers_};  // a chain of windows goes to the task bar whole
   WorkspaceWithOwners workspace_with_owners_;  // and to another workspace
@@ -156,6 +167,7 @@ class QtDesktop : public forms::Desktop {
   bool pointer_overridden_ = false;
   bool moving_focus_ = false;
   bool quitting_ = false;
+  bool windows_released_ = false;
 };
 
 }  // namespace qtui

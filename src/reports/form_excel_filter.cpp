@@ -29,17 +29,11 @@ void Form_Excel::Command_Filter_Save_Click() {
   const auto lists = Filter_Lists();
   for (std::size_t i = 0; i < lists.size(); ++i) indexes[i] = lists[i]->list_index();
 
-  a.files.close_all();
-  const forms::OpenResult file = a.files.open(answer.file, forms::FileMode::Output);
-  bool written = file.ok();
-  if (written)
-    for (const std::string& line : core::Filter_File_Lines(indexes))
-      if (a.files.write_line(file.file_number, line) != forms::FileError::None) written = false;
-  if (written && a.files.finish_save(file.file_number) != forms::FileError::None) written = false;
-  a.files.close_all();
-  if (!written) {
+  const std::string name = answer.file.shown_name();
+  const disk::FileError written = Write_Line_File(a.files, answer.file, core::Filter_File_Lines(indexes));
+  if (!Save_Done(a, written, name)) {
     a.beep();
-    a.message("Filter File could not be saved: " + answer.file.shown_name());
+    a.message("Filter File could not be saved: " + name);
   }
 }
 
@@ -51,9 +45,10 @@ void Form_Excel::Command_Filter_Open_Click() {
   if (answer.cancelled) return;
   a.files.close_all();
   const std::string name = answer.file.shown_name();
-  bool substituted = false;
-  forms::FileError error = forms::FileError::None;
-  const auto lines = a.files.read_lines(answer.file, 0, core::Filter_List_Count, &error, &substituted);
+  std::vector<int> substituted;
+  disk::FileError error = disk::FileError::None;
+  std::optional<disk::UnfinishedSave> unfinished;
+  const auto lines = a.files.read_lines(answer.file, 0, core::Filter_List_Count, &error, &substituted, &unfinished);
   a.files.close_all();
   if (!lines) {
     if (Report_Being_Saved(a, error, name)) return;
@@ -61,7 +56,6 @@ void Form_Excel::Command_Filter_Open_Click() {
     a.message("Filter File could not be read: " + name);
     return;
   }
-  const std::optional<Unfinished_Save> unfinished = Unfinished_Save_Copy(a.files, answer.file);
   const auto indexes = core::Read_Filter_Lines(*lines);
   if (!indexes) {
     a.beep();
@@ -78,7 +72,7 @@ void Form_Excel::Command_Filter_Open_Click() {
     list.set_list_index(*index);
     if (*index == -1) list.set_text("");  // a typed text was not kept
   }
-  if (substituted) Report_Characters_Lost(a, name, Lost_Characters::Not_Written_Back);
+  Report_Characters_Lost(a, name, core::Filter_Question_Marks(*lines, substituted));
   Report_Unfinished_Save(a, name, unfinished);
 }
 

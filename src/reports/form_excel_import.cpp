@@ -1,6 +1,8 @@
 // The import: the filter check, the question, the cleared budget, and the
 // lines of the chosen text placed into the budget grids.
+#include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/new_mainform.h"
@@ -34,20 +36,30 @@ std::string Refusal_Message(const core::Filter_Verdict& v) {
   return "";
 }
 
-// The texts of one type's rows, with what the import tells of them.
+// One type's rows placed through the filter, with what the import tells of
+// them.
 struct Taken_Rows {
-  std::vector<std::string> lines;
+  core::Imported_Rows imported;
   std::vector<int> unclosed_quotes;  // grid rows, from 1
+  // A character that became "?" reached a cell: a "?" stands in a cell of a
+  // row that had such a character (one in a field no column takes reaches
+  // nothing).
   bool substituted = false;
 };
 
-Taken_Rows Take_Rows(const std::vector<core::Spreadsheet_Row>& rows) {
+Taken_Rows Take_Rows(const std::vector<core::Spreadsheet_Row>& rows,
+                     const std::array<std::string, core::Budget_Column_Count>& columns) {
   Taken_Rows taken;
+  std::vector<std::string> lines;
   for (const core::Spreadsheet_Row& row : rows) {
-    taken.lines.push_back(row.text);
-    if (row.unclosed_quote) taken.unclosed_quotes.push_back(static_cast<int>(taken.lines.size()));
-    taken.substituted = taken.substituted || row.marked;
+    lines.push_back(row.text);
+    if (row.unclosed_quote) taken.unclosed_quotes.push_back(static_cast<int>(lines.size()));
   }
+  taken.imported = core::Import_Rows(lines, columns);
+  for (std::size_t r = 0; r < rows.size() && r < taken.imported.rows.size(); ++r)
+    if (rows[r].marked)
+      for (const std::string& cell : taken.imported.rows[r])
+        taken.substituted = taken.substituted || cell.find('?') != std::string::npos;
   return taken;
 }
 
@@ -89,11 +101,10 @@ void Form_Excel::Command_Excel_Click() {
   // Nothing was opened: the budget on screen stays as the user has it.
   if (answer.cancelled) return;
 
-  // The file is held against saves from here to the end of both reads, so
-  // that both types come from one and the same file; one that another
-  // program is saving changes nothing.
+  // The file is held against saves from here to the end of its reading; one
+  // that another program is saving changes nothing.
   a.files.close_all();
-  const forms::OpenResult held = a.files.open(answer.file, forms::FileMode::Input);
+  const disk::OpenResult held = a.files.open(answer.file, disk::FileMode::Input);
   if (Report_Being_Saved(a, held.error, answer.file.shown_name())) return;
 
   // Only now that a file has been chosen does the budget give way to it.
@@ -101,27 +112,26 @@ void Form_Excel::Command_Excel_Click() {
   Clear_Budget(main);
   a.do_events();
 
-  // Both types count their start rows from the first line of the file; each
-  // takes only its own lines, however long the file is.
+  // Both types count their start rows from the first line of the file, and
+  // both come from one reading of the file held: a spreadsheet that saves
+  // by putting a new file in its place meanwhile changes neither.
   const core::Import_Filter filter = Current_Filter();
-  const core::Import_Row_Range a_wanted = core::Import_Rows_Wanted(filter.a_start, filter.a_rows);
-  const core::Import_Row_Range b_wanted = core::Import_Rows_Wanted(filter.b_start, filter.b_rows);
-  const auto a_rows = Read_Excel_Text_Rows(a.files, answer.file, a_wanted.skip, a_wanted.count);
-  const auto b_rows = a_rows ? Read_Excel_Text_Rows(a.files, answer.file, b_wanted.skip, b_wanted.count) : std::nullopt;
+  const auto read = held.ok() ? Read_Excel_Text_Rows(a.files, held.file_number,
+                                                     {core::Import_Rows_Wanted(filter.a_start, filter.a_rows),
+                                                      core::Import_Rows_Wanted(filter.b_start, filter.b_rows)})
+                               : std::nullopt;
   a.files.close_all();
-  const bool read = a_rows && b_rows;
   bool substituted = false;
   std::string lost_correlations;
   std::string unclosed_quotes;
   if (read) {
-    const Taken_Rows taken_a = Take_Rows(*a_rows);
-    const Taken_Rows taken_b = Take_Rows(*b_rows);
+    const Taken_Rows taken_a = Take_Rows((*read)[0], filter.columns);
+    const Taken_Rows taken_b = Take_Rows((*read)[1], filter.columns);
     substituted = taken_a.substituted || taken_b.substituted;
-    const core::Imported_Rows type_a = core::Import_Rows(taken_a.lines, filter.columns);
-    const core::Imported_Rows type_b = core::Import_Rows(taken_b.lines, filter.columns);
-    Write_Rows(main.Grid_Type_A, type_a.rows);
-    Write_Rows(main.Grid_Type_B, type_b.rows);
-    lost_correlations = core::Import_Correlation_Loss_Message(type_a.lost_correlations, type_b.lost_correlations);
+    Write_Rows(main.Grid_Type_A, taken_a.imported.rows);
+    Write_Rows(main.Grid_Type_B, taken_b.imported.rows);
+    lost_correlations =
+        core::Import_Correlation_Loss_Message(taken_a.imported.lost_correlations, taken_b.imported.lost_correlations);
     unclosed_quotes = core::Import_Unclosed_Quote_Message(taken_a.unclosed_quotes, taken_b.unclosed_quotes);
   }
   a.unload(*this);
@@ -130,6 +140,7 @@ void Form_Excel::Command_Excel_Click() {
   if (!read) {
     a.beep();
     a.message("Excel Text File could not be read: " + answer.file.shown_name());
+    Report_Unfinished_Save(a, answer.file.shown_name(), held.unfinished);
     return;
   }
   if (substituted) Report_Characters_Lost(a, answer.file.shown_name(), Lost_Characters::Not_Written_Back);
@@ -140,6 +151,7 @@ void Form_Excel::Command_Excel_Click() {
     a.beep();
     a.message(told);
   }
+  Report_Unfinished_Save(a, answer.file.shown_name(), held.unfinished);
 }
 
 }  // namespace quandor

@@ -10,6 +10,7 @@
 #include "core/uncert_report.h"
 #include "files/budget_transfer.h"
 #include "files/outside_programs.h"
+#include "files/uncert_file_io.h"
 
 namespace quandor {
 
@@ -26,35 +27,27 @@ core::Grid_Headings Headings_Of(const forms::Grid& grid) {
 
 // Both report files live in the application directory, which stays the
 // current folder so that the programs started next find them by bare name.
-// True only when every line reached the file. The text report is a document:
-// its remarks keep their line breaks.
+// True only when every line reached the file, said where not. The text
+// report is a document: its remarks keep their line breaks.
 bool Write_App_Dir_File(forms::Application& a, const std::string& name, const std::vector<std::string>& lines,
-                        bool document = false) {
-  forms::LineFiles& files = a.files;
+                        Line_Kind kind = Line_Kind::Lines) {
+  disk::LineFiles& files = a.files;
   files.close_all();
   files.change_drive(a.state.App_Dir);
   // A report written anywhere else would not be the one the programs open.
-  if (files.change_folder(a.state.App_Dir) != forms::FileError::None) return false;
-  const forms::OpenResult out = files.open(name, forms::FileMode::Output);
-  bool written = out.ok();
-  if (written) {
-    for (const std::string& line : lines)
-      if ((document ? files.write_text(out.file_number, line) : files.write_line(out.file_number, line)) !=
-          forms::FileError::None)
-        written = false;
-    if (written && files.finish_save(out.file_number) != forms::FileError::None) written = false;
-  }
+  // It is made anew each time and never read: the copy of a torn one goes.
+  const disk::FileError written = files.change_folder(a.state.App_Dir) == disk::FileError::None
+                                      ? Write_Line_File(files, name, lines, kind, disk::EarlierCopy::Removed)
+                                      : disk::FileError::PathNotFound;
   files.close_all();
-  return written;
-}
-
-void Report_Not_Written(forms::Application& a, const std::string& name) {
+  if (Save_Done(a, written, name)) return true;
   a.beep();
   a.message("Quandor Report file: " + name + ", could not be saved in Quandor application directory.");
+  return false;
 }
 
 // Write or Word on "UNCERT.TXT", found by its bare name in the working folder.
-void Open_In_Word_Processor(forms::Application& a, const char* title, const forms::FilePath& folder) {
+void Open_In_Word_Processor(forms::Application& a, const char* title, const disk::FilePath& folder) {
   Launch_Settings writer;
   writer.window_title = title;
   writer.program_folder = folder;
@@ -83,8 +76,7 @@ void Write_Uncert_Report(New_MainForm& main) {
   const std::vector<std::string> lines = core::Uncert_Report_Lines(Budget_From_Main(main), settings);
   // The spreadsheet choice writes and opens its own file, so a report that
   // could not be written stops only the choices that would open it.
-  const bool written = Write_App_Dir_File(a, kReportFile, lines, true);
-  if (!written) Report_Not_Written(a, kReportFile);
+  const bool written = Write_App_Dir_File(a, kReportFile, lines, Line_Kind::Document);
   const std::string& writer = a.state.Report_Writer;
   if (!written && writer != "Excel") return;
 
@@ -111,10 +103,7 @@ void Export_Spread_Sheet(New_MainForm& main) {
   const int line_20 = core::Budget_Line_Count;
   main.Grid_Type_A.set_current(line_20, core::Spread_Sheet_Last_Column_Read(budget.type_a.back(), settings));
   main.Grid_Type_B.set_current(line_20, core::Spread_Sheet_Last_Column_Read(budget.type_b.back(), settings));
-  if (!Write_App_Dir_File(a, kSpreadSheetFile, core::Spread_Sheet_Lines(budget, settings))) {
-    Report_Not_Written(a, kSpreadSheetFile);
-    return;
-  }
+  if (!Write_App_Dir_File(a, kSpreadSheetFile, core::Spread_Sheet_Lines(budget, settings))) return;
 
   // The command line names the bare file; the program finds it in the
   // working folder, the application directory. The command line reads

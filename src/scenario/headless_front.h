@@ -3,6 +3,7 @@
 // forms runtime's UserInput, and what the program shows is read from its
 // controls. Message boxes, file dialogs and modal windows reach the runner
 // through the headless desktop's driver.
+#include "core/printout_columns.h"
 #include "forms/headless/headless_desktop.h"
 #include "scenario/scenario_front.h"
 
@@ -17,11 +18,14 @@ class Headless_Front : public Scenario_Front, public forms::HeadlessDriver {
   forms::DesktopLog& log() override { return desktop_; }
   void attach(Scenario_Runner& runner) override { runner_ = &runner; }
   void started(forms::Application& app) override { app_ = &app; }
+  void finish() override { desktop_.take_ended(); }
+  void let_events_run() override { desktop_.do_events(); }
 
   void set_screen(int width_px, int height_px) override;
   void put_on_clipboard(const std::string& text) override;
   std::string clipboard_text() override { return desktop_.clipboard; }
   bool clipboard_has_picture() override;
+  std::vector<std::string> printed_page() override { return core::Printout_Columns(desktop_.printed); }
 
   void click(forms::Control& control) override;
   void dbl_click(forms::Control& control) override;

@@ -43,6 +43,10 @@ class Scenario_Front {
   virtual void started(forms::Application& app) = 0;
   /// The run ends: let go of the program before it goes.
   virtual void finish() {}
+  /// A line of the script has run: what waits for the program's event loop
+  /// (the end of a program it started) has its turn, as between two actions
+  /// of a person. The Qt front's loop has it after every action by itself.
+  virtual void let_events_run() {}
 
   // ---- the world outside the program ----
   /// The screen's size in pixels, given before the program starts.
@@ -51,6 +55,9 @@ class Scenario_Front {
   virtual void put_on_clipboard(const std::string& text) = 0;
   virtual std::string clipboard_text() = 0;
   virtual bool clipboard_has_picture() = 0;
+  /// The printed lines as they stand on the page: TABs set as columns, and
+  /// through Qt also the lines a page's width continues.
+  virtual std::vector<std::string> printed_page() = 0;
 
   // ---- what the user does ----
   virtual void click(forms::Control& control) = 0;

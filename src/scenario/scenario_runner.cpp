@@ -232,6 +232,14 @@ std::string Scenario_Runner::disk_path_arg(const Script_Line& line, std::size_t 
   return path_in_app_dir(line.words[i].text);
 }
 
+std::string Scenario_Runner::name_made_free(const Script_Line& line) {
+  const std::string path = disk_path_arg(line, 1);
+  std::error_code ec;
+  fs::create_directories(fs::path(path).parent_path(), ec);
+  fs::remove(path, ec);
+  return path;
+}
+
 // Paths inside the run's temporary application directory, as a script names
 // them: "launchers/WRITE", or "." for the directory itself.
 std::string Scenario_Runner::relative_to_app_dir(const std::string& path) const {
@@ -282,7 +290,7 @@ forms::FileDialogResult Scenario_Runner::answer_file_dialog(const forms::FileDia
   r.cancelled = false;
   // The script names the file as the file system does (scripts are UTF-8),
   // as a dialog hands its answer over.
-  r.file = forms::FilePath::on_disk(path_in_app_dir(w[1].text));
+  r.file = disk::FilePath::on_disk(path_in_app_dir(w[1].text));
   return r;
 }
 
@@ -364,6 +372,7 @@ std::string Scenario_Runner::text_of(const Script_Line& line, const std::string&
 void Scenario_Runner::execute(const Script_Line& line) {
   try {
     act(line);
+    front_.let_events_run();
   } catch (const Front_Error& e) {
     fail(line, e.what());
   }
@@ -426,14 +435,19 @@ void Scenario_Runner::act(const Script_Line& line) {
     // fifo "NAME": a named pipe in place of any file of that name, held open
     // at both ends by the runner, so that an open of it can never wait.
     need(2);
-    const std::string path = disk_path_arg(line, 1);
-    std::error_code ec;
-    fs::create_directories(fs::path(path).parent_path(), ec);
-    fs::remove(path, ec);
+    const std::string path = name_made_free(line);
     if (::mkfifo(path.c_str(), 0666) != 0) fail(line, "cannot make the pipe " + path);
     const int ends = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
     if (ends < 0) fail(line, "cannot open the pipe " + path);
     pipe_ends_.push_back(ends);
+  } else if (cmd == "linkloop") {
+    // linkloop "NAME": a symbolic link of that name that leads to itself, so
+    // that the system cannot tell whether a file of the name is there.
+    need(2);
+    const std::string path = name_made_free(line);
+    std::error_code ec;
+    fs::create_symlink(fs::path(path).filename(), path, ec);
+    if (ec) fail(line, "cannot make the link " + path);
   } else if (cmd == "relined") {
     // relined "FROM" "TO" LF|CR: a copy of a file whose CR LF line ends are
     // LF or CR alone, as other programs write them.
@@ -489,6 +503,12 @@ void Scenario_Runner::act(const Script_Line& line) {
     // will not start it, for the reason given (no run permission, say).
     need(3);
     log.unstartable[disk_path_arg(line, 1)] = arg_text(line, 2);
+  } else if (cmd == "exits") {
+    // exits "NAME" STATUS "TEXT": every start of the program file NAME from now
+    // on runs, and then ends at once with this exit status, having written
+    // TEXT (its bytes as they stand) on its standard error.
+    need(4);
+    log.ending[disk_path_arg(line, 1)] = {arg_number(line, 2), arg_file_bytes(line, 3)};
   } else if (cmd == "clipboard") {
     // clipboard "TEXT": another program puts text on the clipboard.
     need(2);
@@ -763,6 +783,9 @@ void Scenario_Runner::expect_log(const Script_Line& line) {
   } else if (what == "printed") {
     need(3);
     same(lines_of(log.printed), with_app_dir(arg_text(line, 2), App_Dir_As::Shown), "the printout");
+  } else if (what == "page") {
+    need(3);
+    same(lines_of(front_.printed_page()), with_app_dir(arg_text(line, 2), App_Dir_As::Shown), "the printed page");
   } else if (what == "documents") {
     need(3);
     same(std::to_string(log.documents), w[2].text, "the number of printed documents");

@@ -98,6 +98,9 @@ class Scenario_Runner {
   Window_Rect window_rect(forms::Control& c);
   std::string path_in_app_dir(const std::string& name) const;
   std::string disk_path_arg(const Script_Line& line, std::size_t i);
+  /// The path the line's first text names, its folders made and nothing
+  /// left under the name, for a special file to be made there.
+  std::string name_made_free(const Script_Line& line);
   std::string relative_to_app_dir(const std::string& path) const;
   /// An expected text with every "<APPDIR>" replaced by the run's application
   /// directory, for texts that hold a full path the program built: as the

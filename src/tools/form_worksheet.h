@@ -93,7 +93,7 @@ class Form_Worksheet : public forms::Form {
   forms::Menu Menu_Full_Screen;
 
   /// The file Text_Filename names, by its name on disk: the file last saved or opened.
-  forms::FilePath Worksheet_File;
+  disk::FilePath Worksheet_File;
   /// The step the next new computation creates, 1 to 9.
   int Current_Step = 1;
   /// The result of the step being computed, as its row receives it.

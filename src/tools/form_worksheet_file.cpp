@@ -44,15 +44,8 @@ void Form_Worksheet::Command_Save_Click() {
     return;
   }
   const std::string title = answer.file.shown_name();
-  a.files.close_all();
-  const forms::OpenResult file = a.files.open(answer.file, forms::FileMode::Output);
-  bool written = file.ok();
-  if (written)
-    for (const std::string& line : core::Worksheet_Lines(Data()))
-      if (a.files.write_line(file.file_number, line) != forms::FileError::None) written = false;
-  if (written && a.files.finish_save(file.file_number) != forms::FileError::None) written = false;
-  a.files.close_all();
-  if (!written) {
+  const disk::FileError written = Write_Line_File(a.files, answer.file, core::Worksheet_Lines(Data()));
+  if (!Save_Done(a, written, title)) {
     Report_File_Failure(a, "WorkSheet File could not be saved: " + title);
     return;
   }
@@ -72,16 +65,17 @@ void Form_Worksheet::Command_Open_Click() {
   }
   a.files.close_all();
   const std::string title = answer.file.shown_name();
-  bool substituted = false;
-  forms::FileError error = forms::FileError::None;
-  const auto lines = a.files.read_lines(answer.file, 0, core::kWorksheet_File_Lines, &error, &substituted);
+  std::vector<int> substituted;
+  disk::FileError error = disk::FileError::None;
+  std::optional<disk::UnfinishedSave> unfinished;
+  const auto lines =
+      a.files.read_lines(answer.file, 0, core::kWorksheet_File_Lines, &error, &substituted, &unfinished);
   a.files.close_all();
   if (!lines) {
     if (!Report_Being_Saved(a, error, title)) Report_File_Failure(a, "WorkSheet File could not be read: " + title);
     a.set_focus(Combo_1);
     return;
   }
-  const std::optional<Unfinished_Save> unfinished = Unfinished_Save_Copy(a.files, answer.file);
   const std::optional<core::Worksheet_Data> data = core::Read_Worksheet_Lines(*lines);
   if (!data) {
     Report_File_Failure(a, "WorkSheet File is incomplete or damaged: " + title);
@@ -111,7 +105,7 @@ void Form_Worksheet::Command_Open_Click() {
   }
   Fill_Step_List(Current_Step);
   a.set_focus(Combo_1);
-  if (substituted) Report_Characters_Lost(a, title);
+  if (!substituted.empty()) Report_Characters_Lost(a, title);
   Report_Unfinished_Save(a, title, unfinished);
 }
 

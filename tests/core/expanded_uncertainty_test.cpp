@@ -172,13 +172,33 @@ TEST(ExpandedUncertainty, APartnerWithoutAStandardUncertaintyAddsNoCorrelationTe
   EXPECT_EQ(r.expanded, "0.6");
 }
 
-TEST(ExpandedUncertainty, RoundingNoiseBelowZeroCountsAsZero) {
-  // Anti-correlated near-equal values: S - 2P rounds to -1.8E-15.
-  const auto r = compute({{1, "1", "-1", "2", "2.67"}}, {{1, "1", "-1", "2", "2.67000000048676"}});
-  ASSERT_EQ(r.check, Expanded_Check::Ok);
-  EXPECT_EQ(r.cells[1][2], "0");
-  EXPECT_EQ(r.cells[2][2], "0");
-  EXPECT_EQ(r.expanded, "0");
+// A pair that cancels leaves the other lines' squares whole: a difference
+// measurement, where one reference enters two lines, is where it matters.
+TEST(ExpandedUncertainty, APairThatCancelsKeepsEveryOtherLine) {
+  struct Row {
+    const char* what;
+    std::vector<Line> a, b;
+    const char* u_c;
+  };
+  const Row rows[] = {
+      {"equal lines at -1 beside a small one", {{1, "*1", "-1", "", "1"}, {2, "*1", "-1", "", "1"}},
+       {{1, "*1E-9", "N/A", "", "1E-9"}}, "1E-09"},
+      {"near-equal lines at -1", {{1, "*99999.99", "-1", "", "99999.99"}}, {{1, "*99999.98", "-1", "", "99999.98"}},
+       "1.0000E-02"},
+      {"opposite signs at 1 beside a small one", {{1, "*2", "1", "", "2"}, {2, "*-2", "1", "", "-2"}},
+       {{3, "*1E-10", "N/A", "", "1E-10"}}, "1E-10"},
+      {"near-equal lines at -1 alone", {{1, "1", "-1", "2", "2.67"}}, {{1, "1", "-1", "2", "2.67000000048676"}},
+       "4.8676E-10"},
+      {"equal lines at -1 alone", {{1, "1", "-1", "2", ".3"}}, {{4, "1", "-1", "2", ".3"}}, "0"},
+  };
+  for (const Row& row : rows) {
+    const auto r = compute(row.a, row.b);
+    ASSERT_EQ(r.check, Expanded_Check::Ok) << row.what;
+    EXPECT_EQ(r.cells[1][2], row.u_c) << row.what;
+  }
+  const auto zero = compute(rows[4].a, rows[4].b);
+  EXPECT_EQ(zero.cells[2][2], "0");
+  EXPECT_EQ(zero.expanded, "0");
 }
 
 TEST(ExpandedUncertainty, NormalizingMultipliesTheTypeColumnsByTheDivisorOnly) {

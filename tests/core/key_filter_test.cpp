@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 using core::Key_Filter;
@@ -78,9 +80,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Text_Case{"Comma", "1,5", false, false, false}, Text_Case{"Micro", "1\xB5", false, false, false}),
     [](const testing::TestParamInfo<Text_Case>& info) { return std::string(info.param.name); });
 
-TEST(NumericKeys, TheRefusalNamesTheKeyBetweenFourBlanks) {
+TEST(NumericKeys, TheRefusalNamesTheKeyAsAPersonReadsItBetweenFourBlanks) {
   EXPECT_EQ(core::refused_key_message(','), "Valid # required:    ,    key was pressed.");
-  EXPECT_EQ(core::refused_key_message(13), "Valid # required:    \r    key was pressed.");
+  EXPECT_EQ(core::refused_key_message(13), "Valid # required:    Enter    key was pressed.");
+  const std::pair<int, const char*> keys[] = {{1, "Ctrl+A"}, {22, "Ctrl+V"}, {26, "Ctrl+Z"}, {0, "Ctrl+@"},
+                                              {9, "Tab"},    {10, "Ctrl+J"}, {27, "Esc"},    {28, "Ctrl+\\"},
+                                              {31, "Ctrl+_"}, {127, "Ctrl+Backspace"}, {' ', " "}, {'x', "x"}};
+  for (const auto& [key, name] : keys) EXPECT_EQ(core::key_name(key), name) << key;
 }
 
 TEST(NumericKeys, TheRangeIsZeroToAHundred) {

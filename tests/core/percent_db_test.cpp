@@ -145,7 +145,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Row{3, "2", "1e999", Percent_Error::Y_Out_Of_Range, ""},
                     Row{1, "5", "-1e-400", Percent_Error::Y_Out_Of_Range, ""},
                     // Where the steps alone would leave the range, the answer stays in it.
-                    Row{1, "1e300", "1e9", kOk, "1E+307"}, Row{3, "1e10", "1e-299", kOk, "1E-307"}),
+                    Row{1, "1e300", "1e9", kOk, "1E+307"}, Row{3, "1e10", "1e-299", kOk, "1E-307"},
+                    Row{2, "-1e308", "1e308", kOk, "-200"}, Row{2, "1e308", "-1.7e308", kOk, "-270"},
+                    Row{2, "-1e308", "1.5e308", kOk, "-250"}, Row{2, "-1e-300", "1.7e308", Percent_Error::Out_Of_Range, ""}),
     test_names::named_by(row_text));
 
 TEST(PercentModes, OnlyThePercentageRelationsUseY) {

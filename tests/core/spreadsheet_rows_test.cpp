@@ -1,4 +1,5 @@
 #include "core/spreadsheet_rows.h"
+#include "core/spreadsheet_text_rows.h"
 #include "../test_case_names.h"
 
 #include <gtest/gtest.h>
@@ -49,13 +50,24 @@ INSTANTIATE_TEST_SUITE_P(
         Rows_Case{"a lone LF of a CR LF text is a break in its row", "a\tb\r\nc\nd\te\r\nf\r\n",
                   {"a\tb", "c d\te", "f"}},
         Rows_Case{"lone LFs of an LF text end rows", "a\nb\nc", {"a", "b", "c"}},
-        Rows_Case{"the first line end tells the kind of the text", "a\nb\r\nc\nd\r\n", {"a", "b", "c", "d"}},
-        Rows_Case{"a break inside a quoted cell does not tell the kind", "\"a\nb\"\tc\r\nd\ne\r\n",
-                  {"a b\tc", "d e"}},
-        Rows_Case{"lone LFs that reach no CR LF end rows", "a\r\nb\nc\nd", {"a", "b", "c", "d"}},
+        Rows_Case{"a lone LF in the first row of a CR LF text is in its row, as later ones are",
+                  "Desc\tStd\nUncert\r\nProbe\t0.2\r\nTemp\nsensor\t0.3\r\nB\t0.4\r\n",
+                  {"Desc\tStd Uncert", "Probe\t0.2", "Temp sensor\t0.3", "B\t0.4"}},
+        Rows_Case{"as many lone LFs as CR LFs: a CR LF text", "a\nb\r\nc\nd\r\n", {"a b", "c d"}},
+        Rows_Case{"an LF text whose only CR LF comes late", "a\nb\nc\nd\r\ne\nf", {"a", "b", "c", "d", "e", "f"}},
+        Rows_Case{"a text of CR rows with a lone LF", "a\rb\nc\rd", {"a", "b", "c", "d"}},
+        Rows_Case{"breaks inside quoted cells do not tell the kind", "\"a\nb\nc\"\tc\r\nd\ne\r\n",
+                  {"a b c\tc", "d e"}},
+        Rows_Case{"lone LFs that reach no CR LF end rows", "a\r\nb\r\nc\r\nd\ne\nf", {"a", "b", "c", "d", "e", "f"}},
         Rows_Case{"lone LFs before a lone CR end rows", "a\r\nb\nc\rd\r\n", {"a", "b", "c", "d"}},
-        Rows_Case{"quotes inside one line stay", "say \"hi\"\t1\r\n\"Best\" probe\t2\r\n\"\"\t3\r\n\"a\tb\"\tc\r\n",
-                  {"say \"hi\"\t1", "\"Best\" probe\t2", "\"\"\t3", "\"a\tb\"\tc"}},
+        Rows_Case{"quotes inside one line stay", "say \"hi\"\t1\r\n\"Best\" probe\t2\r\n\"\"\t3\r\n\"x\"\t\"y\"\r\n",
+                  {"say \"hi\"\t1", "\"Best\" probe\t2", "\"\"\t3", "\"x\"\t\"y\""}},
+        Rows_Case{"a quoted cell holding a TAB is one cell", "\"Probe\tB\"\t0.2\tum\t.5\r\nx\t\"a\t\tb\"\r\n",
+                  {"Probe B\t0.2\tum\t.5", "x\ta  b"}},
+        Rows_Case{"doubled quotes in a quoted cell holding a TAB", "\"say \"\"a\tb\"\"\"\t1\r\n\"\"\"\t\"\t2\r\n",
+                  {"say \"a b\"\t1", "\" \t2"}},
+        Rows_Case{"a TAB between quotes that close inside a field stays a TAB",
+                  "\"a\tb\"c\t1\r\nd\"e\tf\"\t2\r\n", {"\"a\tb\"c\t1", "d\"e\tf\"\t2"}},
         Rows_Case{"a quote inside a field opens nothing", "a\"b\nc\"\t1\n", {"a\"b", "c\"\t1"}},
         Rows_Case{"doubled quotes and TABs inside a cell of two lines", "\"a \"\"b\"\"\tc\nd\"\t2\r\n",
                   {"a \"b\" c d\t2"}},
@@ -109,19 +121,42 @@ TEST(SpreadsheetRows, AQuoteIsClosedWithinTheRowsBoundsOrNotAtAll) {
 
 TEST(SpreadsheetRows, LoneLfsJoinOnlyWithinTheRowsBounds) {
   const std::size_t most = core::Spreadsheet_Row_Most_Breaks;
+  // CR LF rows after them keep the text one of CR LF rows.
   const auto rows_of = [](std::size_t lone_lfs) {
     std::string text = "a\r\n";
     for (std::size_t i = 0; i < lone_lfs; ++i) text += "b\n";
-    return core::Spreadsheet_Rows_Of(text + "c\r\n", kMost_Bytes);
+    text += "c\r\n";
+    for (std::size_t i = 0; i < core::Spreadsheet_Row_Most_Breaks + 2; ++i) text += "d\r\n";
+    return core::Spreadsheet_Rows_Of(text, kMost_Bytes);
   };
-  EXPECT_EQ(rows_of(most).size(), 2u);
-  EXPECT_EQ(rows_of(most + 1).size(), most + 3);
+  EXPECT_EQ(rows_of(most).size(), 2 + most + 2);
+  EXPECT_EQ(rows_of(most + 1).size(), most + 3 + most + 2);
+}
+
+// The kind of a text's line ends is judged on its first lines only, so a file
+// opened by mistake is never read to its end for it: CR LF rows that come
+// after as many LF rows as are judged do not make it a text of CR LF rows.
+TEST(SpreadsheetRows, AreJudgedOnTheTextsFirstLines) {
+  const auto text_of = [](std::size_t lf_rows) {
+    std::string text;
+    for (std::size_t i = 0; i < lf_rows; ++i) text += "x\n";
+    for (std::size_t i = 0; i < 3 * core::Spreadsheet_Judged_Lines; ++i) text += "c\r\n";
+    return text + "a\nb\r\n";
+  };
+  const auto last_two = [](const std::vector<core::Spreadsheet_Row>& rows) {
+    return std::vector<std::string>{rows[rows.size() - 2].text, rows.back().text};
+  };
+  EXPECT_EQ(last_two(core::Spreadsheet_Rows_Of(text_of(core::Spreadsheet_Judged_Lines), kMost_Bytes)),
+            (std::vector<std::string>{"a", "b"}));
+  // Mostly CR LF rows among those judged: the same lone LF is in its row.
+  EXPECT_EQ(last_two(core::Spreadsheet_Rows_Of(text_of(core::Spreadsheet_Judged_Lines / 4), kMost_Bytes)),
+            (std::vector<std::string>{"c", "a b"}));
 }
 
 // Rows come out as the lines are given, once the lines a row may take in are
 // there, not only at the end of the text; a row keeps the marks of its lines.
 TEST(SpreadsheetRowReader, GivesRowsAsTheLinesComeAndKeepsTheirMarks) {
-  core::Spreadsheet_Row_Reader reader(kMost_Bytes);
+  core::Spreadsheet_Row_Reader reader(kMost_Bytes, core::Spreadsheet_Row_Ends::Cr_Lf);
   reader.add("\"a", core::Line_End::Lf, false);
   reader.add("b\"\t1", core::Line_End::Cr_Lf, true);
   reader.add("c", core::Line_End::Cr_Lf, false);

@@ -109,19 +109,21 @@ TEST(SummaryFile, LinesNeeded) {
   EXPECT_EQ(core::Summary_Lines_Needed(""), 190);
 }
 
-TEST(SummaryFile, SourceLinesAreThoseTheTableTakes) {
-  EXPECT_EQ(core::Summary_Source_Lines("QD_3.0"), (std::vector<int>{2, 46}));
-  EXPECT_EQ(core::Summary_Source_Lines("Name"), (std::vector<int>{2, 3, 4, 6, 188, 189}));
-  // Each line named holds what the table shows, and no other line does.
+// A "?" that ends a line of a budget file is told for the table exactly where
+// the table shows it: on the last field it takes of a line, and no other.
+TEST(SummaryFile, AQuestionMarkIsToldWhereTheTableShowsIt) {
   for (const std::string first : {"QD_3.0", "Name"}) {
+    const std::vector<int> used = first == "QD_3.0" ? std::vector<int>{2, 46} : std::vector<int>{2, 3, 4, 6, 188, 189};
     std::vector<std::string> lines = first == "QD_3.0" ? Tagged("a\tb\tc\td\te\tf", "k\tv\tU\tu") : Old(190);
     const std::optional<std::string> whole = core::Summary_Line(lines, "f.unc");
-    const std::vector<int> used = core::Summary_Source_Lines(first);
     for (std::size_t n = 2; n <= lines.size(); ++n) {
       std::vector<std::string> changed = lines;
       changed[n - 1] = lines[n - 1] + "?";
       const bool shows = core::Summary_Line(changed, "f.unc") != whole;
       EXPECT_EQ(shows, std::ranges::count(used, static_cast<int>(n)) > 0) << first << " line " << n;
+      EXPECT_EQ(core::Summary_Question_Marks(changed, {static_cast<int>(n)}),
+                shows ? core::Question_Mark_Reach::Shown : core::Question_Mark_Reach::Nowhere)
+          << first << " line " << n;
     }
   }
 }

@@ -339,48 +339,48 @@ class LineFilesTest : public testing::Test {
   LineFilesTest() {
     dir = std::filesystem::temp_directory_path() / ("line-files-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "sub");
-    files = std::make_unique<forms::LineFiles>(dir.string());
+    files = std::make_unique<disk::LineFiles>(dir.string());
   }
   ~LineFilesTest() override { std::filesystem::remove_all(dir); }
   std::filesystem::path dir;
-  std::unique_ptr<forms::LineFiles> files;
+  std::unique_ptr<disk::LineFiles> files;
 };
 
 TEST_F(LineFilesTest, ErrorsKeepMissingFilesAndFoldersApart) {
-  EXPECT_EQ(files->open("none.txt", forms::FileMode::Input).error, forms::FileError::FileNotFound);
-  EXPECT_EQ(files->open("nofolder/x.txt", forms::FileMode::Input).error, forms::FileError::PathNotFound);
-  EXPECT_EQ(files->open("nofolder/x.txt", forms::FileMode::Output).error, forms::FileError::PathNotFound);
-  EXPECT_EQ(files->change_folder("nofolder"), forms::FileError::PathNotFound);
-  EXPECT_EQ(files->change_drive("Not Entered"), forms::FileError::PathNotFound);
-  EXPECT_EQ(files->open("sub", forms::FileMode::Input).error, forms::FileError::IsFolder);
+  EXPECT_EQ(files->open("none.txt", disk::FileMode::Input).error, disk::FileError::FileNotFound);
+  EXPECT_EQ(files->open("nofolder/x.txt", disk::FileMode::Input).error, disk::FileError::PathNotFound);
+  EXPECT_EQ(files->open("nofolder/x.txt", disk::FileMode::Output).error, disk::FileError::PathNotFound);
+  EXPECT_EQ(files->change_folder("nofolder"), disk::FileError::PathNotFound);
+  EXPECT_EQ(files->change_drive("Not Entered"), disk::FileError::PathNotFound);
+  EXPECT_EQ(files->open("sub", disk::FileMode::Input).error, disk::FileError::IsFolder);
 }
 
 TEST_F(LineFilesTest, LinesAreWrittenWithCrLfAndReadPastTheEndIsAnError) {
-  auto out = files->open("a.txt", forms::FileMode::Output);
+  auto out = files->open("a.txt", disk::FileMode::Output);
   ASSERT_TRUE(out.ok());
   files->write_line(out.file_number, "one");
   files->write_line(out.file_number, "");
-  EXPECT_EQ(files->finish_save(out.file_number), forms::FileError::None);
+  EXPECT_EQ(files->finish_save(out.file_number), disk::FileError::None);
   std::ifstream written(dir / "a.txt", std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "one\r\n\r\n");
-  auto in = files->open("a.txt", forms::FileMode::Input);
+  auto in = files->open("a.txt", disk::FileMode::Input);
   EXPECT_EQ(files->read_line(in.file_number).line, "one");
   EXPECT_FALSE(files->eof(in.file_number));
   EXPECT_EQ(files->read_line(in.file_number).line, "");
   EXPECT_TRUE(files->eof(in.file_number));
-  EXPECT_EQ(files->read_line(in.file_number).error, forms::FileError::InputPastEnd);
+  EXPECT_EQ(files->read_line(in.file_number).error, disk::FileError::InputPastEnd);
   files->close_all();
   EXPECT_EQ(files->open_count(), 0);
 }
 
 TEST_F(LineFilesTest, BareNamesResolveAgainstTheProgramsOwnCurrentFolder) {
-  ASSERT_EQ(files->change_folder("sub"), forms::FileError::None);
-  auto out = files->open("b.txt", forms::FileMode::Output);
+  ASSERT_EQ(files->change_folder("sub"), disk::FileError::None);
+  auto out = files->open("b.txt", disk::FileMode::Output);
   files->finish_save(out.file_number);
   EXPECT_TRUE(std::filesystem::exists(dir / "sub" / "b.txt"));
   EXPECT_TRUE(files->exists((dir / "sub" / "b.txt").string()));
-  EXPECT_EQ(files->remove("b.txt"), forms::FileError::None);
-  EXPECT_EQ(files->remove("b.txt"), forms::FileError::FileNotFound);
+  EXPECT_EQ(files->remove("b.txt"), disk::FileError::None);
+  EXPECT_EQ(files->remove("b.txt"), disk::FileError::FileNotFound);
 }
 
 // The program's folder arrives as the file system names it (UTF-8) and is

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/uncert_file.h"
-#include "save_test_support.h"
-#include "traced_calls.h"
+#include "../disk/save_test_support.h"
+#include "../disk/traced_calls.h"
 
 namespace probe_app {
 
@@ -41,6 +41,13 @@ inline const char* const kIncomplete = "Summary File is incomplete, Data File co
 inline const Target kBudget{"data/t.unc", "Data File could not be saved: t.unc"};
 inline const Target kSummary{"data/table.sum", "Summary File could not be saved: table.sum"};
 inline const Target kReport{"UNCERT.TXT", "Quandor Report file: UNCERT.TXT, could not be saved in Quandor application directory."};
+
+// What a writer says of a file it saved on a disk that failed the sync of
+// the file's new name.
+inline std::string saved_with_disk_error(const Target& t) {
+  return std::filesystem::path(t.path).filename().string() +
+         " was saved, but the disk reported an error: Device I/O error.";
+}
 
 // A budget file of the program with a parameter and results of its own.
 inline std::string budget_bytes(const std::string& parameter, const std::string& expanded) {
@@ -193,11 +200,14 @@ class ProbeApp : public SaveFolder {
     ::execvp(argv[0], argv.data());
   }
 
-  // The calls of the command, traced once without a fault; the command
-  // shows no word of failure, and writes new bytes into every file.
-  std::vector<Traced_Call> calls_of_the_command() {
+  // The calls of the command, traced once without a fault (with strace's
+  // `flags` besides); the command shows no word of failure, and writes new
+  // bytes into every file.
+  std::vector<Traced_Call> calls_of_the_command(const std::vector<std::string>& flags = {}) {
     const fs::path log = app_dir.string() + ".trace";
-    const Probe_Run clean = run({"-o", log.string()});
+    std::vector<std::string> trace = {"-o", log.string()};
+    trace.insert(trace.end(), flags.begin(), flags.end());
+    const Probe_Run clean = run(trace);
     EXPECT_TRUE(clean.ran) << "the probe failed";
     for (const Target& t : the_case().targets) {
       new_bytes[t.path] = fs::exists(path_of(t)) ? bytes_of(path_of(t)) : "<not there>";
@@ -220,7 +230,10 @@ class ProbeApp : public SaveFolder {
       const std::string now = there ? bytes_of(path_of(t)) : "<not there>";
       const std::string old = new_file ? "<not there>" : old_bytes(t);
       const std::string& fresh = new_bytes[t.path];
-      const bool said_not_saved = std::find(run.messages.begin(), run.messages.end(), t.not_saved) != run.messages.end();
+      const auto said = [&run](const std::string& message) {
+        return std::find(run.messages.begin(), run.messages.end(), message) != run.messages.end();
+      };
+      const bool said_not_saved = said(t.not_saved);
       std::optional<std::string> incomplete;
       for (const std::string& message : run.messages)
         if (message.rfind(kIncomplete, 0) == 0) incomplete = message.substr(std::string(kIncomplete).size());
@@ -231,6 +244,7 @@ class ProbeApp : public SaveFolder {
         ++left["ended part way"];
       } else if (said_not_saved) {
         EXPECT_EQ(now, old) << "said not saved";
+        EXPECT_FALSE(said(saved_with_disk_error(t))) << "said saved and not saved";
         ++left["not saved, old"];
       } else if (incomplete) {
         // The rows before the budget file that stopped the table, whole.
@@ -238,6 +252,9 @@ class ProbeApp : public SaveFolder {
         ASSERT_NE(row, std::string::npos) << "the table names no " << *incomplete;
         EXPECT_EQ(now, fresh.substr(0, fresh.rfind("\r\n", row) + 2)) << "said incomplete";
         ++left["incomplete, rows before " + *incomplete];
+      } else if (said(saved_with_disk_error(t))) {
+        EXPECT_EQ(now, fresh) << "said saved, the disk reporting an error";
+        ++left["saved on a disk that reported an error, new"];
       } else {
         EXPECT_EQ(now, fresh) << "no word of failure; said:\n" << testing::PrintToString(run.messages);
         ++left[now == fresh ? "saved, new" : "silent"];
@@ -249,13 +266,20 @@ class ProbeApp : public SaveFolder {
     // The next open of each file tells of no save that did not finish, and
     // clears what a save left: nothing of it stays beside the files.
     for (const Target& t : the_case().targets) {
-      EXPECT_EQ(forms::unfinished_save_copy(path_of(t).string()), std::nullopt) << t.path;
+      EXPECT_EQ(disk::unfinished_save_copy(path_of(t).string()), std::nullopt) << t.path;
     }
     for (const fs::path& folder : {app_dir, data(), state_folder(Saver::Root)})
       if (fs::exists(folder))
         for (const std::string& name : entries(folder)) {
           EXPECT_FALSE(name.rfind(".qd", 0) == 0 || name.back() == '~') << "left in " << folder << ": " << name;
         }
+  }
+
+  // How often each outcome was left, for a test's summary.
+  std::string what_was_left() const {
+    std::string said;
+    for (const auto& [how, times] : left) said += " " + how + " " + std::to_string(times);
+    return said;
   }
 
   Writer_Case case_;

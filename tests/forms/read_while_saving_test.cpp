@@ -6,34 +6,38 @@
 // reads a file while a save writes it. The program run is writer_probe.
 #include <sys/wait.h>
 
-#include <chrono>
-#include <functional>
-#include <thread>
+#include <iterator>
+#include <memory>
 
-#include "forms/plain_file.h"
+#include "../disk/probe_hold.h"
+#include "disk/plain_file.h"
 #include "probe_app.h"
 
 namespace {
 
 using namespace probe_app;
 
-// Polls `done` until it holds, for as long as a save may be held up.
-bool comes_to_pass(const std::function<bool()>& done) {
-  for (int waited = 0; waited < 60000; waited += 10) {
-    if (done()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return false;
-}
-
 // How long the save is held after it wrote its bytes and before it cuts the
-// file to their length.
+// file to their length: until the reader is seen waiting for it, or until
+// the reader has given up waiting.
 struct Hold_Case {
   const char* tag;
-  int held_ms;
+  bool until_the_reader_gives_up;
 };
 
 void PrintTo(const Hold_Case& c, std::ostream* os) { *os << c.tag; }
+
+// Whether the trace `log` of a reader shows it met a save's lock: its try
+// to hold the file against saves found the file held.
+bool met_the_lock(const fs::path& log) {
+  const std::string trace = bytes_of(log);
+  for (std::size_t at = trace.find("F_OFD_SETLK"); at != std::string::npos; at = trace.find("F_OFD_SETLK", at + 1)) {
+    const std::size_t end = trace.find('\n', at);
+    const std::string line = trace.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    if (line.find("F_RDLCK") != std::string::npos && line.find("EAGAIN") != std::string::npos) return true;
+  }
+  return false;
+}
 
 // Two programs: the first saves a budget in place (the file has a second
 // name) over a far longer one, and is held once its new bytes are written
@@ -41,7 +45,8 @@ void PrintTo(const Hold_Case& c, std::ostream* os) { *os << c.tag; }
 // second opens the file on its data-files screen. The open waits for the
 // save and reads the new bytes whole, or, held longer than a reader waits,
 // says that the file is being saved and changes nothing; it never reads the
-// new bytes with the old tail.
+// new bytes with the old tail. The save is held on a pipe until the test has
+// seen what it waits for, never for a time.
 class AnOpenWhileASaveInPlaceWrites : public ProbeApp, public testing::WithParamInterface<Hold_Case> {
  protected:
   AnOpenWhileASaveInPlaceWrites() {
@@ -54,26 +59,40 @@ class AnOpenWhileASaveInPlaceWrites : public ProbeApp, public testing::WithParam
 };
 
 TEST_P(AnOpenWhileASaveInPlaceWrites, WaitsForItOrSaysSoAndNeverReadsAMix) {
-  if (QUANDOR_SANITIZED) GTEST_SKIP() << "held by strace in the build without sanitizers";
+  if (QUANDOR_SANITIZED) GTEST_SKIP() << "traced by strace in the build without sanitizers";
   if (!tool_output({"strace", "-V"})) GTEST_FAIL() << "strace is needed";
   set_up();
   calls_of_the_command();
   const std::string fresh = new_bytes[kBudget.path];
   set_up();
   const fs::path file = path_of(kBudget);
-  const pid_t held = start({"-o", "/dev/null", "-e", "trace=ftruncate", "-e",
-                            "inject=ftruncate:delay_enter=" + std::to_string(GetParam().held_ms * 1000)});
-  ASSERT_TRUE(comes_to_pass([&] { return bytes_of(file).compare(0, fresh.size(), fresh) == 0; }))
-      << "the save did not write its bytes";
+  Probe_Hold hold;
+  ::setenv(kProbe_Hold, hold.setting().c_str(), 1);
+  const pid_t saver = start({});
+  ::unsetenv(kProbe_Hold);
+  hold.started();
+  ASSERT_TRUE(hold.reached()) << "the save never wrote its bytes";
+  ASSERT_EQ(bytes_of(file).compare(0, fresh.size(), fresh), 0) << "the save did not write its bytes";
   EXPECT_GT(bytes_of(file).size(), fresh.size()) << "the file was never the new bytes with the old tail";
-  const Probe_Run open = run({}, "open");
+  // The reader, traced for its tries to hold the file.
+  const fs::path log = base / "reader.trace", said = base / "reader.out";
+  const pid_t reader = start({"-o", log.string(), "-e", "trace=fcntl"}, "open", said);
+  int reader_status = 0;
+  if (GetParam().until_the_reader_gives_up) {
+    ::waitpid(reader, &reader_status, 0);
+  } else {
+    EXPECT_TRUE(comes_to_pass([&] { return met_the_lock(log); })) << "the reader never met the save";
+  }
+  hold.let_go();
   int status = 0;
-  ::waitpid(held, &status, 0);
+  ::waitpid(saver, &status, 0);
+  if (!GetParam().until_the_reader_gives_up) ::waitpid(reader, &reader_status, 0);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save failed: " << status;
-  ASSERT_TRUE(open.ran);
+  ASSERT_TRUE(WIFEXITED(reader_status) && WEXITSTATUS(reader_status) == 0) << "the reader failed: " << reader_status;
+  EXPECT_TRUE(met_the_lock(log)) << "the reader never met the save";
 
-  const Shown shown = shown_in(open);
-  if (GetParam().held_ms > forms::Longest_Save_Wait_Ms) {
+  const Shown shown = shown_in(printed(bytes_of(said)));
+  if (GetParam().until_the_reader_gives_up) {
     EXPECT_EQ(shown.said, std::vector<std::string>{
                               "t.unc is being saved by another program: try again once that save has finished."});
     EXPECT_EQ(shown.after, shown.before) << "the windows changed";
@@ -87,7 +106,8 @@ TEST_P(AnOpenWhileASaveInPlaceWrites, WaitsForItOrSaysSoAndNeverReadsAMix) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Held, AnOpenWhileASaveInPlaceWrites,
-                         testing::Values(Hold_Case{"Briefly", 1500}, Hold_Case{"LongerThanAReaderWaits", 8000}),
+                         testing::Values(Hold_Case{"UntilTheReaderWaits", false},
+                                         Hold_Case{"UntilTheReaderGivesUp", true}),
                          [](const testing::TestParamInfo<Hold_Case>& info) { return std::string(info.param.tag); });
 
 }  // namespace
@@ -165,30 +185,33 @@ class EveryReader : public ProbeApp {
 };
 
 // All readers run at once, each in an application directory of its own, so
-// that their waits overlap. Each has its windows ready before the save takes
-// its file.
+// that their waits overlap. Each is held with its windows ready until the
+// save has taken its file, and the save holds it until every reader has
+// ended.
 TEST_F(EveryReader, OfAFileASaveHoldsSaysItIsBeingSavedAndChangesNothing) {
   std::vector<pid_t> readers;
+  std::vector<std::unique_ptr<Probe_Hold>> holds;
   for (const Reader_Case& reader : kReaders) {
     take(reader);
     set_up();
-    const fs::path hold = base / reader.tag;
-    ::setenv("QUANDOR_PROBE_HOLD", hold.c_str(), 1);
-    readers.push_back(start({}, reader.reader, hold.string() + ".out"));
+    holds.push_back(std::make_unique<Probe_Hold>());
+    ::setenv(kProbe_Hold_Command, holds.back()->setting().c_str(), 1);
+    readers.push_back(start({}, reader.reader, (base / reader.tag).string() + ".out"));
+    holds.back()->started();
   }
-  ::unsetenv("QUANDOR_PROBE_HOLD");
+  ::unsetenv(kProbe_Hold_Command);
   std::vector<int> saves;
-  for (const Reader_Case& reader : kReaders) {
+  for (std::size_t i = 0; i < std::size(kReaders); ++i) {
+    const Reader_Case& reader = kReaders[i];
     take(reader);
-    const fs::path hold = base / reader.tag;
-    ASSERT_TRUE(comes_to_pass([&] { return fs::exists(hold.string() + ".ready"); })) << reader.tag << " never ready";
+    ASSERT_TRUE(holds[i]->reached()) << reader.tag << " never ready";
     // As another program's save holds the file while it writes it.
     const int save = ::open((app_dir / reader.held).c_str(), O_RDWR | O_CLOEXEC);
     ASSERT_GE(save, 0) << reader.held;
-    ASSERT_EQ(forms::lock_for_save(save), forms::FileError::None);
+    ASSERT_EQ(disk::lock_for_save(save), disk::FileError::None);
     saves.push_back(save);
   }
-  for (const Reader_Case& reader : kReaders) put((base / reader.tag).string() + ".go", "");
+  for (const auto& hold : holds) hold->let_go();
   for (const pid_t pid : readers) {
     int status = 0;
     ::waitpid(pid, &status, 0);

@@ -99,7 +99,7 @@ class Probe : public forms::Form {
       d.print_line("second");
       d.end_document();
       this->app().files.change_folder(this->app().app_dir());
-      auto out = this->app().files.open("out.txt", forms::FileMode::Output);
+      auto out = this->app().files.open("out.txt", disk::FileMode::Output);
       this->app().files.write_line(out.file_number, "a\xB0");
       this->app().files.finish_save(out.file_number);
       forms::LaunchRequest launch{"/bin/sh", {"-c", "true"}, this->app().app_dir().disk};

@@ -10,15 +10,13 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 passed=0
 
-# A fake program: one line per call, its name and arguments joined by "|";
-# xmessage also records what it was asked to show.
+# A fake program: one line per call, its name and arguments joined by "|".
 fake() {
   status=${2:-0}
   cat > "$work/bin/$1" <<FAKE
 #!/bin/sh
 line="$1"
 for a in "\$@"; do line="\$line|\$a"; done
-[ "$1" = xmessage ] && line="\$line|\$(cat)"
 printf '%s\n' "\$line" >> "$work/log"
 exit $status
 FAKE
@@ -30,18 +28,27 @@ setup() {
   rm -rf "$work/bin" "$work/run" "$work/log"
   mkdir -p "$work/bin" "$work/run"
   : > "$work/log"
-  for tool in sh tr cat iconv; do ln -s "$(command -v "$tool")" "$work/bin/$tool"; done
+  for tool in sh tr cat; do ln -s "$(command -v "$tool")" "$work/bin/$tool"; done
 }
 
-# Runs a launcher in the run folder; the log must then read exactly as given.
+# The programs that could show a message in a window of their own: a
+# launcher tells its reason to the program that started it, never in one.
+fake_message_windows() {
+  for program in zenity kdialog xmessage notify-send; do fake "$program"; done
+}
+
+# Runs a launcher in the run folder; its exit status, the log of the fake
+# programs and what it wrote on standard error must then be exactly as given.
 check() {
-  what=$1 expected_status=$2 expected=$3
-  shift 3
-  (cd "$work/run" && PATH="$work/bin" "$launchers/$@" 2>/dev/null)
+  what=$1 expected_status=$2 expected=$3 expected_error=$4
+  shift 4
+  (cd "$work/run" && PATH="$work/bin" "$launchers/$@" 2>"$work/err")
   status=$?
   actual=$(cat "$work/log")
-  if [ "$status" -ne "$expected_status" ] || [ "$actual" != "$expected" ]; then
-    printf 'FAILED: %s\n  status %s (wanted %s)\n  log:\n%s\n  wanted:\n%s\n' "$what" "$status" "$expected_status" "$actual" "$expected"
+  error=$(cat "$work/err")
+  if [ "$status" -ne "$expected_status" ] || [ "$actual" != "$expected" ] || [ "$error" != "$expected_error" ]; then
+    printf 'FAILED: %s\n  status %s (wanted %s)\n  log:\n%s\n  wanted:\n%s\n  stderr:\n%s\n  wanted:\n%s\n' \
+      "$what" "$status" "$expected_status" "$actual" "$expected" "$error" "$expected_error"
     failures=$((failures + 1))
   else
     passed=$((passed + 1))
@@ -50,55 +57,48 @@ check() {
 
 setup; fake libreoffice
 check "every file reaches the word processor; a leading - is no option" 0 \
-  "libreoffice|--writer|a b.txt|./-x.txt|UNCERT.TXT" WRITE "a b.txt" "-x.txt" UNCERT.TXT
+  "libreoffice|--writer|a b.txt|./-x.txt|UNCERT.TXT" "" WRITE "a b.txt" "-x.txt" UNCERT.TXT
 
 setup; fake libreoffice; : > "$work/run/QD.Txt"
-check "the spreadsheet finds a file spelled in another case" 0 "libreoffice|--calc|QD.Txt" EXCEL QD.txt
+check "the spreadsheet finds a file spelled in another case" 0 "libreoffice|--calc|QD.Txt" "" EXCEL QD.txt
 
 setup; fake libreoffice; mkdir "$work/run/docs"; : > "$work/run/docs/qd_manual.rtf"
 check "a full path finds its file spelled in another case in its folder" 0 \
-  "libreoffice|--writer|$work/run/docs/qd_manual.rtf" WRITE "$work/run/docs/QD_MANUAL.RTF"
+  "libreoffice|--writer|$work/run/docs/qd_manual.rtf" "" WRITE "$work/run/docs/QD_MANUAL.RTF"
 
 setup; fake libreoffice
-check "Excel is the spreadsheet program too" 0 "libreoffice|--calc|x.sum" Excel x.sum
+check "Excel is the spreadsheet program too" 0 "libreoffice|--calc|x.sum" "" Excel x.sum
 
 setup; fake xdg-open
 check "without an office program the desktop opens each file" 0 \
   "xdg-open|one.txt
-xdg-open|./-two.txt" WINWORD one.txt -two.txt
+xdg-open|./-two.txt" "" WINWORD one.txt -two.txt
 
-setup; fake xdg-open 3; fake xmessage
-check "a file the desktop cannot open is said in a window" 1 \
-  "xdg-open|x.txt
-xmessage|-center|-file|-|No word processor could open: x.txt. Install one, for example: apt-get install libreoffice-writer" \
+# What the launchers cannot do ends them with 126 (a program is there but
+# could not open a file) or 127 (nothing is installed), the reason on
+# standard error naming what to install, and no window of their own.
+setup; fake xdg-open 3; fake_message_windows
+check "a file the desktop cannot open ends the launcher with 126 and its reason" 126 \
+  "xdg-open|x.txt" \
+  "No word processor could open: x.txt. Install one, for example: apt-get install libreoffice-writer" \
   WRITE x.txt
 
-setup; fake xmessage
-check "nothing to open with: a window says what to install" 1 \
-  "xmessage|-center|-file|-|No spreadsheet program is installed to open: QD.txt. Install one, for example: apt-get install libreoffice-calc xdg-utils" \
+setup; fake_message_windows
+check "nothing to open with: 127, and what to install" 127 "" \
+  "No spreadsheet program is installed to open: QD.txt. Install one, for example: apt-get install libreoffice-calc xdg-utils" \
   EXCEL QD.txt
 
-setup; fake xmessage
-check "xmessage shows a UTF-8 name in its Latin-1, a character Latin-1 lacks as ?" 1 \
-  "$(printf 'xmessage|-center|-file|-|No spreadsheet program is installed to open: s\374m.sum \077.sum. Install one, for example: apt-get install libreoffice-calc xdg-utils')" \
-  EXCEL "$(printf 's\303\274m.sum')" "$(printf '\346\227\245.sum')"
-
-setup; fake xmessage
-check "xmessage shows a name that is no UTF-8 as it is" 1 \
-  "$(printf 'xmessage|-center|-file|-|No spreadsheet program is installed to open: s\374m.sum. Install one, for example: apt-get install libreoffice-calc xdg-utils')" \
-  EXCEL "$(printf 's\374m.sum')"
-
-setup; fake zenity; fake xmessage
-check "zenity shows the message when it is there" 1 \
-  "zenity|--error|--no-markup|--title=Quandor|--text=No word processor is installed to open: <a>&.txt. Install one, for example: apt-get install libreoffice-writer xdg-utils" \
-  WINWORD "<a>&.txt"
+setup
+check "the reason names a file by its bytes, which the program shows in its code page" 127 "" \
+  "$(printf 'No word processor is installed to open: s\303\274m.txt s\374m.txt. Install one, for example: apt-get install libreoffice-writer xdg-utils')" \
+  WINWORD "$(printf 's\303\274m.txt')" "$(printf 's\374m.txt')"
 
 setup; fake kcalc
-check "the calculator gets every argument" 0 "kcalc|-x|y" CALC.EXE -x y
+check "the calculator gets every argument" 0 "kcalc|-x|y" "" CALC.EXE -x y
 
-setup; fake xmessage
-check "no calculator: a window says what to install" 1 \
-  "xmessage|-center|-file|-|No calculator program is installed. Install one, for example: apt-get install gnome-calculator" \
+setup; fake_message_windows
+check "no calculator: 127, and what to install" 127 "" \
+  "No calculator program is installed. Install one, for example: apt-get install gnome-calculator" \
   CALC.EXE
 
 echo "$passed passed, $failures failed"

@@ -130,7 +130,7 @@ TEST_F(ClipboardKeysInBoxes, CtrlVInANumberBoxIsRefusedByItsKeyRule) {
   auto* edit = widget<QLineEdit>(main->Text_Uncert);
   QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
   ASSERT_FALSE(desktop().message_log.empty());
-  EXPECT_EQ(desktop().message_log.back(), "Valid # required:    \x16    key was pressed.");
+  EXPECT_EQ(desktop().message_log.back(), "Valid # required:    Ctrl+V    key was pressed.");
   EXPECT_EQ(main->Text_Uncert.text(), "");
   EXPECT_EQ(edit->text(), QString());
 }

@@ -1,19 +1,43 @@
 // The desktop services on Qt that need no person: outside programs, the
 // clipboard, the screen, the clock and the pointer.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QEventLoop>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QGuiApplication>
 #include <QScreen>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "qt_test_support.h"
 #include "qtui/qt_desktop.h"
 
 namespace {
+
+// Runs the event loop until a program the desktop started has ended and
+// whoever started it has heard of it (the event; no margin of time).
+forms::ProgramEnd Wait_For_End(qtui::QtDesktop& desktop) {
+  std::optional<forms::ProgramEnd> ended;
+  QEventLoop loop;
+  desktop.test_hooks.program_ended = [&](const forms::ProgramEnd& end) {
+    ended = end;
+    // Quits once the one who started it has been told, its message box answered.
+    QTimer::singleShot(0, &loop, [&loop] { loop.quit(); });
+  };
+  loop.exec();
+  desktop.test_hooks.program_ended = nullptr;
+  return ended.value_or(forms::ProgramEnd{});
+}
 
 TEST(QtDesktopTest, LaunchChecksTheFolderAndTheProgramFirst) {
   qtui::QtDesktop desktop;
@@ -29,13 +53,42 @@ TEST(QtDesktopTest, LaunchChecksTheFolderAndTheProgramFirst) {
   std::filesystem::permissions(dir.path() + "/tool.sh", std::filesystem::perms::owner_all);
   forms::LaunchRequest tool{dir.path() + "/tool.sh", {"a b; rm -rf x", "QD.Txt"}, dir.path()};
   ASSERT_EQ(desktop.launch(tool).status, forms::LaunchStatus::Started);
+  EXPECT_EQ(Wait_For_End(desktop).exit_status, 0);
   std::string out;
-  for (int i = 0; i < 500 && out.empty(); ++i) {
-    desktop.pause(0.01);
-    std::ifstream in(dir.path() + "/out.txt");
-    std::getline(in, out);
-  }
+  std::getline(std::ifstream(dir.path() + "/out.txt"), out);
   EXPECT_EQ(out, "a b; rm -rf x|QD.Txt|");
+}
+
+// The launch returns while the program runs on; its end comes through the
+// event loop when it comes, and only one that could not run is told.
+TEST(QtDesktopTest, AProgramIsWatchedOnTheEventLoopWithoutWaitingForIt) {
+  qtui::QtDesktop desktop;
+  qtui_test::TempAppDir dir;
+  const std::string held = dir.path() + "/hold";
+  ASSERT_EQ(::mkfifo(held.c_str(), 0600), 0);
+  dir.write("runs-on", "#!/bin/sh\ncat \"$1\" >/dev/null\necho 'env: missing-interp: No such file' >&2\nexit 127\n");
+  std::filesystem::permissions(dir.path() + "/runs-on", std::filesystem::perms::owner_all);
+  std::vector<std::string> told;
+  forms::LaunchRequest runs_on{dir.path() + "/runs-on", {held}, dir.path()};
+  runs_on.on_cannot_run = [&](const std::string& reason) { told.push_back(reason); };
+  bool ended = false;
+  desktop.test_hooks.program_ended = [&](const forms::ProgramEnd&) { ended = true; };
+  ASSERT_EQ(desktop.launch(runs_on).status, forms::LaunchStatus::Started);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(ended);
+  EXPECT_TRUE(told.empty());
+  // Lets it go: opening the pipe waits for the program to open it.
+  ::close(::open(held.c_str(), O_WRONLY));
+  EXPECT_EQ(Wait_For_End(desktop).exit_status, 127);
+  EXPECT_EQ(told, std::vector<std::string>{"env: missing-interp: No such file"});
+
+  dir.write("done", "#!/bin/sh\necho 'a warning of its own' >&2\nexit 0\n");
+  std::filesystem::permissions(dir.path() + "/done", std::filesystem::perms::owner_all);
+  forms::LaunchRequest done{dir.path() + "/done", {}, dir.path()};
+  done.on_cannot_run = runs_on.on_cannot_run;
+  ASSERT_EQ(desktop.launch(done).status, forms::LaunchStatus::Started);
+  EXPECT_EQ(Wait_For_End(desktop).exit_status, 0);
+  EXPECT_EQ(told.size(), 1u);
 }
 
 TEST(QtDesktopTest, ClipboardTextKeepsTheProgramsLineEnds) {
@@ -68,6 +121,48 @@ TEST(QtDesktopTest, ScreenClockDateAndPointer) {
 
 }  // namespace
 
+// The Write launcher finds nothing to open the report with: it ends with its
+// reason, which the program shows in its own message box over the window that
+// started it, with the launcher's beeps.
+class LauncherThatCannotOpen : public qtui_test::MainWindowFixture {
+ protected:
+  void TearDown() override {
+    ::setenv("PATH", path_.c_str(), 1);
+    MainWindowFixture::TearDown();
+  }
+  // Nothing is installed: the launcher looks for its programs on an empty PATH.
+  void Install_Nothing() {
+    path_ = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", dir_.path().c_str(), 1);
+  }
+
+  std::string path_;
+};
+
+TEST_F(LauncherThatCannotOpen, TellsItsReasonInTheProgramsMessageBoxOverItsWindow) {
+  // The launchers of the source tree, beside its tests.
+  const std::string launchers =
+      (std::filesystem::path(QUANDOR_TEST_DATA).parent_path().parent_path() / "launchers").string();
+  app().state.System.Write_Path = disk::FilePath(launchers + "/");
+  Install_Nothing();
+  desktop().test_hooks.message_box = nullptr;
+  QString text;
+  QWidget* owner = nullptr;
+  desktop().test_hooks.message_box_shown = [&](QMessageBox& box) {
+    text = box.text();
+    owner = box.parentWidget();
+    QTimer::singleShot(0, &box, [&box] { box.button(QMessageBox::Ok)->click(); });
+  };
+  const int beeps = desktop().beeps;
+  click(widget(main->Image_Report));
+  EXPECT_EQ(Wait_For_End(desktop()).exit_status, 127);
+  EXPECT_EQ(text.toStdString(), launchers + "/WRITE could not be started: No word processor is installed to open: " +
+                                    dir_.path() +
+                                    "/UNCERT.TXT. Install one, for example: apt-get install libreoffice-writer xdg-utils");
+  EXPECT_EQ(owner, window(*main));
+  EXPECT_EQ(desktop().beeps - beeps, 2);
+}
+
 int main(int argc, char** argv) { return qtui_test::run_all_tests(argc, argv); }
 
 // A file dialog starts in the folder the program names, also when the code
@@ -75,7 +170,7 @@ int main(int argc, char** argv) { return qtui_test::run_all_tests(argc, argv); }
 class FileDialogStart : public qtui_test::ProgramFixture {
  protected:
   // The folder the dialog shows when it opens; the dialog is cancelled.
-  QString Start_Folder(const forms::FilePath& initial_dir) {
+  QString Start_Folder(const disk::FilePath& initial_dir) {
     QString shown_folder;
     QTimer::singleShot(0, [&] {
       auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -102,7 +197,7 @@ TEST_F(FileDialogStart, AFolderKnownOnDiskIsNotTakenForOneShownAlike) {
   const std::string folder = dir_.path() + "/\xCE\xA8 data";
   std::filesystem::create_directories(dir_.path() + "/\xCE\xA9 data");
   std::filesystem::create_directories(folder);
-  EXPECT_EQ(Start_Folder(forms::FilePath::on_disk(folder)), QString::fromStdString(folder));
+  EXPECT_EQ(Start_Folder(disk::FilePath::on_disk(folder)), QString::fromStdString(folder));
 }
 
 // The file dialog keeps nothing between runs outside the program's own files:

@@ -140,6 +140,29 @@ TEST_F(PrintoutsTest, BudgetListingKeepsEveryColumnOnThePage) {
     EXPECT_TRUE(printed.contains(without_blanks(QString::fromLatin1(whole)))) << whole;
 }
 
+// The listing is a table: a short description puts its value and every
+// later field of its row where a long one's go.
+TEST_F(PrintoutsTest, BudgetListingLinesUpItsColumns) {
+  const char* rows[][11] = {
+      {"", "Temperature difference", "0.0123", "um", "N/A", "1", "Rect", "9", "1.7320508", "0.0071014", "5.0430E-05"},
+      {"", "Drift", "0.45", "mm", "N/A", "-1", "Norm", ">100", "2", "0.225", "0.050625"},
+  };
+  for (int r = 0; r < 2; ++r)
+    for (int c = 1; c <= 10; ++c) main->Grid_Type_A.set_text(r + 1, c, rows[r][c]);
+  const QString pdf = next_pdf();
+  click(widget(main->Command_Print));
+  const PdfText text = read_pdf(pdf);
+  expect_inside_printable_width(text, kPrintableMargin, "budget listing");
+  const auto left_of = [&](const char* word) {
+    for (const Word& w : text.words)
+      if (w.text == QLatin1String(word)) return w.left;
+    ADD_FAILURE() << word << " not printed";
+    return -1.0;
+  };
+  for (int c = 2; c <= 10; ++c) EXPECT_NEAR(left_of(rows[0][c]), left_of(rows[1][c]), 0.5) << "column " << c;
+  EXPECT_NEAR(left_of("Name......:"), left_of("Units.....:"), 0.5);
+}
+
 TEST_F(PrintoutsTest, EveryHelpTopicStandsInsideTheWidth) {
   for (const core::Topic_Entry& topic : core::Topic_Table()) {
     const std::string title(topic.title);
@@ -266,7 +289,7 @@ TEST(DefaultPrinter, ChosenDefaultIsFoundWhereCupsLooks) {
 }
 
 // How lines are fitted: the font comes down only as far as the widest line
-// needs, never below 7 points; longer lines continue; TABs keep their stops.
+// needs, never below 7 points; longer lines continue.
 TEST(PrintoutLayout, FontSizeAndContinuedLines) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
@@ -297,9 +320,6 @@ TEST(PrintoutLayout, FontSizeAndContinuedLines) {
   }
   EXPECT_EQ(again, QString::fromLatin1(paragraph.c_str()));
   EXPECT_TRUE(wrapped.lines.front().endsWith(QLatin1Char(' ')));  // broken at a blank, not inside a word
-
-  EXPECT_EQ(qtui::expand_tabs(QStringLiteral("Name......: \t\tA")), QStringLiteral("Name......:             A"));
-  EXPECT_EQ(qtui::expand_tabs(QStringLiteral("\tx\ty")), QStringLiteral("        x       y"));
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ class RandomInput : public QObject {
       name = "random" + std::to_string(pick(5)) + extension_of(request.filter);
     }
     result.cancelled = false;
-    result.file = forms::FilePath::on_disk((std::filesystem::path(dir_.path()) / name).string());
+    result.file = disk::FilePath::on_disk((std::filesystem::path(dir_.path()) / name).string());
     RandomInputLog::instance().note("file dialog: " + name);
     return result;
   }

@@ -48,9 +48,9 @@ TEST_F(File_Lists_Test, TheDriveListHasTheOneDrive) {
   d.on_change = [&] { ++changes; };
   EXPECT_EQ(d.items(), std::vector<std::string>{"/"});
   EXPECT_EQ(d.list_index(), 0);
-  EXPECT_EQ(d.set_drive(root), forms::FileError::None);
-  EXPECT_EQ(d.set_drive("Not Entered"), forms::FileError::PathNotFound);
-  EXPECT_EQ(d.set_drive(root + "/notes.txt"), forms::FileError::PathNotFound);
+  EXPECT_EQ(d.set_drive(root), disk::FileError::None);
+  EXPECT_EQ(d.set_drive("Not Entered"), disk::FileError::PathNotFound);
+  EXPECT_EQ(d.set_drive(root + "/notes.txt"), disk::FileError::PathNotFound);
   EXPECT_EQ(d.drive(), "/");
   EXPECT_EQ(changes, 0);
 }
@@ -59,7 +59,7 @@ TEST_F(File_Lists_Test, TheFolderListShowsParentsThenSortedSubfolders) {
   forms::DirListBox& dir = lists.Dir1;
   int changes = 0;
   dir.on_change = [&] { ++changes; };
-  ASSERT_EQ(dir.set_path(root + "/"), forms::FileError::None);
+  ASSERT_EQ(dir.set_path(root + "/"), disk::FileError::None);
   EXPECT_EQ(dir.path(), root);
   const int at = dir.path_index();
   EXPECT_EQ(dir.list(0), "/");
@@ -76,14 +76,14 @@ TEST_F(File_Lists_Test, TheFolderListShowsParentsThenSortedSubfolders) {
 
   dir.set_list_index(at + 3);
   EXPECT_EQ(dir.path(), root);  // a click only chooses
-  ASSERT_EQ(dir.open_selected(), forms::FileError::None);
+  ASSERT_EQ(dir.open_selected(), disk::FileError::None);
   EXPECT_EQ(dir.path(), root + "/c");
   EXPECT_EQ(dir.items().back(), "deeper");
   EXPECT_EQ(changes, 2);
 
-  EXPECT_EQ(dir.set_path(root + "/missing"), forms::FileError::PathNotFound);
-  EXPECT_EQ(dir.set_path("c"), forms::FileError::PathNotFound);
-  EXPECT_EQ(dir.set_path(root + "/c/../c"), forms::FileError::None);
+  EXPECT_EQ(dir.set_path(root + "/missing"), disk::FileError::PathNotFound);
+  EXPECT_EQ(dir.set_path("c"), disk::FileError::PathNotFound);
+  EXPECT_EQ(dir.set_path(root + "/c/../c"), disk::FileError::None);
   EXPECT_EQ(dir.path(), root + "/c");
   EXPECT_EQ(changes, 2);
 }
@@ -91,7 +91,7 @@ TEST_F(File_Lists_Test, TheFolderListShowsParentsThenSortedSubfolders) {
 TEST_F(File_Lists_Test, TheFileListShowsTheFilesOfItsPattern) {
   forms::FileListBox& f = lists.File1;
   f.set_pattern("*.unc");
-  ASSERT_EQ(f.set_path(root), forms::FileError::None);
+  ASSERT_EQ(f.set_path(root), disk::FileError::None);
   EXPECT_EQ(f.items(), (std::vector<std::string>{"A.UNC", "a-c.unc", "b.unc"}));
   EXPECT_EQ(f.list_index(), -1);
   EXPECT_EQ(f.file_name(), "");
@@ -111,7 +111,7 @@ TEST_F(File_Lists_Test, TheFileListShowsTheFilesOfItsPattern) {
   std::ofstream(root + "/a-c.unc~") << "x";
   f.set_pattern("*.*");
   EXPECT_EQ(f.items(), (std::vector<std::string>{"0.unc", "A.UNC", "a-c.unc", "notes.txt"}));
-  EXPECT_EQ(f.set_path(root + "/nowhere"), forms::FileError::PathNotFound);
+  EXPECT_EQ(f.set_path(root + "/nowhere"), disk::FileError::PathNotFound);
   EXPECT_EQ(f.path(), root);
 }
 
@@ -127,9 +127,9 @@ TEST_F(File_Lists_Test, NamesOutsideAsciiAreListedAndOpenTheirFiles) {
   std::ofstream(root + "/c/M\xC3\xBCller/in.unc") << "in";
   forms::FileListBox& f = lists.File1;
   f.set_pattern("*.unc");
-  ASSERT_EQ(f.set_path(root + "/c"), forms::FileError::None);
+  ASSERT_EQ(f.set_path(root + "/c"), disk::FileError::None);
   EXPECT_EQ(f.items(), (std::vector<std::string>{"?.unc", "?.unc", "caf\xE9.unc", "in.unc", "old\xE9.unc"}));
-  auto first_line = [&](const forms::FilePath& file) {
+  auto first_line = [&](const disk::FilePath& file) {
     const auto lines = app.files.read_lines(file, 0, 1);
     return lines && !lines->empty() ? lines->front() : std::string("<not read>");
   };
@@ -149,12 +149,12 @@ TEST_F(File_Lists_Test, NamesOutsideAsciiAreListedAndOpenTheirFiles) {
   EXPECT_EQ(first_line(f.chosen_file()), "omega");
 
   forms::DirListBox& dir = lists.Dir1;
-  ASSERT_EQ(dir.set_path(root + "/c"), forms::FileError::None);
+  ASSERT_EQ(dir.set_path(root + "/c"), disk::FileError::None);
   EXPECT_EQ(dir.list(dir.list_count() - 1), "M\xFCller");
   dir.set_list_index(dir.list_count() - 1);
-  ASSERT_EQ(dir.open_selected(), forms::FileError::None);
+  ASSERT_EQ(dir.open_selected(), disk::FileError::None);
   EXPECT_EQ(dir.path(), root + "/c/M\xFCller");
-  ASSERT_EQ(f.set_path(dir.folder()), forms::FileError::None);
+  ASSERT_EQ(f.set_path(dir.folder()), disk::FileError::None);
   EXPECT_EQ(f.items(), std::vector<std::string>{"in.unc"});
 }
 
@@ -168,20 +168,20 @@ TEST_F(File_Lists_Test, FoldersShownAlikeOpenTheirOwnFolders) {
   forms::DirListBox& dir = lists.Dir1;
   forms::FileListBox& f = lists.File1;
   for (const char* folder : {"\xD0\x96", "\xD0\xA9"}) {
-    ASSERT_EQ(dir.set_path(root + "/c"), forms::FileError::None);
+    ASSERT_EQ(dir.set_path(root + "/c"), disk::FileError::None);
     const int at = dir.find("?") + (folder[1] == '\xA9' ? 1 : 0);
     EXPECT_EQ(dir.list(at), "?");
     dir.set_list_index(at);
-    ASSERT_EQ(dir.open_selected(), forms::FileError::None);
+    ASSERT_EQ(dir.open_selected(), disk::FileError::None);
     EXPECT_EQ(dir.path(), root + "/c/?");
     EXPECT_EQ(dir.folder().disk, root + "/c/" + folder);
     // The parents pair the shown path with the path on disk.
     EXPECT_EQ(dir.entry(dir.path_index() - 1).disk, root + "/c");
-    ASSERT_EQ(f.set_path(dir.folder()), forms::FileError::None);
+    ASSERT_EQ(f.set_path(dir.folder()), disk::FileError::None);
     EXPECT_EQ(f.file(0).disk, root + "/c/" + folder + "/" + folder + ".unc");
   }
   // Typed, the shown path names neither folder.
-  EXPECT_EQ(dir.set_path(root + "/c/?"), forms::FileError::PathNotFound);
+  EXPECT_EQ(dir.set_path(root + "/c/?"), disk::FileError::PathNotFound);
 }
 
 // Delete takes files only: a folder of the name stays, and the command ends

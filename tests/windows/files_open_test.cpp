@@ -258,7 +258,7 @@ TEST_F(Open_Test, OddBytesAreReadAsTheyAre) {
 // bytes opened by mistake) is damage in either layout: what comes before it
 // is shown, and the file is no Active File.
 TEST_F(Open_Test, ALineTooLongIsDamageInEitherLayout) {
-  const std::string too_long(forms::Max_Line_Length + 1, '\0');
+  const std::string too_long(disk::Max_Line_Length + 1, '\0');
   Fill_Distinct_Budget(40);
   std::vector<std::string> lines = Lines_Of([&] {
     Save_As("tagged.unc");
@@ -317,7 +317,7 @@ TEST_F(Open_Test, RemarksAreReadToTheEndOrTheBound) {
     const std::size_t taken = (core::Uncert_File_Remarks_Bound - own.size() + line.size()) / (line.size() + 1);
     lines = file;
     lines.insert(lines.end(), taken, line);
-    lines.push_back(std::string(forms::Max_Line_Length + 1, 'y'));
+    lines.push_back(std::string(disk::Max_Line_Length + 1, 'y'));
     Write_File(data + "/" + name, Cr_Lf(lines));
     Open(name);
     const std::size_t lines_read = std::count(own.begin(), own.end(), '\n') + taken;

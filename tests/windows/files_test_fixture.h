@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,7 +39,14 @@ class Recording_Driver : public forms::HeadlessDriver {
     answers.pop_front();
     return a;
   }
-  forms::FileDialogResult on_file_dialog(const forms::FileDialogRequest&) override { return {}; }
+  /// The file a file dialog answers with; none cancels it.
+  std::optional<std::string> dialog_file;
+  forms::FileDialogResult on_file_dialog(const forms::FileDialogRequest&) override {
+    forms::FileDialogResult answer;
+    answer.cancelled = !dialog_file;
+    if (dialog_file) answer.file = disk::FilePath::on_disk(*dialog_file);
+    return answer;
+  }
   // A modal window stays open on top; the test drives it and closes it.
   void on_run_modal(forms::Form&) override {}
 };

@@ -147,7 +147,7 @@ TEST_F(ResizeForms, NumericBoxesRefuseKeysWithTheProgramsMessage) {
   filter(13, core::Key_Filter::Range, "");  // empty reads 0, in range
   EXPECT_EQ(enters, 2);
   filter(13, core::Key_Filter::Digits, "");
-  EXPECT_EQ(driver.shown.back(), "Valid # required:    \r    key was pressed.");
+  EXPECT_EQ(driver.shown.back(), "Valid # required:    Enter    key was pressed.");
   EXPECT_EQ(desktop.beeps, 3);
 }
 

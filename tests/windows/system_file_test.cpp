@@ -31,12 +31,12 @@ class SystemFileLines : public testing::Test {
     std::ofstream(dir + "/QD3_System.txt", std::ios::binary) << files_test::Cr_Lf(lines);
     forms::System_File_Settings sys;
     const quandor::System_File_Lines read = quandor::Read_System_File_Lines(files, "QD3_System.txt");
-    EXPECT_EQ(read.error, forms::FileError::None);
+    EXPECT_EQ(read.error, disk::FileError::None);
     quandor::Take_System_Lines(files, sys, read.lines);
     return sys;
   }
   std::string dir;
-  forms::LineFiles files;
+  disk::LineFiles files;
   std::vector<std::string> lines = std::vector<std::string>(22, "/");
 };
 
@@ -50,7 +50,7 @@ TEST_F(SystemFileLines, HeadingsInTheCodePageBesideFoldersInUtf8KeepBoth) {
   EXPECT_EQ(quandor::System_File_Text(sys), lines);
   // A relative folder lies in the folder current when it is used.
   fs::create_directory(dir + "/sub");
-  ASSERT_EQ(files.change_folder("sub"), forms::FileError::None);
+  ASSERT_EQ(files.change_folder("sub"), disk::FileError::None);
   EXPECT_EQ(files.disk_path(sys.Data_Path), dir + "/sub/" + kHon + "/");
 }
 

@@ -62,12 +62,12 @@ TEST_F(KeysOnX, ANumericBoxRefusesEveryCtrlLetter) {
   keys({QStringLiteral("type"), QStringLiteral("2")});
   key(QStringLiteral("ctrl+a"));
   ASSERT_EQ(desktop().message_log.size(), 1u);
-  EXPECT_EQ(desktop().message_log.back(), "Valid # required:    \x01    key was pressed.");
+  EXPECT_EQ(desktop().message_log.back(), "Valid # required:    Ctrl+A    key was pressed.");
   EXPECT_EQ(main->Text_Sens.text(), "1");
   type_into(main->Text_Uncert, QStringLiteral("3"));
   key(QStringLiteral("ctrl+shift+k"));
   ASSERT_EQ(desktop().message_log.size(), 2u);
-  EXPECT_EQ(desktop().message_log.back(), "Valid # required:    \x0b    key was pressed.");
+  EXPECT_EQ(desktop().message_log.back(), "Valid # required:    Ctrl+K    key was pressed.");
   EXPECT_EQ(main->Text_Uncert.text(), "");
   EXPECT_EQ(widget<QLineEdit>(main->Text_Uncert)->text(), QString());
 }
@@ -96,7 +96,7 @@ TEST_F(KeysOnX, TheDistributionScreensBoxesRefuseCtrlA) {
     EXPECT_EQ(dist.Text_Result.text(), "2");
     key(QStringLiteral("ctrl+a"));
     ASSERT_EQ(desktop().message_log.size(), 1u);
-    EXPECT_EQ(desktop().message_log.back(), "Valid # required:    \x01    key was pressed.");
+    EXPECT_EQ(desktop().message_log.back(), "Valid # required:    Ctrl+A    key was pressed.");
     EXPECT_EQ(dist.Text_Result.text(), "");
     app().unload(dist);
   });

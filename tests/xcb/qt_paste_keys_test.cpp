@@ -93,7 +93,7 @@ TEST_F(PasteKeysOnX, CtrlVStaysWithTheKeyRule) {
   ASSERT_TRUE(x_desktop::hold_clipboard_elsewhere(owner, QStringLiteral("4.5")));
   ASSERT_TRUE(x.key(QStringLiteral("ctrl+v")));
   ASSERT_EQ(desktop().message_log.size(), 1u);
-  EXPECT_EQ(desktop().message_log.back(), "Valid # required:    \x16    key was pressed.");
+  EXPECT_EQ(desktop().message_log.back(), "Valid # required:    Ctrl+V    key was pressed.");
   EXPECT_EQ(main->Text_Uncert.text(), "");
   EXPECT_EQ(edit->text(), QString());
 }

@@ -12,7 +12,15 @@ LaunchResult DesktopLog::record_launch(const LaunchRequest& request) {
   for (const auto& [program, reason] : unstartable)
     if (std::filesystem::equivalent(program, request.program, ec)) return {LaunchStatus::Failed, reason};
   launches.push_back(request);
+  for (const auto& [program, end] : ending)
+    if (std::filesystem::equivalent(program, request.program, ec)) ended.emplace_back(request, end);
   return LaunchStatus::Started;
+}
+
+std::vector<std::pair<LaunchRequest, ProgramEnd>> DesktopLog::take_ended() {
+  std::vector<std::pair<LaunchRequest, ProgramEnd>> taken;
+  taken.swap(ended);
+  return taken;
 }
 
 bool DesktopLog::record_activation(const std::string& title) {

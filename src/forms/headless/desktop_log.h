@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/desktop.h"
@@ -24,6 +25,9 @@ struct DesktopLog {
   /// Program files (as the file system names them) that are there but whose
   /// start fails, with the system's words for why.
   std::map<std::string, std::string> unstartable;
+  /// Program files whose every start runs and then ends at once, as told here
+  /// (an exit status and what it wrote on its standard error).
+  std::map<std::string, ProgramEnd> ending;
 
   // ---- what the program did ----
   int beeps = 0;
@@ -34,16 +38,21 @@ struct DesktopLog {
   std::vector<LaunchRequest> launches;
   std::vector<std::string> activated;
   std::vector<std::string> sent_keys;
+  /// Starts whose program has ended (one of `ending`), not yet told to the
+  /// program: the desktop tells them when the event loop next runs.
+  std::vector<std::pair<LaunchRequest, ProgramEnd>> ended;
 
   void record_pointer(Pointer p) {
     pointer = p;
     pointers.push_back(p);
   }
   /// A program is started only when it and its working folder exist, as on
-  /// the desktop, and it is not one of the unstartable.
+  /// the desktop, and it is not one of the unstartable; one of `ending` ends.
   LaunchResult record_launch(const LaunchRequest& request);
   /// Brings a pretended window to the front; false when none has the title.
   bool record_activation(const std::string& title);
+  /// The starts that have ended since the last call, in order.
+  std::vector<std::pair<LaunchRequest, ProgramEnd>> take_ended();
 };
 
 }  // namespace forms

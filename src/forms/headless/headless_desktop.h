@@ -3,6 +3,7 @@
 // change, clipboard write, printed line, launch and keystroke is logged; the
 // clock is virtual; modal windows, message boxes and file dialogs are handed
 // to a driver (the scenario runner, or a test) that answers them.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,13 @@ class HeadlessDesktop : public Desktop, public DesktopLog {
   void send_keys(const std::string& keys, bool) override { sent_keys.push_back(keys); }
 
   void run_modal(Form& form) override;
-  void do_events() override {}
+  /// Runs at_do_events, once, if a test set it, then tells the program of
+  /// the starts that have ended meanwhile.
+  void do_events() override;
+
+  /// What another program does the next time the program lets window events
+  /// run (a save over a file it has open, say); cleared as it runs.
+  std::function<void()> at_do_events;
 
   // ---- the rest of the log, read by tests ----
   double clock = 0;

@@ -14,6 +14,7 @@
 #include "qtui/adapters/control_adapter.h"
 #include "qtui/adapters/grid_adapter.h"
 #include "qtui/form_window.h"
+#include "qtui/print_document.h"
 #include "qtui/qt_program.h"
 #include "qtui/scenario/user_events.h"
 #include "qtui/text_convert.h"
@@ -67,6 +68,7 @@ void QtScenarioFront::started(forms::Application& app) { app_ = &app; }
 // The windows let go of the controls before the forms are destroyed.
 void QtScenarioFront::finish() {
   desktop_.test_hooks = {};
+  desktop_.log.take_ended();
   desktop_.release_windows();
 }
 
@@ -183,6 +185,14 @@ void QtScenarioFront::put_on_clipboard(const std::string& text) {
 }
 
 std::string QtScenarioFront::clipboard_text() { return from_qt(QGuiApplication::clipboard()->text()); }
+
+// Laid out as a printout to PDF lays it out, on an A4 page.
+std::vector<std::string> QtScenarioFront::printed_page() {
+  std::vector<std::string> page;
+  for (const QString& line : qtui::lay_out_on_a4(desktop_.log.printed, desktop_.test_hooks.pdf_printable_margin).lines)
+    page.push_back(from_qt(line));
+  return page;
+}
 
 bool QtScenarioFront::clipboard_has_picture() {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();

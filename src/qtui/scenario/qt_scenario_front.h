@@ -46,6 +46,7 @@ class QtScenarioFront : public scenario::Scenario_Front {
   void put_on_clipboard(const std::string& text) override;
   std::string clipboard_text() override;
   bool clipboard_has_picture() override;
+  std::vector<std::string> printed_page() override;
 
   // The user's actions (qt_front_actions.cpp).
   void click(forms::Control& control) override;

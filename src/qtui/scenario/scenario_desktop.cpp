@@ -1,6 +1,7 @@
 #include "qtui/scenario/scenario_desktop.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 namespace qtui {
 
@@ -12,6 +13,17 @@ forms::Answer ScenarioDesktop::show_message_box(const std::string& text, forms::
 void ScenarioDesktop::set_pointer(forms::Pointer p) {
   log.record_pointer(p);
   QtDesktop::set_pointer(p);
+}
+
+// A program the script makes end at once ends once the event loop has its
+// turn, after the launch has returned.
+forms::LaunchResult ScenarioDesktop::launch(const forms::LaunchRequest& request) {
+  const forms::LaunchResult result = log.record_launch(request);
+  if (!log.ended.empty())
+    QTimer::singleShot(0, &context_, [this] {
+      for (const auto& [ended_request, end] : log.take_ended()) program_ended(ended_request, end);
+    });
+  return result;
 }
 
 // Input waits as in a real pause; the time itself is not waited for.

@@ -20,9 +20,12 @@
 // show ("--- before" and "--- after" the command: every loaded window's
 // controls and the budget), and open the budget it holds ("--- budget", as a
 // save would write it).
-// With QUANDOR_PROBE_HOLD=PATH in its environment the probe, once its
-// windows are ready, makes the file PATH.ready and waits for PATH.go before
-// it runs the command, so that a test can act on the files meanwhile.
+// With QUANDOR_PROBE_HOLD_COMMAND in its environment (probe_hold.h) the
+// probe, once its windows are ready, is held before it runs the command
+// until the test lets it go, so that a test can act on the files meanwhile.
+// With QUANDOR_PROBE_HOLD_SAVE the command's first save is held once every
+// new byte is handed to the system, before anything is synced (in place:
+// before the file is cut to their length), until the test lets it go.
 #include <unistd.h>
 
 #include <cstdio>
@@ -32,7 +35,8 @@
 #include <string>
 #include <vector>
 
-#include "../save_lines.h"
+#include "../../disk/probe_hold.h"
+#include "../../disk/save_lines.h"
 #include "app/new_mainform.h"
 #include "core/uncert_file.h"
 #include "files/budget_transfer.h"
@@ -61,7 +65,7 @@ class Answering_Driver : public forms::HeadlessDriver {
   forms::FileDialogResult on_file_dialog(const forms::FileDialogRequest&) override {
     forms::FileDialogResult result;
     result.cancelled = false;
-    result.file = forms::FilePath::on_disk(file_);
+    result.file = disk::FilePath::on_disk(file_);
     return result;
   }
   void on_run_modal(forms::Form&) override {}
@@ -105,15 +109,6 @@ std::vector<std::string> shown_by(forms::Application& app) {
   return lines;
 }
 
-// Waits, where the environment asks for it, until the test says go.
-void wait_for_the_test() {
-  const char* hold = std::getenv("QUANDOR_PROBE_HOLD");
-  if (!hold) return;
-  const std::string ready = std::string(hold) + ".ready", go = std::string(hold) + ".go";
-  if (std::FILE* made = std::fopen(ready.c_str(), "w")) std::fclose(made);
-  for (int waited = 0; waited < 60000 && ::access(go.c_str(), F_OK) != 0; waited += 10) ::usleep(10000);
-}
-
 template <class Window>
 Window& shown(forms::Application& app) {
   Window* window = app.find<Window>();
@@ -134,8 +129,13 @@ int main(int argc, char** argv) {
   desktop.set_driver(&driver);
   forms::Application app(desktop, argv[1]);
   forms::UserInput user(app);
+  disk::SaveSeams held;
+  held.at_step = [](disk::SaveStep step) {
+    if (step == disk::SaveStep::NewBytesWritten) save_test::held_by_the_test();
+  };
+  app.files.set_save_seams(held);
   if (writer == "start") {
-    wait_for_the_test();
+    save_test::held_by_the_test(save_test::kProbe_Hold_Command);
     ::access(save_test::kSave_Starts, F_OK);
     app.show(app.load<quandor::New_MainForm>());
     ::access(save_test::kSave_Ends, F_OK);
@@ -284,7 +284,7 @@ int main(int argc, char** argv) {
   driver.shown.clear();
   const bool reader = writer.find("open") != std::string::npos || writer == "import" || writer == "system-load";
   const std::vector<std::string> before = shown_by(app);
-  wait_for_the_test();
+  save_test::held_by_the_test(save_test::kProbe_Hold_Command);
   ::access(save_test::kSave_Starts, F_OK);
   command();
   ::access(save_test::kSave_Ends, F_OK);
