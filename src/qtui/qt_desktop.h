@@ -152,7 +152,7 @@ class QtDesktop : public forms::Desktop {
   }};
   WmAnswers wm_answers_;
   MinimiseWithOwners minimise_with_owners_{wm_answers_};  // a chain of windows goes to the task bar whole
-  WorkspaceWithOwners workspace_with_owners_;  // and to another workspace
+  WorkspaceWithOwners workspace_with_owners_{wm_answers_};  // and to another workspace
   CloseRequests close_requests_;  // one close request of a window decided at a time
   UserTime user_time_;  // a window opened by the user carries the time of the user's action
   ShowsWithoutKeyboard shows_without_keyboard_{wm_answers_, user_time_};  // and takes no keyboard from another program

@@ -74,6 +74,9 @@ bool shown(std::uint32_t window);
 /// The workspace the window manager shows the window on (_NET_WM_DESKTOP), if it says.
 std::optional<std::uint32_t> workspace_of(const QWidget& window);
 
+/// The workspace the user is looking at (_NET_CURRENT_DESKTOP), if the window manager says.
+std::optional<std::uint32_t> current_workspace();
+
 /// Asks the window manager to show the window on another workspace.
 void ask_workspace(const QWidget& window, std::uint32_t workspace);
 
