@@ -134,20 +134,27 @@ class XServer : public QObject, public QAbstractNativeEventFilter {
   /// pointer) has been handled: a marker key is pressed on the server's
   /// keyboard, which delivers it to the window with the input focus after
   /// all earlier input; the program takes it before any control sees it.
-  /// A marker lost while the focus moves between windows is pressed again.
+  /// Once xdotool has ended, the server has delivered the marker, so the
+  /// program has it when it has heard of a later change of its own. A marker
+  /// that went to a window not the program's (the focus was moving between
+  /// windows) is pressed again once the focus is in one of the program's.
   [[nodiscard]] ::testing::AssertionResult input_handled() {
     const int before = markers_seen_;
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < kPatienceMs) {
+    while (true) {
       if (!run_xdotool({QStringLiteral("key"), QStringLiteral("XF86Launch9")}))
         return ::testing::AssertionFailure() << "xdotool could not press the marker key";
-      if (eventually([&] { return markers_seen_ > before; }, "", 3000)) return ::testing::AssertionSuccess();
+      if (auto handled = events_handled(); !handled) return handled;
+      QApplication::processEvents();
+      if (markers_seen_ > before) return ::testing::AssertionSuccess();
+      const int left = kPatienceMs - static_cast<int>(timer.elapsed());
+      if (left <= 0 || !eventually([&] { return programs(input_focus()); }, "", left))
+        return ::testing::AssertionFailure() << "the program did not receive the marker key in " << kPatienceMs / 1000
+                                             << " s: the X input focus is in window " << hex(input_focus())
+                                             << ", the program's active window is "
+                                             << describe(QApplication::activeWindow());
     }
-    return ::testing::AssertionFailure() << "the program did not receive the marker key in " << kPatienceMs / 1000
-                                         << " s: the X input focus is in window " << hex(input_focus())
-                                         << ", the program's active window is "
-                                         << describe(QApplication::activeWindow());
   }
 
   /// A request to the window manager made by xdotool with these arguments
@@ -697,6 +704,12 @@ class XServer : public QObject, public QAbstractNativeEventFilter {
   std::uint32_t root_window_property(const char* name) {
     const std::vector<std::uint32_t> values = property(root_, name);
     return values.empty() ? 0 : values.front();
+  }
+  // Whether a window is one of the program's own: the server gives every
+  // window a client makes an id from that client's own range.
+  bool programs(std::uint32_t window) const {
+    const xcb_setup_t* setup = xcb_get_setup(c_);
+    return window != XCB_WINDOW_NONE && (window & ~setup->resource_id_mask) == setup->resource_id_base;
   }
   std::uint32_t input_focus() {
     std::uint32_t focus = 0;
