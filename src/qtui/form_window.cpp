@@ -16,6 +16,7 @@
 #include "qtui/menu_builder.h"
 #include "qtui/qt_desktop.h"
 #include "qtui/qt_program.h"
+#include "qtui/shows_without_keyboard.h"
 #include "qtui/text_convert.h"
 #include "qtui/window_manager.h"
 
@@ -261,7 +262,7 @@ void FormWindow::show_from_model() {
   }
   // A window that shows for the first time comes up on top by itself.
   if (was_visible) raise();
-  activateWindow();
+  ask_keyboard(*this);
   placed_ = true;
   // The model learns the real client area now; the Resize of a first show is its own to raise.
   report_geometry(false);

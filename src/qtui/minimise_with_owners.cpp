@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "qtui/shows_without_keyboard.h"
 #include "qtui/window_chain.h"
 #include "qtui/window_manager.h"
 #include "qtui/wm_answers.h"
@@ -287,7 +288,7 @@ void MinimiseWithOwners::bring_back(QWidget& window, Cause cause) {
   acting_ = false;
   if (!group.back() || !group.back()->isVisible()) return;
   if (hand_over) wm::hand_keyboard(*group.back());
-  else group.back()->activateWindow();
+  else ask_keyboard(*group.back());
 }
 
 }  // namespace qtui

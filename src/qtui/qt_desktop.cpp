@@ -248,7 +248,7 @@ void QtDesktop::activate_active_window() {
   if (!app_ || quitting_) return;
   const forms::Form* top = app_->active_form();
   FormWindow* w = top ? window_of(*top) : nullptr;
-  if (w && w->isVisible() && !w->isActiveWindow()) w->activateWindow();
+  if (w && w->isVisible() && !w->isActiveWindow()) ask_keyboard(*w);
 }
 
 // The window may be in the middle of one of its own events: it is detached from

@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "forms/desktop.h"
+#include "qtui/close_requests.h"
 #include "qtui/minimise_with_owners.h"
 #include "qtui/print_document.h"
 #include "qtui/program_watcher.h"
+#include "qtui/shows_without_keyboard.h"
+#include "qtui/user_time.h"
 #include "qtui/wm_answers.h"
 #include "qtui/workspace_with_owners.h"
 
@@ -149,7 +152,10 @@ class QtDesktop : public forms::Desktop {
   }};
   WmAnswers wm_answers_;
   MinimiseWithOwners minimise_with_owners_{wm_answers_};  // a chain of windows goes to the task bar whole
-  WorkspaceWithOwners workspace_with_owners_;  // and to another workspace
+  WorkspaceWithOwners workspace_with_owners_{wm_answers_};  // and to another workspace
+  CloseRequests close_requests_;  // one close request of a window decided at a time
+  UserTime user_time_;  // a window opened by the user carries the time of the user's action
+  ShowsWithoutKeyboard shows_without_keyboard_{wm_answers_, user_time_};  // and takes no keyboard from another program
   QElapsedTimer clock_;
   std::map<const forms::Form*, FormWindow*> windows_;
   // Windows of unloaded forms, hidden and detached, waiting to be destroyed.

@@ -46,6 +46,23 @@ void send_to_wm(xcb_connection_t* c, xcb_window_t window, const char* type,
   xcb_flush(c);
 }
 
+// One 32-bit word the window manager keeps on a window, if it is there.
+std::optional<std::uint32_t> word_of(xcb_connection_t* c, xcb_window_t window, const char* name, xcb_atom_t type) {
+  auto* reply = xcb_get_property_reply(c, xcb_get_property(c, 0, window, atom(c, name), type, 0, 1), nullptr);
+  if (!reply) return std::nullopt;
+  std::optional<std::uint32_t> word;
+  if (reply->format == 32 && xcb_get_property_value_length(reply) == 4)
+    word = *static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+  std::free(reply);
+  return word;
+}
+
+std::optional<std::uint32_t> root_word(const char* name, xcb_atom_t type) {
+  xcb_connection_t* c = x_connection();
+  if (!c) return std::nullopt;
+  return word_of(c, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root, name, type);
+}
+
 }  // namespace
 
 std::uint32_t atom_named(const char* name) {
@@ -135,12 +152,7 @@ void hand_keyboard(QWidget& window) {
     return;
   }
   // Only a window the server shows may take the focus.
-  bool shown = false;
-  if (auto* attributes = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id_of(window)), nullptr)) {
-    shown = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-    std::free(attributes);
-  }
-  if (!shown) {
+  if (!shown(id_of(window))) {
     window.activateWindow();
     return;
   }
@@ -170,17 +182,26 @@ std::optional<std::uint32_t> ask_answer(const QWidget& window) {
   return request.sequence;
 }
 
+bool shown(std::uint32_t window) {
+  xcb_connection_t* c = x_connection();
+  if (!c) return false;
+  // A window that has gone is no error of the program's: the error comes back here, not to Qt.
+  xcb_generic_error_t* error = nullptr;
+  auto* attributes = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), &error);
+  const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+  std::free(attributes);
+  std::free(error);
+  return viewable;
+}
+
+std::optional<std::uint32_t> active_window() { return root_word("_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW); }
+
+std::optional<std::uint32_t> current_workspace() { return root_word("_NET_CURRENT_DESKTOP", XCB_ATOM_CARDINAL); }
+
 std::optional<std::uint32_t> workspace_of(const QWidget& window) {
   xcb_connection_t* c = x_connection();
   if (!c) return std::nullopt;
-  auto* reply = xcb_get_property_reply(
-      c, xcb_get_property(c, 0, id_of(window), atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, 0, 1), nullptr);
-  if (!reply) return std::nullopt;
-  std::optional<std::uint32_t> workspace;
-  if (reply->format == 32 && xcb_get_property_value_length(reply) == 4)
-    workspace = *static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
-  std::free(reply);
-  return workspace;
+  return word_of(c, id_of(window), "_NET_WM_DESKTOP", XCB_ATOM_CARDINAL);
 }
 
 void ask_workspace(const QWidget& window, std::uint32_t workspace) {

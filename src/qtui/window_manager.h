@@ -63,8 +63,19 @@ bool minimised(const QWidget& window);
 /// number is not below the one returned. Nothing off X.
 std::optional<std::uint32_t> ask_answer(const QWidget& window);
 
+/// The window the window manager has made its active window
+/// (_NET_ACTIVE_WINDOW; 0: none), if it says; nothing off X.
+std::optional<std::uint32_t> active_window();
+
+/// Whether the X server shows a window, the program's or another's (it is
+/// mapped, and so is every window it stands in); off X, never.
+bool shown(std::uint32_t window);
+
 /// The workspace the window manager shows the window on (_NET_WM_DESKTOP), if it says.
 std::optional<std::uint32_t> workspace_of(const QWidget& window);
+
+/// The workspace the user is looking at (_NET_CURRENT_DESKTOP), if the window manager says.
+std::optional<std::uint32_t> current_workspace();
 
 /// Asks the window manager to show the window on another workspace.
 void ask_workspace(const QWidget& window, std::uint32_t workspace);

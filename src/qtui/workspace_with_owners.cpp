@@ -5,15 +5,18 @@
 #include <QCoreApplication>
 #include <QTimer>
 #include <algorithm>
+#include <optional>
 
+#include "qtui/shows_without_keyboard.h"
 #include "qtui/window_chain.h"
 #include "qtui/window_manager.h"
+#include "qtui/wm_answers.h"
 
 namespace qtui {
 
 namespace wm = window_manager;
 
-WorkspaceWithOwners::WorkspaceWithOwners() {
+WorkspaceWithOwners::WorkspaceWithOwners(WmAnswers& answers) : answers_(answers) {
   workspace_atom_ = wm::atom_named("_NET_WM_DESKTOP");
   if (QCoreApplication* application = QCoreApplication::instance(); application && workspace_atom_ != 0)
     application->installNativeEventFilter(this);
@@ -38,11 +41,23 @@ bool WorkspaceWithOwners::nativeEventFilter(const QByteArray& type, void* messag
   return false;
 }
 
+std::optional<std::uint32_t> WorkspaceWithOwners::heard(QWidget& window, std::uint32_t workspace) {
+  std::erase_if(heard_, [](const Move& w) { return !w.first; });
+  const auto it = std::find_if(heard_.begin(), heard_.end(), [&](const Move& w) { return w.first == &window; });
+  if (it == heard_.end()) {
+    heard_.emplace_back(&window, workspace);
+    return std::nullopt;
+  }
+  return std::exchange(it->second, workspace);
+}
+
 void WorkspaceWithOwners::moved(QWidget& window) {
   const std::optional<std::uint32_t> workspace = wm::workspace_of(window);
   if (!workspace) return;
-  std::erase_if(asked_, [](const auto& move) { return !move.first || !move.first->isVisible(); });
-  const auto mine = std::find_if(asked_.begin(), asked_.end(), [&](const auto& move) {
+  // The window manager names the workspace of a window it takes in: no move.
+  const std::optional<std::uint32_t> before = heard(window, *workspace);
+  std::erase_if(asked_, [](const Move& move) { return !move.first || !move.first->isVisible(); });
+  const auto mine = std::find_if(asked_.begin(), asked_.end(), [&](const Move& move) {
     return move.first == &window && move.second == *workspace;
   });
   if (mine != asked_.end()) {
@@ -62,6 +77,11 @@ void WorkspaceWithOwners::moved(QWidget& window) {
     wm::ask_workspace(*w, *workspace);
     asked_.emplace_back(w, *workspace);
   }
+  if (!before || *before == *workspace || wm::current_workspace() != workspace) return;
+  // Once the window manager has moved the rest, the top window takes the keyboard.
+  answers_.after_answer(*top, [target = QPointer<QWidget>(top)] {
+    if (target && target->isVisible() && !target->isMinimized()) ask_keyboard(*target);
+  });
 }
 
 }  // namespace qtui

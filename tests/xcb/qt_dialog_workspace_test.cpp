@@ -4,8 +4,13 @@
 // sight. So when the user moves one window of such a chain to another
 // workspace (from its window menu, a pager or a task bar, which ask the
 // window manager by _NET_WM_DESKTOP), the others follow it there; moved back,
-// all come back, and the dialog still takes the keyboard. This file runs
-// under openbox, icewm and metacity, each with its own settings.
+// all come back, and the dialog takes the keyboard. Moved away and minimised,
+// the chain comes back whole from whichever window is activated: no dialog
+// stands alone above its minimised owner. This file runs under openbox,
+// icewm and metacity, each with its own settings.
+#include <QMessageBox>
+#include <QTimer>
+
 #include "app/form_open.h"
 #include "entry/new_distform.h"
 #include "help/form_info.h"
@@ -38,12 +43,11 @@ class DialogWorkspaceTest : public qtui_test::MainWindowFixture {
     for (const QWidget* w : chain) EXPECT_FALSE(w->isMinimized()) << where << ": " << x_desktop::describe(w);
   }
 
-  // To workspace 1 and back, then the dialog (the last of the chain) is activated and has the keyboard.
+  // To workspace 1 and back: the chain comes back with the keyboard in the dialog (the last of the chain).
   void move_away_and_back(const QWidget& moved, const std::vector<const QWidget*>& chain, const std::string& where) {
     move(moved, 1, chain, where + ", moved to workspace 1");
     move(moved, 0, chain, where + ", moved back");
-    ASSERT_TRUE(x.ask_wm({QStringLiteral("windowactivate"), id_of(*chain.back())})) << where;
-    ASSERT_TRUE(x.active(*chain.back())) << where;
+    ASSERT_TRUE(x.active(*chain.back())) << where << ": the chain came back without the keyboard in its top window";
   }
 
   std::string workspaces(const std::vector<const QWidget*>& chain) {
@@ -105,6 +109,58 @@ TEST_F(DialogWorkspaceTest, TheAboutWindowTakesTheStartWindowAlong) {
   open->Command_About.raise_click();
   EXPECT_TRUE(script.finished());
   EXPECT_TRUE(x.active(start_window));
+}
+
+// "Exit Quandor ?" asked by a task list's Close of the minimised main window
+// (it brings the main window back), then moved to workspace 1 (the main
+// window follows) and minimised there (the main window goes too; icewm
+// minimises no dialog). The user activates either window, as a task bar or
+// Alt+Tab does: both come back, the question above the main window with the
+// keyboard. Escape answers No, and the main window stays.
+TEST_F(DialogWorkspaceTest, TheQuestionMovedAwayAndMinimisedComesBackWithTheMainWindow) {
+  desktop().test_hooks.message_box = nullptr;
+  QWidget& shell = *window(*main);
+  for (bool activate_the_question : {false, true}) {
+    const std::string where =
+        std::string("the question moved away and minimised, then ") + (activate_the_question ? "it" : "the main window") +
+        " activated";
+    ASSERT_TRUE(x.ask_wm({QStringLiteral("windowminimize"), id_of(shell)})) << where;
+    ASSERT_TRUE(x_desktop::eventually([&] { return x.wm_minimized(shell); }, where + ": the main window went"));
+    ASSERT_TRUE(x.settled(shell)) << where;
+    bool asked = false;
+    desktop().test_hooks.message_box_shown = [&](QMessageBox& box) {
+      QTimer::singleShot(0, &box, [&] {
+        [&] {
+          asked = true;
+          ASSERT_TRUE(x.active(box)) << where;
+          move(box, 1, {&shell, &box}, where);
+          ASSERT_TRUE(x.ask_wm({QStringLiteral("windowminimize"), id_of(box)})) << where;
+          ASSERT_TRUE(x.settled(box)) << where;
+          ASSERT_TRUE(x.settled(shell)) << where;
+          EXPECT_FALSE(x.viewable(box) && x.wm_minimized(shell)) << where << ": the question stands alone";
+          const QWidget& activated = activate_the_question ? static_cast<const QWidget&>(box) : shell;
+          ASSERT_TRUE(x.ask_wm({QStringLiteral("windowactivate"), id_of(activated)})) << where;
+          ASSERT_TRUE(x_desktop::eventually([&] { return x.viewable(box) && x.viewable(shell); },
+                                            where + ": both windows came back"))
+              << "the main window " << (x.wm_minimized(shell) ? "minimised" : "not minimised") << ", "
+              << workspaces({&shell, &box});
+          ASSERT_TRUE(x.active(box)) << where;
+          EXPECT_TRUE(x.above(box, shell)) << where;
+          EXPECT_TRUE(x.key(QStringLiteral("Escape"))) << where;
+        }();
+        if (box.isVisible()) box.reject();
+      });
+    };
+    ASSERT_TRUE(x.ask_close(shell)) << where;
+    desktop().test_hooks.message_box_shown = nullptr;
+    EXPECT_TRUE(asked) << where << ": no question";
+    ASSERT_NE(app().find<quandor::New_MainForm>(), nullptr) << where << ": the program ended";
+    // Back to the first workspace for the next road.
+    ASSERT_TRUE(x.ask_wm({QStringLiteral("set_desktop"), QStringLiteral("0")})) << where;
+    move(shell, 0, {&shell}, where + ", moved home");
+    ASSERT_TRUE(x.ask_wm({QStringLiteral("windowactivate"), id_of(shell)})) << where;
+    ASSERT_TRUE(x.active(shell)) << where;
+  }
 }
 
 }  // namespace

@@ -134,20 +134,27 @@ class XServer : public QObject, public QAbstractNativeEventFilter {
   /// pointer) has been handled: a marker key is pressed on the server's
   /// keyboard, which delivers it to the window with the input focus after
   /// all earlier input; the program takes it before any control sees it.
-  /// A marker lost while the focus moves between windows is pressed again.
+  /// Once xdotool has ended, the server has delivered the marker, so the
+  /// program has it when it has heard of a later change of its own. A marker
+  /// that went to a window not the program's (the focus was moving between
+  /// windows) is pressed again once the focus is in one of the program's.
   [[nodiscard]] ::testing::AssertionResult input_handled() {
     const int before = markers_seen_;
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < kPatienceMs) {
+    while (true) {
       if (!run_xdotool({QStringLiteral("key"), QStringLiteral("XF86Launch9")}))
         return ::testing::AssertionFailure() << "xdotool could not press the marker key";
-      if (eventually([&] { return markers_seen_ > before; }, "", 3000)) return ::testing::AssertionSuccess();
+      if (auto handled = events_handled(); !handled) return handled;
+      QApplication::processEvents();
+      if (markers_seen_ > before) return ::testing::AssertionSuccess();
+      const int left = kPatienceMs - static_cast<int>(timer.elapsed());
+      if (left <= 0 || !eventually([&] { return programs(input_focus()); }, "", left))
+        return ::testing::AssertionFailure() << "the program did not receive the marker key in " << kPatienceMs / 1000
+                                             << " s: the X input focus is in window " << hex(input_focus())
+                                             << ", the program's active window is "
+                                             << describe(QApplication::activeWindow());
     }
-    return ::testing::AssertionFailure() << "the program did not receive the marker key in " << kPatienceMs / 1000
-                                         << " s: the X input focus is in window " << hex(input_focus())
-                                         << ", the program's active window is "
-                                         << describe(QApplication::activeWindow());
   }
 
   /// A request to the window manager made by xdotool with these arguments
@@ -462,16 +469,23 @@ class XServer : public QObject, public QAbstractNativeEventFilter {
   /// The window manager's close box, Alt+F4 or a window list's Close, as the
   /// window manager sends it: WM_DELETE_WINDOW to the window. Then the events
   /// the server sent the program before it are handled.
-  [[nodiscard]] ::testing::AssertionResult ask_close(const QWidget& top) {
+  [[nodiscard]] ::testing::AssertionResult ask_close(const QWidget& top) { return ask_close_at_once({&top}); }
+  /// The close requests of several windows sent at once, in this order, as a
+  /// task list closing several windows or a logout sends them: the program
+  /// reads them from the server together. Then the events the server sent
+  /// the program before are handled.
+  [[nodiscard]] ::testing::AssertionResult ask_close_at_once(std::initializer_list<const QWidget*> windows) {
     if (!c_) return ::testing::AssertionFailure() << "no X server";
-    xcb_client_message_event_t request{};
-    request.response_type = XCB_CLIENT_MESSAGE;
-    request.format = 32;
-    request.window = static_cast<std::uint32_t>(top.winId());
-    request.type = atom("WM_PROTOCOLS");
-    request.data.data32[0] = atom("WM_DELETE_WINDOW");
-    request.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(c_, 0, request.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&request));
+    for (const QWidget* top : windows) {
+      xcb_client_message_event_t request{};
+      request.response_type = XCB_CLIENT_MESSAGE;
+      request.format = 32;
+      request.window = static_cast<std::uint32_t>(top->winId());
+      request.type = atom("WM_PROTOCOLS");
+      request.data.data32[0] = atom("WM_DELETE_WINDOW");
+      request.data.data32[1] = XCB_CURRENT_TIME;
+      xcb_send_event(c_, 0, request.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&request));
+    }
     xcb_flush(c_);
     return events_handled();
   }
@@ -483,31 +497,38 @@ class XServer : public QObject, public QAbstractNativeEventFilter {
     auto other = std::make_unique<QProcess>();
     other->start(QStringLiteral("xmessage"),
                  {QStringLiteral("-title"), QString::fromLatin1(kTitle), QStringLiteral("another program")});
-    QProcess search;
-    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--sync"),
-                                             QStringLiteral("--name"), QString::fromLatin1(kTitle)});
-    if (!search.waitForFinished(kPatienceMs)) {
-      search.kill();
-      search.waitForFinished();
-    }
-    const QString id = QString::fromLatin1(search.readAllStandardOutput()).split('\n').value(0).trimmed();
-    if (id.isEmpty()) {
-      why = "xmessage did not show its window";
-      return nullptr;
-    }
-    if (auto asked = ask_wm({QStringLiteral("windowactivate"), id}); !asked) {
-      why = asked.message();
-      return nullptr;
-    }
-    const std::uint32_t window = id.toUInt();
-    if (auto active = eventually([&] { return root_window_property("_NET_ACTIVE_WINDOW") == window; },
-                                 "the window manager made another program's window its active window");
-        !active) {
+    std::uint32_t id = 0;
+    if (auto active = activate_window_named(kTitle, id); !active) {
       why = active.message();
       return nullptr;
     }
     return other;
   }
+  /// Another program's window, named `title`, once it shows, made the window
+  /// manager's active window as a pager or Alt+Tab makes it; `id` is its window.
+  [[nodiscard]] ::testing::AssertionResult activate_window_named(const char* title, std::uint32_t& id) {
+    if (auto found = find_window_named(title, id); !found) return found;
+    if (auto asked = ask_wm({QStringLiteral("windowactivate"), QString::number(id)}); !asked) return asked;
+    return eventually([&] { return root_window_property("_NET_ACTIVE_WINDOW") == id; },
+                      std::string("the window manager made ") + title + " its active window");
+  }
+  /// Another program's window, named `title`, once the window manager shows it; `id` is its window.
+  [[nodiscard]] ::testing::AssertionResult find_window_named(const char* title, std::uint32_t& id) {
+    QProcess search;
+    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--sync"),
+                                             QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                             QString::fromLatin1(title)});
+    if (!search.waitForFinished(kPatienceMs)) {
+      search.kill();
+      search.waitForFinished();
+    }
+    const QString found = QString::fromLatin1(search.readAllStandardOutput()).split('\n').value(0).trimmed();
+    if (found.isEmpty()) return ::testing::AssertionFailure() << "no window named " << title << " showed";
+    id = found.toUInt();
+    return ::testing::AssertionSuccess();
+  }
+  /// The window manager's active window now (_NET_ACTIVE_WINDOW), 0 when none.
+  std::uint32_t active_window() { return root_window_property("_NET_ACTIVE_WINDOW"); }
   /// Whether a window has the X input focus now.
   bool wm_focused_now(const QWidget& top) { return input_focus() == static_cast<std::uint32_t>(top.winId()); }
   /// The window manager has made a window its active window, and it has the
@@ -547,8 +568,8 @@ class XServer : public QObject, public QAbstractNativeEventFilter {
   }
 
   /// Where a window's own area stands on the screen, as the server has it.
-  QRect client_of(const QWidget& top) {
-    const auto id = static_cast<std::uint32_t>(top.winId());
+  QRect client_of(const QWidget& top) { return client_of(static_cast<std::uint32_t>(top.winId())); }
+  QRect client_of(std::uint32_t id) {
     QRect client;
     if (auto* geometry = xcb_get_geometry_reply(c_, xcb_get_geometry(c_, id), nullptr)) {
       if (auto* at = xcb_translate_coordinates_reply(c_, xcb_translate_coordinates(c_, id, root_, 0, 0), nullptr)) {
@@ -576,6 +597,17 @@ class XServer : public QObject, public QAbstractNativeEventFilter {
   int releases(int button) const {
     auto it = buttons_.find(button);
     return it == buttons_.end() ? 0 : it->second.releases;
+  }
+  /// The server's times of the key presses it has sent the program.
+  const std::vector<std::uint32_t>& key_press_times() const { return key_press_times_; }
+  /// The time of the user's last action in a window, as its _NET_WM_USER_TIME
+  /// says (on the window its _NET_WM_USER_TIME_WINDOW names, if any); 0 when none.
+  std::uint32_t user_time_of(const QWidget& top) {
+    std::uint32_t window = static_cast<std::uint32_t>(top.winId());
+    if (const std::vector<std::uint32_t> other = property(window, "_NET_WM_USER_TIME_WINDOW"); !other.empty())
+      window = other.front();
+    const std::vector<std::uint32_t> time = property(window, "_NET_WM_USER_TIME");
+    return time.empty() ? 0 : time.front();
   }
   /// The server's times of the presses of a button it has sent the program.
   std::vector<std::uint32_t> press_times(int button) const {
@@ -673,6 +705,12 @@ class XServer : public QObject, public QAbstractNativeEventFilter {
     const std::vector<std::uint32_t> values = property(root_, name);
     return values.empty() ? 0 : values.front();
   }
+  // Whether a window is one of the program's own: the server gives every
+  // window a client makes an id from that client's own range.
+  bool programs(std::uint32_t window) const {
+    const xcb_setup_t* setup = xcb_get_setup(c_);
+    return window != XCB_WINDOW_NONE && (window & ~setup->resource_id_mask) == setup->resource_id_base;
+  }
   std::uint32_t input_focus() {
     std::uint32_t focus = 0;
     if (!c_) return focus;
@@ -709,6 +747,9 @@ class XServer : public QObject, public QAbstractNativeEventFilter {
       case XCB_CONFIGURE_NOTIFY:
         if (event->response_type & 0x80)  // sent by the window manager
           wm_answers_[reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window] = event->full_sequence;
+        break;
+      case XCB_KEY_PRESS:
+        key_press_times_.push_back(reinterpret_cast<const xcb_key_press_event_t*>(event)->time);
         break;
       case XCB_BUTTON_PRESS:
       case XCB_BUTTON_RELEASE: {
@@ -756,6 +797,7 @@ class XServer : public QObject, public QAbstractNativeEventFilter {
   std::uint8_t xi_opcode_ = 0;
   std::map<std::string, xcb_atom_t> atoms_;
   std::map<int, Button> buttons_;
+  std::vector<std::uint32_t> key_press_times_;
   int marks_sent_ = 0;
   int marks_seen_ = 0;
   int markers_seen_ = 0;
