@@ -8,12 +8,13 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 bash "$top/scripts/setup-tests.sh"
 
-echo "== build and test"
+echo "== build and test (after ${SECONDS} s)"
 bash "$top/scripts/build.sh" "$top/build" -DQUANDOR_TESTS=ON
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$top/build" --output-on-failure -j "$jobs"
 
-echo "== sanitizers"
+echo "== sanitizers (after ${SECONDS} s)"
 CC=clang CXX=clang++ bash "$top/scripts/build.sh" "$top/build-san" -DQUANDOR_WITH_QT=ON -DQUANDOR_SANITIZE=ON -DQUANDOR_FUZZ=ON \
   -DCMAKE_CXX_FLAGS_RELEASE="-O1"
 QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir "$top/build-san" --output-on-failure -j "$jobs"
+echo "== all tests passed in ${SECONDS} s"
