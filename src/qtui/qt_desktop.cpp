@@ -248,7 +248,20 @@ void QtDesktop::activate_active_window() {
   if (!app_ || quitting_) return;
   const forms::Form* top = app_->active_form();
   FormWindow* w = top ? window_of(*top) : nullptr;
-  if (w && w->isVisible() && !w->isActiveWindow()) ask_keyboard(*w);
+  if (!w || !w->isVisible() || w->isActiveWindow()) return;
+  ask_keyboard(*w);
+  // A window manager may give the keyboard to nobody when the window above
+  // goes while the request comes (openbox, now and then): once it has
+  // answered, the window asks again if it still has no keyboard and no other
+  // program has taken it meanwhile.
+  wm_answers_.after_answer(*w, [this, target = QPointer<QWidget>(w)] {
+    if (!target || !app_ || quitting_) return;
+    const forms::Form* now_top = app_->active_form();
+    if (!now_top || window_of(*now_top) != target.data()) return;
+    // A window gone to the task bar meanwhile stays there.
+    if (target->isVisible() && !target->isMinimized() && !target->isActiveWindow() && !another_program_active())
+      ask_keyboard(*target);
+  });
 }
 
 // The window may be in the middle of one of its own events: it is detached from

@@ -18,14 +18,6 @@ namespace qtui {
 
 namespace {
 
-// The window manager's active window is another program's: not one of the
-// program's own, and not none (then nobody's keyboard is taken). A window
-// manager may go on naming a window that has gone.
-bool another_program_active() {
-  const std::optional<std::uint32_t> active = window_manager::active_window();
-  return active && *active != XCB_WINDOW_NONE && !top_level_with_id(*active) && window_manager::shown(*active);
-}
-
 bool takes_no_keyboard(const QWidget& window) {
   const QWindow* handle = window.windowHandle();
   return handle && handle->flags().testFlag(Qt::WindowDoesNotAcceptFocus);
@@ -90,6 +82,14 @@ void ShowsWithoutKeyboard::release(QWidget& window) {
 
   std::erase_if(held_, [&](const QPointer<QWidget>& w) { return !w || w == &window; });
   if (QWindow* handle = window.windowHandle()) handle->setFlag(Qt::WindowDoesNotAcceptFocus, false);
+}
+
+// The window manager's active window is another program's: not one of the
+// program's own, and not none (then nobody's keyboard is taken). A window
+// manager may go on naming a window that has gone.
+bool another_program_active() {
+  const std::optional<std::uint32_t> active = window_manager::active_window();
+  return active && *active != XCB_WINDOW_NONE && !top_level_with_id(*active) && window_manager::shown(*active);
 }
 
 void ask_keyboard(QWidget& window) {

@@ -55,4 +55,7 @@ class ShowsWithoutKeyboard : public QObject, public QAbstractNativeEventFilter {
 /// unless it shows without the keyboard now.
 void ask_keyboard(QWidget& window);
 
+/// Whether the window manager's active window is another program's, in sight.
+bool another_program_active();
+
 }  // namespace qtui
